@@ -1,0 +1,2 @@
+// Keeps the game library non-empty until its first sources land.
+int GameLibraryAnchor = 0;
