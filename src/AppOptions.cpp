@@ -1,0 +1,83 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string Need(const std::vector<std::string>& args, size_t& i, const std::string& option) {
+    if (i + 1 >= args.size()) throw AppOptionsError("option " + option + " needs a value");
+    return args[++i];
+}
+
+double ParseSeconds(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        throw AppOptionsError("option --seconds: '" + text + "' is not a non-negative number of seconds");
+    return value;
+}
+
+unsigned long long ParseSeed(const std::string& text) {
+    unsigned long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        throw AppOptionsError("option --seed: '" + text + "' is not a non-negative integer");
+    return value;
+}
+
+} // namespace
+
+AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            o.seconds = ParseSeconds(Need(args, i, a));
+        } else if (a == "--seed") {
+            o.seed = ParseSeed(Need(args, i, a));
+        } else if (a == "--data-dir") {
+            o.dataDir = Need(args, i, a);
+            if (o.dataDir.empty()) throw AppOptionsError("option --data-dir needs a folder");
+        } else if (a == "--script") {
+            o.scriptFile = Need(args, i, a);
+            if (o.scriptFile.empty()) throw AppOptionsError("option --script needs a file");
+        } else if (a == "--pref") {
+            std::string kv = Need(args, i, a);
+            auto eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw AppOptionsError("option --pref: '" + kv + "' is not KEY=VALUE");
+            o.prefs.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            throw AppOptionsError("unknown option '" + a + "' (see --help)");
+        }
+    }
+    return o;
+}
+
+std::string AppOptions::Usage() {
+    return "usage: idle-rpg [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE]\n"
+           "                [--pref KEY=VALUE]...\n"
+           "  --headless        no window and no audio; fixed 1/60 s steps at full speed\n"
+           "  --seconds S       stop after S seconds of game time\n"
+           "  --seed N          seed of the game's random generator\n"
+           "  --data-dir DIR    saves, preferences, analytics and log.txt (default " +
+           DefaultDataDir() +
+           ")\n"
+           "  --script FILE     run an automation script\n"
+           "  --pref KEY=VALUE  set a preference before start-up (repeatable)\n";
+}
+
+std::string AppOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (std::filesystem::path(xdg) / "idle-rpg").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (std::filesystem::path(home) / ".local" / "share" / "idle-rpg").string();
+    return "idle-rpg-data";
+}

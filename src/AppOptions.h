@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Command-line options of idle-rpg.
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;           // stop after this much game time
+    std::optional<unsigned long long> seed;  // random seed
+    std::string dataDir;                     // empty: the user's data folder
+    std::string scriptFile;                  // automation script, empty for none
+    std::vector<std::pair<std::string, std::string>> prefs; // --pref KEY=VALUE, in order
+    bool help = false;
+
+    // Throws AppOptionsError naming the offending option.
+    static AppOptions Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+    static std::string DefaultDataDir();
+};
+
+class AppOptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

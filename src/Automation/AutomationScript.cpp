@@ -1,0 +1,77 @@
+#include "Automation/AutomationScript.h"
+
+#include "Automation/ScriptCommandSet.h"
+#include "Automation/ScriptError.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Splits a line at blanks; double quotes group words (no escapes inside).
+std::vector<std::string> SplitWords(const std::string& line, std::string& error) {
+    std::vector<std::string> words;
+    std::string current;
+    bool inWord = false, quoted = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"') quoted = false;
+            else current += c;
+        } else if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(current);
+            current.clear();
+            inWord = false;
+        } else {
+            current += c;
+            inWord = true;
+        }
+    }
+    if (quoted) error = "unterminated quote";
+    if (inWord) words.push_back(current);
+    return words;
+}
+
+std::string StripComment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+} // namespace
+
+AutomationScript AutomationScript::Parse(const std::string& text, const std::string& fileName,
+                                         const ScriptCommandSet& commands) {
+    AutomationScript script;
+    script._fileName = fileName;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string error;
+        auto words = SplitWords(StripComment(line), error);
+        auto fail = [&](const std::string& what) {
+            throw ScriptError(fileName + ":" + std::to_string(number) + ": " + what);
+        };
+        if (!error.empty()) fail(error);
+        if (words.empty()) continue;
+        ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
+        if (auto problem = commands.Check(command); !problem.empty()) fail(problem);
+        script._commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+AutomationScript AutomationScript::Load(const std::string& path, const ScriptCommandSet& commands) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path + ": cannot read the script file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, commands);
+}

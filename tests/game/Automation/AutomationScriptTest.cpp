@@ -1,0 +1,109 @@
+#include "Automation/AutomationScript.h"
+#include "Automation/ScriptCommandSet.h"
+#include "Automation/ScriptError.h"
+#include "Automation/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The base commands with actions that record what ran.
+struct Fixture {
+    ScriptCommandSet commands;
+    std::vector<std::string> ran;
+
+    Fixture() {
+        commands.Add("wait", ScriptCommandSet::Exactly(1, "wait SECONDS"), [this](const ScriptCommand& c) {
+            ran.push_back("wait " + c.args[0]);
+            return ScriptStep::Seconds(std::stod(c.args[0]));
+        });
+        commands.Add("frames", ScriptCommandSet::Exactly(1, "frames N"), [this](const ScriptCommand& c) {
+            ran.push_back("frames " + c.args[0]);
+            return ScriptStep::Frames(std::stoll(c.args[0]));
+        });
+        commands.Add("state", ScriptCommandSet::Between(0, 1, "state [FILE]"), [this](const ScriptCommand& c) {
+            ran.push_back(c.args.empty() ? "state" : "state " + c.args[0]);
+            return ScriptStep::Next();
+        });
+        commands.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [this](const ScriptCommand&) {
+            ran.push_back("quit");
+            return ScriptStep::Stop();
+        });
+    }
+};
+
+std::string ParseError(const std::string& text, const ScriptCommandSet& commands) {
+    try {
+        AutomationScript::Parse(text, "demo.txt", commands);
+    } catch (const ScriptError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(AutomationScript, ReadsCommandsSkippingCommentsAndBlankLines) {
+    Fixture f;
+    auto script = AutomationScript::Parse("# intro\n\nwait 1.5   # half a second more\nstate \"out dir/s.json\"\nquit\n",
+                                          "demo.txt", f.commands);
+    ASSERT_EQ(script.Commands().size(), 3u);
+    EXPECT_EQ(script.Commands()[0].line, 3);
+    EXPECT_EQ(script.Commands()[0].args, std::vector<std::string>{"1.5"});
+    EXPECT_EQ(script.Commands()[1].args, std::vector<std::string>{"out dir/s.json"});
+    EXPECT_EQ(script.Commands()[2].line, 5);
+}
+
+TEST(AutomationScript, RejectsBadLinesWithTheirLineNumber) {
+    Fixture f;
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", "demo.txt:2: unknown command 'jump'"},
+        {"wait\n", "demo.txt:1: usage: wait SECONDS"},
+        {"quit\nquit now\n", "demo.txt:2: usage: quit"},
+        {"\n\nstate \"open\n", "demo.txt:3: unterminated quote"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseError(c.text, f.commands), c.expected) << c.text;
+}
+
+TEST(ScriptRunner, WaitsGameTimeAndFramesBetweenCommands) {
+    Fixture f;
+    long long frame = 0;
+    std::vector<long long> stateFrames;
+    f.commands.Add("state", nullptr, [&](const ScriptCommand&) {
+        stateFrames.push_back(frame);
+        return ScriptStep::Next();
+    });
+    ScriptRunner runner(AutomationScript::Parse("wait 1\nstate\nframes 3\nstate\n", "t", f.commands), f.commands);
+    const double step = 1.0 / 60;
+    while (runner.BeforeFrame(frame * step, frame)) {
+        ++frame;
+        ASSERT_LT(frame, 1000);
+    }
+    // "wait 1" resumes after exactly 60 steps of 1/60 s; "frames 3" three frames later.
+    EXPECT_EQ(stateFrames, (std::vector<long long>{60, 63}));
+    EXPECT_EQ(f.ran, (std::vector<std::string>{"wait 1", "frames 3"}));
+    EXPECT_TRUE(runner.Finished());
+}
+
+TEST(ScriptRunner, QuitStopsBeforeLaterCommands) {
+    Fixture f;
+    ScriptRunner runner(AutomationScript::Parse("quit\nstate\n", "t", f.commands), f.commands);
+    EXPECT_FALSE(runner.BeforeFrame(0, 0));
+    EXPECT_EQ(f.ran, std::vector<std::string>{"quit"});
+}
+
+TEST(ScriptRunner, AFailingCommandNamesFileAndLine) {
+    ScriptCommandSet commands;
+    commands.Add("boom", nullptr, [](const ScriptCommand&) -> ScriptStep { throw std::runtime_error("no target"); });
+    ScriptRunner runner(AutomationScript::Parse("\nboom\n", "s.txt", commands), commands);
+    try {
+        runner.BeforeFrame(0, 0);
+        FAIL() << "expected a ScriptError";
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(), "s.txt:2: boom: no target");
+    }
+}
