@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Data/Enums/EnumTraits.h"
+
+// Music and effect sounds. The member names are the suffixes of the sound resource names.
+class SoundManager {
+public:
+    enum class BgSound : int32_t { Title = 0, Field = 1, None = 2 };
+
+    // Also the type of DbSkill.Sound. The names skip numbers while the values do not.
+    enum class EffectSound : int32_t {
+        Skill1 = 0,
+        Skill2 = 1,
+        Skill3 = 2,
+        Skill6 = 3,
+        Skill7 = 4,
+        Skill9 = 5,
+        Attack = 6,
+        Attacked = 7,
+        Reward = 8,
+        None = 9,
+    };
+};
+
+IDLE_RPG_ENUM_INFO(SoundManager::BgSound, "SoundManager.BgSound",
+    {E::Title, "Title"}, {E::Field, "Field"}, {E::None, "None"});
+IDLE_RPG_ENUM_INFO(SoundManager::EffectSound, "SoundManager.EffectSound",
+    {E::Skill1, "Skill1"}, {E::Skill2, "Skill2"}, {E::Skill3, "Skill3"}, {E::Skill6, "Skill6"},
+    {E::Skill7, "Skill7"}, {E::Skill9, "Skill9"}, {E::Attack, "Attack"}, {E::Attacked, "Attacked"},
+    {E::Reward, "Reward"}, {E::None, "None"});
