@@ -368,7 +368,7 @@ def stages():
         level_rows.append(row)
 
         top = drop_top(c)
-        drops = [top - 2, top - 1, top]
+        drops = list(range(max(1, top - 2), top + 1))
         gold, exp, stone = gold_per_kill(st), exp_per_kill(st), stones_per_kill(st)
         wp = ap = WEAPON_DROP_PERCENT
         if kind == "Boss":
