@@ -18,10 +18,10 @@ GRADES = [
 
 # Skill elements and their effect colours.
 ELEMENTS = {
-    "Dark": "#7B3FBF",
+    "Dark": "#4E2C86",
     "Light": "#FFE27A",
     "Water": "#3FA9F5",
     "Wind": "#4CD080",
     "Fire": "#F2553A",
-    "Soul": "#B57CFF",
+    "Soul": "#C77DFF",
 }

@@ -27,7 +27,13 @@ nlohmann::json ReadJson(const fs::path& p) {
     return nlohmann::json::parse(s.str());
 }
 
-// Every sprite name the screens load.
+std::vector<std::string> Numbered(const std::string& prefix, int count) {
+    std::vector<std::string> v;
+    for (int i = 1; i <= count; ++i) v.push_back(prefix + (i < 10 ? "0" : "") + std::to_string(i));
+    return v;
+}
+
+// Every sprite name the screens and tables load.
 std::vector<std::string> RequiredSprites() {
     std::vector<std::string> names = {"Normal", "Magic", "Rare", "Unique", "Heroic", "Legendary", "Mythic", "none",
                                       "Dia", "Gold", "WeaponGrowthStone", "AwakeningStone", "AccessoryGrowthStone",
@@ -38,6 +44,15 @@ std::vector<std::string> RequiredSprites() {
                                       "BarFillHp", "BarFillExp", "BarFillStage", "BarFillBoss", "ToggleOn",
                                       "ToggleOff", "ButtonClose", "ArrowLeft", "ArrowRight", "JoystickBase",
                                       "JoystickKnob"};
+    for (const auto& group : {Numbered("Weapon", 35), Numbered("Accessory", 35), Numbered("Skill", 30)})
+        names.insert(names.end(), group.begin(), group.end());
+    for (const char* stat : {"Attack", "Hp", "CriticalProbability", "CriticalDamageRate", "HpRecovery", "ExpBonusRate",
+                             "GoldBonusRate", "MoveSpeedRate", "AttackSpeedRate", "GrowthStoneRate",
+                             "WeaponGrowthDungeonRate", "SkillGrowthDungeonRate", "AccessoryGrowthDungeonRate",
+                             "GoldDungeonRate", "ExpDungeonRate", "AwakeningDungeonRate", "BossAttackRate",
+                             "HpRecoveryRate", "DarkSkillDamageRate", "LightSkillDamageRate", "ElementSkillDamageRate",
+                             "SoulSkillDamageRate", "SkillCoolTime", "SkillSpecific", "SkillDamageRate"})
+        names.push_back(std::string("Stat_") + stat);
     return names;
 }
 
