@@ -1,0 +1,47 @@
+#include "engine/Tween.h"
+
+#include <cmath>
+
+namespace Engine {
+
+Tween::Tween(float duration) : _duration(duration > 0.0f ? duration : 0.0f) {}
+
+Tween::~Tween() = default;
+
+void Tween::EnsureBegun() {
+    if (_begun) return;
+    _begun = true;
+    Begin();
+}
+
+float Tween::FinalProgress() const {
+    // A yoyo over an even number of loops comes back to the start.
+    return (_loopType == LoopType::Yoyo && _loops > 0 && _loops % 2 == 0) ? 0.0f : 1.0f;
+}
+
+bool Tween::Advance(float dt) {
+    _elapsed += dt;
+    if (_elapsed < _delay) return false;
+    EnsureBegun();
+    float t = _elapsed - _delay;
+    if (_duration <= 0.0f) {
+        Apply(ApplyEase(_ease, FinalProgress()));
+        return _loops > 0;
+    }
+    if (_loops > 0 && t >= _duration * static_cast<float>(_loops)) {
+        Apply(ApplyEase(_ease, FinalProgress()));
+        return true;
+    }
+    float loop = std::floor(t / _duration);
+    float local = (t - loop * _duration) / _duration;
+    if (_loopType == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1) local = 1.0f - local;
+    Apply(ApplyEase(_ease, local));
+    return false;
+}
+
+void Tween::Finish() {
+    EnsureBegun();
+    Apply(ApplyEase(_ease, FinalProgress()));
+}
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// The engine's owner of every object and component, and the frame calls over them.
+// Game code uses GameObject and Component; this is for the engine's own systems and tests.
+class World {
+public:
+    static World& I();
+
+    GameObject* CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform);
+    void RegisterComponent(Component* component);
+    std::vector<GameObject*>& Roots() { return _roots; }
+    // Every live component in creation order (Transforms included).
+    const std::vector<Component*>& AllComponents() const { return _components; }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    void RequestDestroy(GameObject* obj);
+    void RequestDestroy(Component* component);
+    // Carries out every pending destruction (repeatedly, as OnDestroy may ask for more).
+    void ProcessDestroys();
+    // Asks for the destruction of every root that does not survive scene loads.
+    void RequestDestroyOfSceneObjects();
+    // Brings OnEnable/OnDisable up to date for obj's tree after an activation change.
+    void RefreshActivation(GameObject* obj);
+    // Calls OnEnable or OnDisable if the component's state changed.
+    void SyncEnabled(Component* component);
+
+    // Frame phases.
+    void RunStartAndUpdate();
+    void RunLateUpdate();
+
+    // Destroys everything now, with OnDisable/OnDestroy. Not for use inside a frame.
+    void Clear();
+
+    // Calls fn, logging (not propagating) what it throws; names the component and the phase.
+    static void Guard(Component* component, const char* phase, void (*call)(Component*));
+
+private:
+    void DestroyComponentNow(Component* component);
+    void DestroyObjectsNow(const std::vector<GameObject*>& roots);
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _components;
+    std::vector<Ref<GameObject>> _pendingObjects;
+    std::vector<Ref<Component>> _pendingComponents;
+};
+
+} // namespace Engine
