@@ -1,8 +1,15 @@
 #include "engine/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
+
+namespace {
+// Frame steps summed in floating point fall a hair short of round durations (60 x 1/60 s);
+// this keeps a tween from ending one frame late over rounding.
+constexpr double kSlack = 1e-4;
+} // namespace
 
 Tween::Tween(float duration) : _duration(duration > 0.0f ? duration : 0.0f) {}
 
@@ -21,19 +28,19 @@ float Tween::FinalProgress() const {
 
 bool Tween::Advance(float dt) {
     _elapsed += dt;
-    if (_elapsed < _delay) return false;
+    if (_elapsed + kSlack < _delay) return false;
     EnsureBegun();
-    float t = _elapsed - _delay;
+    double t = std::max(0.0, _elapsed - _delay);
     if (_duration <= 0.0f) {
         Apply(ApplyEase(_ease, FinalProgress()));
         return _loops > 0;
     }
-    if (_loops > 0 && t >= _duration * static_cast<float>(_loops)) {
+    if (_loops > 0 && t + kSlack >= static_cast<double>(_duration) * _loops) {
         Apply(ApplyEase(_ease, FinalProgress()));
         return true;
     }
-    float loop = std::floor(t / _duration);
-    float local = (t - loop * _duration) / _duration;
+    double loop = std::floor((t + kSlack) / _duration);
+    auto local = static_cast<float>(std::max(0.0, t - loop * _duration) / _duration);
     if (_loopType == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1) local = 1.0f - local;
     Apply(ApplyEase(_ease, local));
     return false;

@@ -29,7 +29,7 @@ public:
     float Delay() const { return _delay; }
     int Loops() const { return _loops; }
     const void* Target() const { return _target; }
-    float Elapsed() const { return _elapsed; }
+    float Elapsed() const { return static_cast<float>(_elapsed); }
     bool Unscaled() const { return _unscaled; }
 
     void SetEase(Ease ease) { _ease = ease; }
@@ -62,7 +62,7 @@ private:
     float FinalProgress() const;
 
     float _duration;
-    float _elapsed = 0.0f;
+    double _elapsed = 0.0;
     float _delay = 0.0f;
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
