@@ -31,14 +31,16 @@ STAGES = 200            # field stages, chapters of 10
 CHAPTER = 10
 PASS_STAGES = {45, 95, 145, 195}   # bonus hunting grounds, skipped by auto progress
 
-# Monster health: x HP_GROWTH per stage, an extra HP_CHAPTER_STEP when a chapter begins.
-HP_BASE = 24
-HP_GROWTH = 1.105
-HP_CHAPTER_STEP = 1.25
+# Monster health and attack: log10 grows per stage by a slope that eases from SLOPE to SLOPE_END
+# over the stages (late growth of the player is slower: levels and gold stats near their caps),
+# plus an early extra that fades over DECAY stages (the player's first upgrades are cheap, so it
+# outgrows the first monsters fast), and steps by CHAPTER_STEP when a chapter begins. Fitted to `simulate.py --pace 30 1.03`:
+# a normal monster takes about two strikes from a player who farmed the stage before.
+HP_BASE = 22
+HP_CURVE = dict(slope=0.037, slope_end=0.026, early=0.15, decay=12.0, chapter_step=1.15)
 BOSS_HP_FACTOR = 14      # a boss has this many normal monsters' health
 ATK_BASE = 4
-ATK_GROWTH = 1.098
-ATK_CHAPTER_STEP = 1.2
+ATK_CURVE = dict(slope=0.032, slope_end=0.024, early=0.12, decay=10.0, chapter_step=1.12)
 BOSS_ATK_FACTOR = 2.5
 
 # Rewards per kill.
@@ -71,7 +73,7 @@ LEVEL_POINTS = [
 ]
 
 # Items: percent bonuses rising by ITEM_GROWTH per full grade.
-ITEM_GROWTH = 1.42
+ITEM_GROWTH = 1.32
 WEAPON_OWN_ATTACK = 4       # Normal1's owned attack %
 ACCESSORY_OWN_HP = 5        # Normal1's owned hp %
 EQUIP_FACTOR = 2.5          # equip bonus vs. own bonus
@@ -138,17 +140,21 @@ def chapter_of(stage):
     return (stage - 1) // CHAPTER + 1
 
 
-def stage_scale(stage, growth, chapter_step):
-    """Per-stage exponential with a step at every new chapter."""
-    return growth ** (stage - 1) * chapter_step ** (chapter_of(stage) - 1)
+def stage_scale(stage, curve):
+    """Exponential with a fading early extra rate and a step at every new chapter."""
+    def rate(i):
+        eased = curve["slope"] + (curve["slope_end"] - curve["slope"]) * (i - 1) / (STAGES - 1)
+        return eased + curve["early"] * math.exp(-(i - 1) / curve["decay"])
+    log10 = sum(rate(i) for i in range(1, stage))
+    return 10 ** log10 * curve["chapter_step"] ** (chapter_of(stage) - 1)
 
 
 def monster_hp(stage):
-    return rnd(HP_BASE * stage_scale(stage, HP_GROWTH, HP_CHAPTER_STEP))
+    return rnd(HP_BASE * stage_scale(stage, HP_CURVE))
 
 
 def monster_atk(stage):
-    return rnd(ATK_BASE * stage_scale(stage, ATK_GROWTH, ATK_CHAPTER_STEP))
+    return rnd(ATK_BASE * stage_scale(stage, ATK_CURVE))
 
 
 def gold_per_kill(stage):
@@ -257,7 +263,7 @@ def gold_stat_rows(stat):
 
 def need_exp(level):
     stage = (level - 1) / LEVELS_PER_STAGE + 1
-    kills = 5 + 1.2 * level
+    kills = 5 + 1.6 * level
     return rnd(EXP_BASE * EXP_GROWTH ** (stage - 1) * kills)
 
 
