@@ -1,0 +1,122 @@
+#include "Automation/GameCommands.h"
+
+#include "Automation/GameStateReport.h"
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+ScriptCommandSet::Checker NumberArg(const std::string& usage, bool integer) {
+    return [usage, integer](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 1) return "usage: " + usage;
+        bool ok = integer ? ScriptCommandSet::IsNonNegativeInteger(args[0])
+                          : ScriptCommandSet::IsNonNegativeNumber(args[0]);
+        if (!ok) return "'" + args[0] + "' is not a non-negative " + (integer ? "integer" : "number");
+        return {};
+    };
+}
+
+void WriteState(const std::vector<std::string>& args) {
+    std::string json = GameStateReport::Build();
+    if (args.empty()) {
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        return;
+    }
+    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot write '" + args[0] + "'");
+    out << json << '\n';
+}
+
+const char* const ExpectUsage = "expect JSON-POINTER OP VALUE (OP: == != < <= > >= contains)";
+
+bool KnownOperator(const std::string& op) {
+    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
+}
+
+// VALUE is JSON when it reads as JSON, otherwise a plain string.
+nlohmann::json ExpectedValue(const std::string& text) {
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    return parsed.is_discarded() ? nlohmann::json(text) : parsed;
+}
+
+std::string CheckExpect(const std::vector<std::string>& args) {
+    if (args.size() != 3) return std::string("usage: ") + ExpectUsage;
+    if (args[0].empty() || args[0][0] != '/') return "'" + args[0] + "' is not a JSON pointer (it starts with /)";
+    try {
+        nlohmann::json::json_pointer pointer(args[0]);
+    } catch (const nlohmann::json::exception&) {
+        return "'" + args[0] + "' is not a JSON pointer";
+    }
+    if (!KnownOperator(args[1])) return "unknown operator '" + args[1] + "'";
+    return {};
+}
+
+bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {
+    if (op == "==") return actual == expected;
+    if (op == "!=") return actual != expected;
+    if (op == "contains") {
+        if (actual.is_string() && expected.is_string())
+            return actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
+        if (actual.is_array()) return std::find(actual.begin(), actual.end(), expected) != actual.end();
+        if (actual.is_object() && expected.is_string()) return actual.contains(expected.get<std::string>());
+        return false;
+    }
+    if (!actual.is_number() || !expected.is_number())
+        throw std::runtime_error("operator " + op + " needs numbers, got " + actual.dump() + " and " + expected.dump());
+    double a = actual.get<double>(), b = expected.get<double>();
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+}
+
+void RunExpect(const std::vector<std::string>& args) {
+    auto state = nlohmann::json::parse(GameStateReport::Build());
+    nlohmann::json::json_pointer pointer(args[0]);
+    if (!state.contains(pointer)) throw std::runtime_error("expected " + args[0] + " to exist, but the state has no such value");
+    const auto& actual = state.at(pointer);
+    auto expected = ExpectedValue(args[2]);
+    if (!Compare(actual, args[1], expected))
+        throw std::runtime_error("expected " + args[0] + " " + args[1] + " " + expected.dump() + ", but it is " + actual.dump());
+}
+
+} // namespace
+
+ScriptCommandSet GameCommands::Create() {
+    ScriptCommandSet set;
+    set.Add("wait", NumberArg("wait SECONDS", false),
+            [](const ScriptCommand& c) { return ScriptStep::Seconds(std::stod(c.args[0])); });
+    set.Add("frames", NumberArg("frames N", true),
+            [](const ScriptCommand& c) { return ScriptStep::Frames(std::stoll(c.args[0])); });
+    set.Add(
+        "key",
+        [](const std::vector<std::string>& args) -> std::string {
+            if (args.size() != 1) return "usage: key back";
+            if (args[0] != "back") return "unknown key '" + args[0] + "' (known: back)";
+            return {};
+        },
+        [](const ScriptCommand&) {
+            Engine::Input::InjectBackKey();
+            // The key is seen at the next input poll, so let one frame pass.
+            return ScriptStep::Frames(1);
+        });
+    set.Add("state", ScriptCommandSet::Between(0, 1, "state [FILE]"), [](const ScriptCommand& c) {
+        WriteState(c.args);
+        return ScriptStep::Next();
+    });
+    set.Add("expect", CheckExpect, [](const ScriptCommand& c) {
+        RunExpect(c.args);
+        return ScriptStep::Next();
+    });
+    set.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [](const ScriptCommand&) { return ScriptStep::Stop(); });
+    return set;
+}

@@ -1,0 +1,134 @@
+#include "GameApp.h"
+
+#include "Automation/AutomationScript.h"
+#include "Automation/GameCommands.h"
+#include "Automation/GameStateReport.h"
+#include "Automation/ScriptError.h"
+#include "Automation/ScriptRunner.h"
+#include "Managers/Manager.h"
+#include "Scenes/GameScenes.h"
+#include "UIBases/UIManager.h"
+#include "UIs/Etc/UI_Login.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Without a display and without a script, the game plays this long by itself.
+constexpr double AutoplaySeconds = 600;
+
+void AddBaseStateSections() {
+    GameStateReport::AddSection("scene", [] { return nlohmann::json(Engine::SceneManager::ActiveSceneName()).dump(); });
+    GameStateReport::AddSection("time", [] { return nlohmann::json(Engine::Time::NowDouble()).dump(); });
+    GameStateReport::AddSection("frame", [] { return nlohmann::json(Engine::Time::FrameCount()).dump(); });
+    GameStateReport::AddSection("ui", [] {
+        nlohmann::json ui = {{"popups", nlohmann::json::array()}};
+        // The root (and with it the UI stack) exists from the field scene on; asking for it
+        // here must not build it early.
+        if (Manager::Exists()) ui["popups"] = Manager::UI().PopupNames();
+        if (UI_Login* login = UI_Login::I()) ui["login"] = login->StateName();
+        return ui.dump();
+    });
+}
+
+std::string Clock(double seconds) {
+    long long s = static_cast<long long>(seconds + 1e-6);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", s / 60, s % 60);
+    return text;
+}
+
+} // namespace
+
+GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
+
+int GameApp::Run() {
+    const std::string dataDir = _options.dataDir.empty() ? AppOptions::DefaultDataDir() : _options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "idle-rpg: cannot use data folder '%s': %s\n", dataDir.c_str(), ec.message().c_str());
+        return 2;
+    }
+    Engine::Log::OpenFile(dataDir);
+
+    const bool headless = _options.headless || !Engine::Application::HasDisplay();
+    const bool scripted = !_options.scriptFile.empty();
+    const bool autoplay = headless && !scripted;
+    std::optional<double> limit = _options.seconds;
+    if (!limit && autoplay) limit = AutoplaySeconds;
+
+    // The script is read and checked before anything starts, so a bad line costs nothing.
+    ScriptCommandSet commands = GameCommands::Create();
+    std::unique_ptr<ScriptRunner> runner;
+    if (scripted) {
+        try {
+            runner = std::make_unique<ScriptRunner>(AutomationScript::Load(_options.scriptFile, commands), commands);
+        } catch (const ScriptError& e) {
+            Engine::Log::Error(e.what());
+            return 2;
+        }
+    }
+
+    unsigned long long seed = _options.seed.value_or(
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Engine::Random::Seed(seed);
+    Engine::Log::Info("idle-rpg starting (" + std::string(headless ? "headless" : "window") +
+                      ", seed " + std::to_string(seed) + ", data " + dataDir + ")");
+
+    Engine::AppConfig config;
+    config.Headless = headless;
+    config.Title = "Idle RPG";
+    Engine::Application app(config);
+    try {
+        app.Init();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("idle-rpg: the window could not be opened: ") + e.what());
+        return 1;
+    }
+
+    AddBaseStateSections();
+    GameScenes::Register();
+    Engine::SceneManager::LoadScene("Login");
+
+    int exitCode = 0;
+    long long nextProgressMinute = 1;
+    app.Run([&]() -> bool {
+        const double now = Engine::Time::NowDouble();
+        if (runner) {
+            try {
+                if (!runner->BeforeFrame(now, static_cast<long long>(Engine::Time::FrameCount()))) return false;
+            } catch (const ScriptError& e) {
+                Engine::Log::Error(e.what());
+                exitCode = 1;
+                return false;
+            }
+        }
+        if (autoplay) {
+            // Nobody is there to touch the start screen.
+            if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();
+        }
+        if (headless && now + 1e-9 >= nextProgressMinute * 60.0) {
+            std::printf("[%s] scene %s, frame %lld\n", Clock(now).c_str(),
+                        Engine::SceneManager::ActiveSceneName().c_str(), static_cast<long long>(Engine::Time::FrameCount()));
+            std::fflush(stdout);
+            ++nextProgressMinute;
+        }
+        if (limit && now + 1e-9 >= *limit) return false;
+        return true;
+    });
+
+    Engine::Log::Info("idle-rpg stopped at " + Clock(Engine::Time::NowDouble()) + " game time");
+    app.Shutdown();
+    return exitCode;
+}

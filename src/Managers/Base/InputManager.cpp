@@ -1,0 +1,40 @@
+#include "Managers/Base/InputManager.h"
+
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+#include "UIs/Etc/UI_Quit.h"
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+
+namespace {
+// A press shorter than this is also a click.
+constexpr float ClickSeconds = 0.2f;
+} // namespace
+
+void InputManager::OnUpdate() {
+    if (Engine::Input::BackKeyDown()) {
+        if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
+    }
+
+    if (Engine::Input::IsPointerOverUI() || MouseAction.Empty()) return;
+
+    const float now = static_cast<float>(Engine::Time::Now());
+    if (Engine::Input::PointerHeld()) {
+        if (!_pressed) {
+            MouseAction.Invoke(Define::MouseEvent::PointerDown);
+            _pressedTime = now;
+        }
+        MouseAction.Invoke(Define::MouseEvent::Press);
+        _pressed = true;
+    } else {
+        if (_pressed) {
+            if (now < _pressedTime + ClickSeconds) MouseAction.Invoke(Define::MouseEvent::Click);
+            MouseAction.Invoke(Define::MouseEvent::PointerUp);
+        }
+        _pressed = false;
+        _pressedTime = 0;
+    }
+}
+
+void InputManager::Clear() { MouseAction.Clear(); }

@@ -1,0 +1,20 @@
+#include "Managers/Base/SceneManagerEx.h"
+
+#include "Data/Enums/EnumTraits.h"
+#include "Managers/Manager.h"
+#include "Scenes/BaseScene.h"
+
+#include "engine/SceneManager.h"
+
+BaseScene* SceneManagerEx::CurrentScene() const { return Engine::FindObjectOfType<BaseScene>(); }
+
+std::string SceneManagerEx::GetSceneName(Define::Scene type) { return std::string(EnumName(type)); }
+
+void SceneManagerEx::LoadScene(Define::Scene type) {
+    Manager::Clear();
+    Engine::SceneManager::LoadScene(GetSceneName(type));
+}
+
+void SceneManagerEx::Clear() {
+    if (BaseScene* scene = CurrentScene()) scene->Clear();
+}

@@ -1,0 +1,61 @@
+#include "Managers/Manager.h"
+
+#include "Managers/Base/InputManager.h"
+#include "Managers/Base/SceneManagerEx.h"
+#include "Managers/Base/UpdateManager.h"
+#include "UIBases/UIManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+Manager* Manager::_instance = nullptr;
+
+Manager::Manager()
+    : _input(std::make_unique<InputManager>()), _ui(std::make_unique<UIManager>()),
+      _scene(std::make_unique<SceneManagerEx>()) {}
+
+Manager::~Manager() {
+    if (_instance == this) _instance = nullptr;
+}
+
+Manager& Manager::Instance() {
+    Init();
+    return *_instance;
+}
+
+InputManager& Manager::Input() { return *Instance()._input; }
+UIManager& Manager::UI() { return *Instance()._ui; }
+SceneManagerEx& Manager::Scene() { return *Instance()._scene; }
+UpdateManager& Manager::Updates() { return *Instance()._updates; }
+
+bool Manager::Exists() { return _instance != nullptr; }
+
+void Manager::Init() {
+    if (_instance != nullptr) return;
+
+    Engine::GameObject* go = Engine::GameObject::Find("@Managers");
+    if (go == nullptr) go = Engine::GameObject::Create("@Managers");
+    Manager* root = go->GetComponent<Manager>();
+    if (root == nullptr) root = go->AddComponent<Manager>();
+    Engine::GameObject::DontDestroyOnLoad(go);
+    _instance = root;
+
+    root->_updates = go->GetOrAddComponent<UpdateManager>();
+
+    // The sound service, pools, controllers, ads and text styles join here as they are built.
+    Engine::Log::Info("root services ready");
+}
+
+void Manager::Clear() {
+    Input().Clear();
+    Scene().Clear();
+    UI().Clear();
+}
+
+void Manager::Start() { Init(); }
+
+void Manager::Update() { _input->OnUpdate(); }
+
+void Manager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}

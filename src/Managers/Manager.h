@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <memory>
+
+class InputManager;
+class UIManager;
+class SceneManagerEx;
+class UpdateManager;
+
+// The root service object on "@Managers": owns the per-game services and survives scene loads.
+// Every static accessor goes through Instance(), so the first use anywhere builds the root.
+class Manager : public Engine::Component {
+public:
+    Manager();
+    ~Manager() override;
+
+    static Manager& Instance();
+    static InputManager& Input();
+    static UIManager& UI();
+    static SceneManagerEx& Scene();
+    static UpdateManager& Updates();
+
+    // Builds the root once; later calls do nothing.
+    static void Init();
+    // Empties the input callback, the scene, the UI stack and the pools before a scene change.
+    static void Clear();
+    // True once Init has run (and the root still exists).
+    static bool Exists();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static Manager* _instance;
+
+    // Plain services, made with the component, in this order.
+    std::unique_ptr<InputManager> _input;
+    std::unique_ptr<UIManager> _ui;
+    std::unique_ptr<SceneManagerEx> _scene;
+    UpdateManager* _updates = nullptr;
+};

@@ -1,0 +1,12 @@
+#include "Scenes/BaseScene.h"
+
+#include "Managers/Manager.h"
+
+#include "engine/GameObject.h"
+
+void BaseScene::Init() {
+    // Every scene needs a pointer-event system. Asking the root for it is also what builds the
+    // root on the first scene that needs one.
+    Manager::Instance();
+    if (Engine::GameObject::Find("@EventSystem") == nullptr) Engine::GameObject::Create("@EventSystem");
+}

@@ -1,0 +1,19 @@
+#include "Scenes/FieldScene.h"
+
+#include "engine/Log.h"
+#include "engine/Routines.h"
+
+void FieldScene::Init() {
+    BaseScene::Init();
+    _sceneType = Define::Scene::Field;
+    // The stage, the field, the player, the camera and the HUD join here as they are built.
+    Engine::Routines::Run(PlayTimeChecker(this), "", Owner());
+    Engine::Log::Info("field scene started");
+}
+
+Engine::Routine FieldScene::PlayTimeChecker(FieldScene* scene) {
+    while (true) {
+        co_await Engine::WaitSeconds(1.0f);
+        ++scene->_playSeconds;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "UIBases/UIPointerEvent.h"
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+// Turns pointer notifications on a UI element into click, down and up callbacks.
+class UI_EventHandler : public Engine::Component {
+public:
+    Engine::Event<const UIPointerEvent&> OnClickHandler;
+    Engine::Event<const UIPointerEvent&> OnPointerDownHandler;
+    Engine::Event<const UIPointerEvent&> OnPointerUpHandler;
+
+    virtual void OnPointerClick(const UIPointerEvent& e) { OnClickHandler.Invoke(e); }
+    virtual void OnPointerDown(const UIPointerEvent& e) { OnPointerDownHandler.Invoke(e); }
+    virtual void OnPointerUp(const UIPointerEvent& e) { OnPointerUpHandler.Invoke(e); }
+};

@@ -1,0 +1,6 @@
+#include "UIBases/UI_Popup.h"
+
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+
+void UI_Popup::ClosePopupUI() { Manager::UI().ClosePopupUI(this); }

@@ -1,0 +1,62 @@
+#include "UIs/Etc/UI_Login.h"
+
+#include "UIBases/UI_EventHandler.h"
+
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+UI_Login* UI_Login::_instance = nullptr;
+
+void UI_Login::Awake() {
+    auto child = [this](const char* name) {
+        Engine::GameObject* go = Engine::GameObject::Create(name, Owner());
+        return Engine::Ref<Engine::GameObject>(go);
+    };
+    _loginButton = child("PlatformLoginButton");
+    _loadingText = child("LoadingText");
+    _touchToStart = child("TouchToStart");
+    _touchToStart->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe(
+        [this](const UIPointerEvent&) { LoadScene(); });
+    Show(State::Waiting);
+}
+
+void UI_Login::Start() {
+    _instance = this;
+    Show(_state);
+}
+
+void UI_Login::Show(State state) {
+    _state = state;
+    if (_loginButton) _loginButton->SetActive(state == State::Failed);
+    if (_loadingText) _loadingText->SetActive(state == State::Loading);
+    if (_touchToStart) _touchToStart->SetActive(state == State::Ready);
+}
+
+void UI_Login::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void UI_Login::TryLogin() { Show(State::Waiting); }
+void UI_Login::FailLogin() { Show(State::Failed); }
+void UI_Login::StartLoading() { Show(State::Loading); }
+
+void UI_Login::FinishLoading() {
+    Show(State::Ready);
+    Engine::Log::Info("login: touch to start");
+}
+
+void UI_Login::LoadScene() {
+    if (_state != State::Ready || _loading) return;
+    _loading = true;
+    Engine::SceneManager::LoadScene("Field");
+}
+
+const char* UI_Login::StateName() const {
+    switch (_state) {
+    case State::Waiting: return "waiting";
+    case State::Failed: return "failed";
+    case State::Loading: return "loading";
+    case State::Ready: return "ready";
+    }
+    return "waiting";
+}
