@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,19 @@ const char* LevelName(Log::Level level) {
     return "info";
 }
 
+// UTC wall time with milliseconds, e.g. 2026-12-23T18:15:02.123Z.
+std::string Timestamp() {
+    auto now = std::chrono::system_clock::now();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    return text;
+}
+
 } // namespace
 
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
@@ -43,9 +57,7 @@ void Log::Write(Level level, std::string_view message) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
     if (s.file.is_open()) {
-        auto now = std::chrono::system_clock::now();
-        auto secs = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-        s.file << secs << " [" << LevelName(level) << "] " << message << '\n';
+        s.file << Timestamp() << " [" << LevelName(level) << "] " << message << '\n';
         s.file.flush();
     }
 }

@@ -2,7 +2,10 @@
 
 #include "Automation/GameStateReport.h"
 
+#include "UIBases/UI_EventHandler.h"
+
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 
 #include <algorithm>
@@ -89,6 +92,33 @@ void RunExpect(const std::vector<std::string>& args) {
         throw std::runtime_error("expected " + args[0] + " " + args[1] + " " + expected.dump() + ", but it is " + actual.dump());
 }
 
+// NAME is an object's name, or a path whose last parts must match the object and its parents.
+bool MatchesPath(const Engine::GameObject* go, const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+        parts.push_back(path.substr(start, slash - start));
+    parts.push_back(path.substr(start));
+    const Engine::Transform* t = go->GetTransform();
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (t == nullptr || t->Owner()->Name() != *it) return false;
+        t = t->Parent();
+    }
+    return true;
+}
+
+void Tap(const std::string& name) {
+    for (auto* handler : Engine::GameObject::FindObjectsOfType<UI_EventHandler>()) {
+        if (!handler->IsActiveAndEnabled() || !MatchesPath(handler->Owner(), name)) continue;
+        UIPointerEvent e{Engine::Input::PointerPosition()};
+        handler->OnPointerDown(e);
+        handler->OnPointerUp(e);
+        handler->OnPointerClick(e);
+        return;
+    }
+    throw std::runtime_error("no active UI element named '" + name + "' takes taps");
+}
+
 } // namespace
 
 ScriptCommandSet GameCommands::Create() {
@@ -109,6 +139,11 @@ ScriptCommandSet GameCommands::Create() {
             // The key is seen at the next input poll, so let one frame pass.
             return ScriptStep::Frames(1);
         });
+    set.Add("tap", ScriptCommandSet::Exactly(1, "tap NAME"), [](const ScriptCommand& c) {
+        Tap(c.args[0]);
+        // What the tap starts is seen from the next frame on.
+        return ScriptStep::Frames(1);
+    });
     set.Add("state", ScriptCommandSet::Between(0, 1, "state [FILE]"), [](const ScriptCommand& c) {
         WriteState(c.args);
         return ScriptStep::Next();
