@@ -659,7 +659,8 @@ def languages():
 
 def pictures():
     lines = ["# Pictures and templates the tables name", "",
-             "Written by tools/balance/generate.py; every name below is used by a table row.", ""]
+             "Written by tools/balance/generate.py: the names the table rows use, plus the fixed-scheme names",
+             "the screens build from enumeration members (grade frames, stat icons).", ""]
     lines += ["## Grade frames", "", ", ".join(GRADES + ["none"]), ""]
     lines += ["## Weapons", "", ", ".join("Weapon%02d" % i for i in range(1, 36)), ""]
     lines += ["## Accessories", "", ", ".join("Accessory%02d" % i for i in range(1, 36)), ""]
