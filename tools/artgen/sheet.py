@@ -19,7 +19,7 @@ def main():
     src, out = sys.argv[1], sys.argv[2]
     filt = sys.argv[3] if len(sys.argv) > 3 else ""
     names = sorted(n for n in os.listdir(src) if n.endswith(".png") and filt in n)
-    cell, cols = 180, 8
+    cell, cols = int(os.environ.get("CELL", 180)), int(os.environ.get("COLS", 8))
     items = []
     for n in names:
         w, h = png_size(os.path.join(src, n))

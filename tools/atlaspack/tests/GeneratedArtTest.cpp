@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ std::vector<std::string> RequiredSprites() {
                                       "ButtonSecondary", "ButtonDisabled", "TabOn", "TabOff", "Badge", "BarFrame",
                                       "BarFillHp", "BarFillExp", "BarFillStage", "BarFillBoss", "ToggleOn",
                                       "ToggleOff", "ButtonClose", "ArrowLeft", "ArrowRight", "JoystickBase",
-                                      "JoystickKnob"};
+                                      "JoystickKnob", "TitleLogo"};
     for (const auto& group : {Numbered("Weapon", 35), Numbered("Accessory", 35), Numbered("Skill", 30)})
         names.insert(names.end(), group.begin(), group.end());
     for (const char* stat : {"Attack", "Hp", "CriticalProbability", "CriticalDamageRate", "HpRecovery", "ExpBonusRate",
@@ -105,5 +106,19 @@ TEST(GeneratedArt, DamageGradientsAreBuiltInTheirFormat) {
             EXPECT_TRUE(isColour(doc.value(key, nlohmann::json()))) << key;
         for (const auto& [key, value] : doc.items())
             EXPECT_TRUE(key == "comment" || isColour(value)) << "unexpected entry " << key;
+    }
+}
+
+TEST(GeneratedArt, EveryBackgroundIsBuiltAtItsSize) {
+    // Chapters cover the field plus a margin at 100 px per unit; the login picture is one portrait screen.
+    std::vector<std::tuple<std::string, int, int>> expected = {{"Login", 922, 2048}};
+    for (int chapter = 1; chapter <= 20; ++chapter) expected.emplace_back("Chapter" + std::to_string(chapter), 2600, 1150);
+    for (const auto& [name, w, h] : expected) {
+        SCOPED_TRACE(name);
+        SDL_Surface* s = IMG_Load((Generated / "Backgrounds" / (name + ".png")).string().c_str());
+        ASSERT_NE(s, nullptr) << "missing";
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        SDL_FreeSurface(s);
     }
 }
