@@ -15,6 +15,7 @@ struct LogState {
     std::mutex mutex;
     std::ofstream file;
     Log::Level consoleLevel = Log::Level::Info;
+    long long errors = 0;
 };
 
 LogState& State() {
@@ -53,6 +54,7 @@ void Log::Error(std::string_view message) { Write(Level::Error, message); }
 void Log::Write(Level level, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    if (level == Level::Error) ++s.errors;
     if (level >= s.consoleLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
@@ -81,6 +83,22 @@ void Log::SetConsoleLevel(Level level) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.consoleLevel = level;
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+long long Log::ErrorCount() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.errors;
+}
+
+void Log::ResetErrorCount() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.errors = 0;
 }
 
 } // namespace Engine

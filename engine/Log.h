@@ -20,6 +20,10 @@ public:
     static void CloseFile();
     // Messages below this level are not written to stderr (the file gets everything).
     static void SetConsoleLevel(Level level);
+    // Error messages written since start (or the last ResetErrorCount): headless runs and
+    // scenario tests fail on errors the engine only logged (a throwing Update, a failed routine).
+    static long long ErrorCount();
+    static void ResetErrorCount();
 };
 
 } // namespace Engine

@@ -73,9 +73,9 @@ TEST_F(Destruction, ObjectsMadeInOnDestroyUnderTheDyingObjectGoToo) {
 
 TEST_F(Destruction, ATransformCannotBeDestroyedAlone) {
     auto* obj = GameObject::Create("A");
-    Log::SetConsoleLevel(Log::Level::Error);
+    long long errorsBefore = Log::ErrorCount();
     GameObject::Destroy(obj->GetTransform());
-    Log::SetConsoleLevel(Log::Level::Info);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1) << "refused with an error";
     Frames(1);
     Ref<GameObject> ref(obj);
     ASSERT_TRUE(ref);

@@ -109,11 +109,11 @@ protected:
 } // namespace
 
 TEST_F(Lifecycle, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
-    Log::SetConsoleLevel(Log::Level::Error);
+    long long errorsBefore = Log::ErrorCount();
     auto* obj = GameObject::Create("A");
     obj->AddComponent<Thrower>();
     auto* c = obj->AddComponent<Counter>();
     Frames(3);
     EXPECT_EQ(c->Count, 3);
-    Log::SetConsoleLevel(Log::Level::Info);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 3) << "each failure is logged as an error";
 }

@@ -233,16 +233,16 @@ TEST_F(Routines_, CallDelayedTimingAndOwnership) {
 }
 
 TEST_F(Routines_, AFailingRoutineIsLoggedAndEndsAlone) {
-    Log::SetConsoleLevel(Log::Level::Error);
+    long long errorsBefore = Log::ErrorCount();
     Journal j;
     RoutineHandle bad = Routines::Run(Throws(&j));
     RoutineHandle good = Routines::Run(Steps("ok", 3, &j));
     Frames(1);
     EXPECT_FALSE(Routines::IsRunning(bad));
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
     EXPECT_TRUE(Routines::IsRunning(good));
     Frames(3);
     EXPECT_EQ(j.back(), "ok-end");
-    Log::SetConsoleLevel(Log::Level::Info);
 }
 
 TEST_F(Routines_, ResetKillsEverythingAndReleasesFrames) {
