@@ -23,8 +23,10 @@ struct RoutineHandle {
 // the next frame (its first part already ran inside Run).
 //
 // A routine with an owner is not resumed while the owner is inactive in hierarchy or being
-// destroyed, and is killed when the owner is destroyed. Killing is always safe: a killed routine
-// never resumes again, and its frame is released once nothing is resuming it.
+// destroyed, and is killed when the owner is destroyed (its first part, inside Run, runs even
+// for an inactive owner). Killing is always safe: a killed routine never resumes again, and its
+// frame (with its locals) is released once nothing is resuming it. A routine that kills itself
+// runs on to its next co_await and ends there.
 class Routines {
 public:
     // Runs r at once up to its first suspension, then schedules it.
