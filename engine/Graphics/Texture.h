@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Engine {
+
+// A picture in memory (an RGBA surface). Renderers upload it on first use and keep the
+// uploaded copy with the texture, so a texture drawn every frame is uploaded once.
+// Loading needs no video device, so headless runs load the same resources.
+class Texture {
+public:
+    // Takes ownership of the surface (converted to RGBA32 when it is another format).
+    explicit Texture(SDL_Surface* surface);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    SDL_Surface* Surface() const { return _surface; }
+    // Unique for the process; draw batches group by it.
+    uint64_t Id() const { return _id; }
+
+    // Marks the pixels as changed so renderers upload them again.
+    void Touch() { ++_version; }
+
+    // A PNG from the store ("Backgrounds/Chapter1"), or null.
+    static std::shared_ptr<Texture> LoadFromStore(const std::string& path);
+    // Throws ResourceError when the file is missing or not a picture.
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
+
+    // Used by the SDL renderer to keep its uploaded copy. The owner tag tells which renderer
+    // made it, so a texture outliving its renderer never frees a dead copy.
+    struct Upload {
+        SDL_Texture* Gpu = nullptr;
+        uint64_t Owner = 0;
+        uint64_t Version = 0;
+    };
+    Upload& GpuUpload() const { return _upload; }
+    uint64_t Version() const { return _version; }
+
+private:
+    SDL_Surface* _surface = nullptr;
+    int _width = 0;
+    int _height = 0;
+    uint64_t _id = 0;
+    uint64_t _version = 1;
+    mutable Upload _upload;
+};
+
+} // namespace Engine

@@ -1,0 +1,251 @@
+#include "engine/Resources/TempStore.h"
+
+#include "engine/Graphics/Texture.h"
+#include "engine/Resources/ResourceError.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/FontLocator.h"
+#include "engine/Text/RichText.h"
+#include "engine/Text/TextCache.h"
+#include "engine/Text/TextRenderer.h"
+#include "engine/Text/TextStyle.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(const Texture& t, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(t.Surface()->pixels) + y * t.Surface()->pitch;
+    const uint8_t* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The most opaque pixel of a column range, to find glyph ink without knowing glyph shapes.
+Pixel Strongest(const Texture& t, int x0, int x1) {
+    Pixel best{0, 0, 0, -1};
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = x0; x < x1; ++x) {
+            Pixel p = At(t, x, y);
+            if (p.a > best.a)
+                best = p;
+        }
+    return best;
+}
+
+TEST(FontLocator, EveryLanguageGetsAFaceThatCoversItsText) {
+    struct Case {
+        const char* language;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"Korean", "터치하여 시작하세요 공격력 치명타"},
+        {"Japanese", "タッチしてスタート 攻撃力 会心"},
+        {"Chinese", "点击开始 攻击力 暴击"},
+        {"Thai", "แตะเพื่อเริ่ม พลังโจมตี คริติคอล"},
+        {"English", "Touch to start: Attack +10%"},
+        {"French", "Touchez pour commencer : dégâts critiques"},
+    };
+    for (const auto& c : cases) {
+        auto face = FontLocator::ForLanguage(c.language);
+        ASSERT_TRUE(face.has_value()) << c.language;
+        EXPECT_TRUE(FontLocator::Covers(*face, c.sentence)) << c.language << " with " << face->Family;
+    }
+    // The check itself can fail: a Latin-only face does not cover Thai.
+    FontLocator::Face dejavu{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "DejaVu Sans"};
+    EXPECT_FALSE(FontLocator::Covers(dejavu, "แตะเพื่อเริ่ม"));
+}
+
+TEST(FontResource, LanguagePathResolvesThroughFontconfigAndIsCached) {
+    TempStore store;
+    auto korean = Resources::Load<Font>("Fonts/Font_Korean");
+    ASSERT_NE(korean, nullptr);
+    EXPECT_EQ(korean->Language(), "Korean");
+    EXPECT_EQ(korean->Locale(), "ko");
+    EXPECT_EQ(korean, Resources::Load<Font>("Fonts/Font_Korean"));
+    EXPECT_NE(korean->At(24), nullptr);
+    EXPECT_EQ(Resources::Load<Font>("Fonts/NotAFont"), nullptr);
+}
+
+TEST(TextStyleResource, ReadsEachKindAndRejectsBadFieldsByName) {
+    TempStore store;
+    store.Write("Fonts/Outline_Korean.json", R"({"style": "Outline", "outlineWidth": 3, "outlineColor": "#102030"})");
+    store.Write("Fonts/Shadow_Korean.json", R"({"style": "Shadow", "shadowOffset": [4, -4], "shadowColor": "#00000080"})");
+    store.Write("Fonts/ThinOutline_Korean.json", R"({"style": "ThinOutline"})");
+    store.Write("Fonts/Normal_Korean.json", R"({"style": "Normal"})");
+
+    auto outline = Resources::Load<TextStyle>("Fonts/Outline_Korean");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->Style, TextStyle::Kind::Outline);
+    EXPECT_EQ(outline->OutlinePixels(32), 3);
+    EXPECT_EQ(outline->OutlinePixels(64), 6);
+    EXPECT_EQ(outline->OutlineColor, Color::FromBytes(0x10, 0x20, 0x30));
+    auto shadow = Resources::Load<TextStyle>("Fonts/Shadow_Korean");
+    EXPECT_EQ(shadow->ShadowPixels(32), std::make_pair(4, 4)); // y up in the file, y down in pixels
+    EXPECT_EQ(shadow->OutlinePixels(32), 0);
+    EXPECT_EQ(Resources::Load<TextStyle>("Fonts/ThinOutline_Korean")->OutlinePixels(32), 1);
+    EXPECT_EQ(Resources::Load<TextStyle>("Fonts/ThinOutline_Korean")->OutlinePixels(8), 1);
+    EXPECT_EQ(Resources::Load<TextStyle>("Fonts/Normal_Korean")->Style, TextStyle::Kind::Normal);
+
+    struct Bad {
+        const char* json;
+        const char* field;
+    };
+    const Bad bad[] = {
+        {R"({"style": "Glow"})", "style"},
+        {R"({"outlineWidth": 2})", "style"},
+        {R"({"style": "Outline", "outlineColor": "black"})", "outlineColor"},
+        {R"({"style": "Outline", "outlineWidth": -1})", "outlineWidth"},
+        {R"({"style": "Shadow", "shadowOffset": [1]})", "shadowOffset"},
+        {R"([1, 2])", "(document)"},
+        {R"({"style": )", "(document)"},
+    };
+    for (const auto& b : bad) {
+        try {
+            TextStyle::Parse(b.json, "Fonts/Bad.json");
+            ADD_FAILURE() << "accepted " << b.json;
+        } catch (const ResourceError& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find("Fonts/Bad.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(b.field), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(RichTextParse, ColourSpansNestAndUnknownTagsStay) {
+    auto rich = RichText::Parse("Atk <color=#C4FF5D>1300</color> > <b>x</b>");
+    EXPECT_EQ(rich.Plain, "Atk 1300 > <b>x</b>");
+    ASSERT_EQ(rich.Spans.size(), 1u);
+    EXPECT_EQ(rich.Spans[0].Begin, 4u);
+    EXPECT_EQ(rich.Spans[0].End, 8u);
+    EXPECT_EQ(rich.Spans[0].Colour, Color::FromRgb(0xC4FF5D));
+
+    auto nested = RichText::Parse("<color=#FF0000>a<color=#00FF0080>b</color>c</color>d</color>");
+    EXPECT_EQ(nested.Plain, "abcd</color>");
+    EXPECT_EQ(nested.ColourAt(0), Color::FromRgb(0xFF0000));
+    EXPECT_EQ(nested.ColourAt(1), Color::FromBytes(0, 255, 0, 128));
+    EXPECT_EQ(nested.ColourAt(2), Color::FromRgb(0xFF0000));
+    EXPECT_FALSE(nested.ColourAt(3).has_value());
+
+    auto broken = RichText::Parse("<color=#GG0000>x<color=#FF0000");
+    EXPECT_EQ(broken.Plain, "<color=#GG0000>x<color=#FF0000");
+    EXPECT_TRUE(broken.Spans.empty());
+}
+
+class TextRendering : public ::testing::Test {
+protected:
+    TextRequest Request(const std::string& text) {
+        TextRequest r;
+        r.Text = text;
+        r.TextFont = font;
+        r.Size = 40;
+        return r;
+    }
+    std::shared_ptr<Font> font = Font::ForLanguage("English");
+};
+
+TEST_F(TextRendering, ColoursSpansAndDrawsOutlineAndShadowAroundGlyphs) {
+    ASSERT_NE(font, nullptr);
+    auto plain = TextRenderer::Render(Request("IIII"));
+    ASSERT_NE(plain.Image, nullptr);
+    EXPECT_EQ(plain.Image->Width(), plain.Width);
+    Pixel ink = Strongest(*plain.Image, 0, plain.Width);
+    EXPECT_EQ(ink.r, 255);
+    EXPECT_EQ(ink.a, 255);
+
+    auto rich = TextRenderer::Render(Request("<color=#FF0000>II</color>II"));
+    ASSERT_NE(rich.Image, nullptr);
+    EXPECT_EQ(rich.Width, plain.Width);
+    Pixel left = Strongest(*rich.Image, 0, rich.Width / 3);
+    Pixel right = Strongest(*rich.Image, rich.Width * 2 / 3, rich.Width);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.g, 0);
+    EXPECT_EQ(right.g, 255);
+
+    TextRequest outlined = Request("IIII");
+    outlined.Style.Style = TextStyle::Kind::Outline;
+    outlined.Style.OutlineWidth = 4;
+    outlined.Style.OutlineColor = Color::FromRgb(0x0000FF);
+    auto o = TextRenderer::Render(outlined);
+    int px = outlined.Style.OutlinePixels(40);
+    EXPECT_EQ(o.Width, plain.Width + 2 * px);
+    EXPECT_EQ(o.Height, plain.Height + 2 * px);
+    // The outermost ink columns are outline, not glyph.
+    Pixel edge = Strongest(*o.Image, 0, px);
+    EXPECT_GT(edge.a, 0);
+    EXPECT_EQ(edge.b, 255);
+    EXPECT_EQ(edge.r, 0);
+
+    TextRequest shadowed = Request("IIII");
+    shadowed.Style.Style = TextStyle::Kind::Shadow;
+    shadowed.Style.ShadowOffset = {4, -4};
+    shadowed.Style.ShadowColor = Color::FromRgb(0x00FF00);
+    auto s = TextRenderer::Render(shadowed);
+    auto [sx, sy] = shadowed.Style.ShadowPixels(40);
+    EXPECT_EQ(s.Width, plain.Width + sx);
+    EXPECT_EQ(s.Height, plain.Height + sy);
+    Pixel shadowInk = Strongest(*s.Image, s.Width - sx, s.Width);
+    EXPECT_EQ(shadowInk.g, 255);
+    EXPECT_EQ(shadowInk.r, 0);
+}
+
+TEST_F(TextRendering, WrapsToTheWidthAndKeepsEmptyTextCheap) {
+    TextRequest r = Request("Defeat the boss before the timer runs out");
+    r.WrapWidth = 200;
+    auto out = TextRenderer::Render(r);
+    EXPECT_GT(out.Lines.size(), 1u);
+    EXPECT_LE(out.Width, 200);
+    for (const auto& line : out.Lines)
+        EXPECT_LE(font->Measure(line, 40), 200) << line;
+    EXPECT_EQ(TextRenderer::Layout(r), out.Lines);
+
+    auto empty = TextRenderer::Render(Request(""));
+    EXPECT_EQ(empty.Image, nullptr);
+    EXPECT_EQ(empty.Width, 0);
+}
+
+TEST_F(TextRendering, CacheServesASteadyFrameWithoutRenderingAndEvictsTheOldest) {
+    TextCache cache(3);
+    std::vector<TextRequest> frame = {Request("Gold 100"), Request("Stage 1-1"), Request("<color=#FF0000>Boss</color>")};
+    for (const auto& r : frame)
+        cache.Get(r);
+    EXPECT_EQ(cache.Misses(), 3u);
+    cache.ResetCounters();
+    auto again = cache.Get(frame[0]);
+    for (const auto& r : frame)
+        cache.Get(r);
+    EXPECT_EQ(cache.Misses(), 0u);
+    EXPECT_EQ(cache.Hits(), 4u);
+    EXPECT_EQ(again, cache.Get(frame[0]));
+
+    // Any change of look is another entry.
+    TextRequest bigger = frame[0];
+    bigger.Size = 41;
+    TextRequest red = frame[0];
+    red.Colour = Color::FromRgb(0xFF0000);
+    TextRequest wrapped = frame[0];
+    wrapped.WrapWidth = 50;
+    TextRequest outlined = frame[0];
+    outlined.Style.Style = TextStyle::Kind::Outline;
+    for (const auto* r : {&bigger, &red, &wrapped, &outlined}) {
+        cache.ResetCounters();
+        cache.Get(*r);
+        EXPECT_EQ(cache.Misses(), 1u);
+    }
+    EXPECT_EQ(cache.Count(), 3u);
+    // The three most recent are kept; the frame's first entries were evicted.
+    cache.ResetCounters();
+    cache.Get(outlined);
+    cache.Get(frame[1]);
+    EXPECT_EQ(cache.Hits(), 1u);
+    EXPECT_EQ(cache.Misses(), 1u);
+}
+
+} // namespace
