@@ -29,8 +29,9 @@ Texture::Texture(SDL_Surface* surface) : _id(nextId++) {
 }
 
 Texture::~Texture() {
-    if (_upload.Gpu && RendererRegistry::IsAlive(_upload.Owner))
-        SDL_DestroyTexture(_upload.Gpu);
+    for (Upload* upload : {&_upload, &_invertedUpload})
+        if (upload->Gpu && RendererRegistry::IsAlive(upload->Owner))
+            SDL_DestroyTexture(upload->Gpu);
     if (_surface)
         SDL_FreeSurface(_surface);
 }

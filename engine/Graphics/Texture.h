@@ -42,7 +42,8 @@ public:
         uint64_t Owner = 0;
         uint64_t Version = 0;
     };
-    Upload& GpuUpload() const { return _upload; }
+    // inverted: the copy with RGB turned to 1 - RGB, used to draw the Screen blend.
+    Upload& GpuUpload(bool inverted = false) const { return inverted ? _invertedUpload : _upload; }
     uint64_t Version() const { return _version; }
 
 private:
@@ -52,6 +53,7 @@ private:
     uint64_t _id = 0;
     uint64_t _version = 1;
     mutable Upload _upload;
+    mutable Upload _invertedUpload;
 };
 
 } // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Graphics/BlendMode.h"
+#include "engine/Rect.h"
+#include "engine/Vec2.h"
+
+#include <string>
+
+namespace Engine {
+
+class Texture;
+
+// A corner of a drawn quad: position in output pixels (origin top-left, y down), texture
+// coordinates in [0, 1] and the corner's colour.
+struct Vertex {
+    Vec2 Position;
+    Vec2 Uv;
+    Color Colour = Color::White();
+};
+
+// Draws textured quads to an output. Consecutive quads with the same texture and blend mode go
+// out as one batch. Between BeginFrame and EndFrame only.
+class Renderer {
+public:
+    struct FrameStats {
+        int Quads = 0;
+        int Batches = 0; // draw calls sent to the device
+    };
+
+    virtual ~Renderer() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // False for the null renderer: nothing is drawn, screenshots are refused.
+    virtual bool Draws() const = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    // Corners in order top-left, top-right, bottom-right, bottom-left. A null texture fills.
+    virtual void DrawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend) = 0;
+    // Sends what is batched; the picture is complete after this.
+    virtual void EndFrame() = 0;
+    // Shows the frame in its window, if it has one.
+    virtual void Present() = 0;
+    // Writes the last completed frame as PNG. False (and a log line) when it cannot.
+    virtual bool Screenshot(const std::string& path) = 0;
+
+    // Clip to a rectangle in output pixels; an empty rectangle clears the clip.
+    virtual void SetClip(const Rect& pixels) = 0;
+
+    const FrameStats& LastFrame() const { return _last; }
+    const FrameStats& CurrentFrame() const { return _current; }
+
+    // Helpers over DrawQuad.
+    // A texture region (uv in [0, 1], y down) into an axis-aligned pixel rectangle.
+    void DrawImage(const Texture* texture, const Rect& pixels, const Rect& uv, Color colour,
+                   BlendMode blend = BlendMode::Alpha);
+    void FillRect(const Rect& pixels, Color colour);
+
+    // The renderer of the running application (null renderer until one is installed).
+    static Renderer& Main();
+    // Installs the main renderer; the caller keeps ownership. nullptr puts the null one back.
+    static void SetMain(Renderer* renderer);
+
+protected:
+    FrameStats _current;
+    FrameStats _last;
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Graphics/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Engine {
+
+// Draws through SDL_Renderer: into a window (GPU when the system has one, software otherwise)
+// or into a picture in memory (no display or video driver needed). Window frames are drawn
+// into an off-window target first, so a screenshot can be taken at any moment between frames.
+class SdlRenderer : public Renderer {
+public:
+    // Null when SDL cannot make any renderer for the window (logged).
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true);
+    // A software renderer drawing into a width x height RGBA picture.
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    int Width() const override;
+    int Height() const override;
+    bool Draws() const override { return true; }
+    bool Accelerated() const { return _accelerated; }
+    SDL_Renderer* Handle() const { return _renderer; }
+
+    void BeginFrame(Color clear) override;
+    void DrawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend) override;
+    void EndFrame() override;
+    void Present() override;
+    bool Screenshot(const std::string& path) override;
+    void SetClip(const Rect& pixels) override;
+
+    // The last completed frame as a new RGBA surface (the caller frees it), or null.
+    SDL_Surface* ReadFrame();
+
+private:
+    SdlRenderer() = default;
+    void Flush();
+    SDL_Texture* Upload(const Texture& texture, bool inverted);
+    void Append(const Vertex (&corners)[4], Color scale);
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _target = nullptr;     // offscreen: the picture drawn into
+    SDL_Texture* _frame = nullptr;      // window: the frame before it is shown
+    int _frameW = 0, _frameH = 0;
+    bool _accelerated = false;
+    bool _inFrame = false;
+    uint64_t _id = 0;
+
+    struct Batch {
+        const Texture* Source = nullptr;
+        bool Inverted = false;
+        int Blend = 0;
+    } _batch;
+    struct RawVertex {
+        float X, Y;
+        uint8_t R, G, B, A;
+        float U, V;
+    };
+    std::vector<RawVertex> _vertices;
+    std::vector<int> _indices;
+};
+
+} // namespace Engine
