@@ -49,6 +49,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     return out;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::ForBorrowed(SDL_Renderer* renderer, std::function<Rect()> viewport) {
+    if (!renderer)
+        return nullptr;
+    std::unique_ptr<SdlRenderer> out(new SdlRenderer());
+    out->_renderer = renderer;
+    out->_borrowed = true;
+    out->_viewport = std::move(viewport);
+    SDL_RendererInfo info;
+    out->_accelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    out->_id = RendererRegistry::Register();
+    return out;
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                          SDL_PIXELFORMAT_RGBA32);
@@ -76,7 +89,7 @@ SdlRenderer::~SdlRenderer() {
     if (_frame)
         SDL_DestroyTexture(_frame);
     // Destroying the renderer frees every texture uploaded to it.
-    if (_renderer)
+    if (_renderer && !_borrowed)
         SDL_DestroyRenderer(_renderer);
     if (_target)
         SDL_FreeSurface(_target);
@@ -85,6 +98,8 @@ SdlRenderer::~SdlRenderer() {
 int SdlRenderer::Width() const {
     if (_target)
         return _target->w;
+    if (_borrowed)
+        return std::max(1, static_cast<int>(std::lround(_viewport().Width)));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return w;
@@ -93,6 +108,8 @@ int SdlRenderer::Width() const {
 int SdlRenderer::Height() const {
     if (_target)
         return _target->h;
+    if (_borrowed)
+        return std::max(1, static_cast<int>(std::lround(_viewport().Height)));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return h;
@@ -102,8 +119,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     _current = {};
     _inFrame = true;
     if (!_target) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        int w = Width(), h = Height();
         if (!_frame || w != _frameW || h != _frameH) {
             if (_frame)
                 SDL_DestroyTexture(_frame);
@@ -235,10 +251,19 @@ void SdlRenderer::EndFrame() {
     _last = _current;
     if (_target)
         SDL_RenderFlush(_renderer);
+    if (_borrowed) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        if (_frame) {
+            Rect v = _viewport();
+            SDL_Rect area{static_cast<int>(std::lround(v.X)), static_cast<int>(std::lround(v.Y)), _frameW, _frameH};
+            SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(_renderer, _frame, nullptr, &area);
+        }
+    }
 }
 
 void SdlRenderer::Present() {
-    if (_target)
+    if (_target || _borrowed)
         return;
     SDL_SetRenderTarget(_renderer, nullptr);
     if (_frame) {

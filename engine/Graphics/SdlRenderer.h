@@ -3,6 +3,7 @@
 #include "engine/Graphics/Renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,10 @@ class SdlRenderer : public Renderer {
 public:
     // Null when SDL cannot make any renderer for the window (logged).
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true);
+    // Draws into the viewport of a renderer someone else owns and presents (the window
+    // backend's). Frames go to an off-window target first and are copied into the viewport at
+    // EndFrame, so screenshots show exactly the game's picture.
+    static std::unique_ptr<SdlRenderer> ForBorrowed(SDL_Renderer* renderer, std::function<Rect()> viewport);
     // A software renderer drawing into a width x height RGBA picture.
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;
@@ -47,6 +52,8 @@ private:
     void Append(const Vertex (&corners)[4], Color scale);
 
     SDL_Renderer* _renderer = nullptr;
+    bool _borrowed = false;
+    std::function<Rect()> _viewport;
     SDL_Window* _window = nullptr;
     SDL_Surface* _target = nullptr;     // offscreen: the picture drawn into
     SDL_Texture* _frame = nullptr;      // window: the frame before it is shown

@@ -17,6 +17,12 @@ struct Sprite {
     std::array<int, 4> Border{0, 0, 0, 0}; // 9-slice insets in pixels: left, top, right, bottom
     float PixelsPerUnit = 100.0f;
 
+    // The whole of a texture as one sprite.
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
+                                               float pivotX = 0.5f, float pivotY = 0.5f);
+    // A plain PNG from the store ("Backgrounds/Chapter1") as a whole-picture sprite, or null.
+    static std::shared_ptr<Sprite> LoadFromStore(const std::string& path);
+
     bool HasBorder() const { return Border[0] || Border[1] || Border[2] || Border[3]; }
     float WorldWidth() const { return W / PixelsPerUnit; }
     float WorldHeight() const { return H / PixelsPerUnit; }

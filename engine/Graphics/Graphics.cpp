@@ -1,0 +1,171 @@
+#include "engine/Graphics/Graphics.h"
+
+#include "engine/Application.h"
+#include "engine/FrameHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics/Camera.h"
+#include "engine/Graphics/Renderer.h"
+#include "engine/Graphics/SdlRenderer.h"
+#include "engine/Graphics/SpriteRenderer.h"
+#include "engine/Log.h"
+#include "engine/SdlRenderBackend.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+struct OverlayEntry {
+    int Order;
+    Graphics::OverlayId Id;
+    Graphics::Overlay Draw;
+};
+
+struct GraphicsState {
+    bool installed = false;
+    std::unique_ptr<SdlRenderer> offscreen;
+    std::unique_ptr<SdlRenderer> window;
+    SDL_Renderer* windowNative = nullptr;
+    std::vector<OverlayEntry> overlays;
+    Graphics::OverlayId nextOverlay = 1;
+    std::vector<SpriteRenderer*> sprites;
+};
+
+GraphicsState& State() {
+    static GraphicsState state;
+    return state;
+}
+
+SdlRenderBackend* WindowBackend() {
+    Application* app = Application::Current();
+    if (!app || !app->Initialized())
+        return nullptr;
+    return dynamic_cast<SdlRenderBackend*>(&app->Renderer());
+}
+
+void DrawStep() {
+    Renderer& out = Graphics::Output();
+    Graphics::DrawFrame(out);
+    out.Present();
+}
+
+} // namespace
+
+void Graphics::EnsureInstalled() {
+    if (State().installed)
+        return;
+    State().installed = true;
+    FrameHooks::Add(FramePhase::Draw, DrawStep);
+}
+
+Vec2 Graphics::ReferenceSize() {
+    if (Application* app = Application::Current())
+        return {static_cast<float>(app->Config().ReferenceWidth), static_cast<float>(app->Config().ReferenceHeight)};
+    return {922.0f, 2048.0f};
+}
+
+float Graphics::Scale(const Renderer& renderer) {
+    return renderer.Width() / ReferenceSize().X;
+}
+
+Renderer& Graphics::Output() {
+    auto& s = State();
+    if (s.offscreen) {
+        Renderer::SetMain(s.offscreen.get());
+        return *s.offscreen;
+    }
+    SdlRenderBackend* backend = WindowBackend();
+    SDL_Renderer* native = backend ? backend->Native() : nullptr;
+    if (native != s.windowNative) {
+        // The window came, went or was made anew: uploads to the old one are not reused.
+        s.window.reset();
+        s.windowNative = native;
+        if (native) {
+            s.window = SdlRenderer::ForBorrowed(native, [] {
+                SdlRenderBackend* b = WindowBackend();
+                return b ? b->OutputLetterbox().Viewport : Rect(0, 0, 1, 1);
+            });
+            if (s.window)
+                Log::Info(s.window->Accelerated() ? "drawing with the GPU" : "drawing in software");
+        }
+    }
+    Renderer::SetMain(s.window.get());
+    return Renderer::Main();
+}
+
+void Graphics::UseOffscreen(int width, int height) {
+    EnsureInstalled();
+    auto& s = State();
+    s.offscreen.reset();
+    Renderer::SetMain(nullptr);
+    if (width > 0 && height > 0)
+        s.offscreen = SdlRenderer::Offscreen(width, height);
+}
+
+bool Graphics::Screenshot(const std::string& path) {
+    return Output().Screenshot(path);
+}
+
+Graphics::OverlayId Graphics::AddOverlay(int order, Overlay draw) {
+    EnsureInstalled();
+    auto& list = State().overlays;
+    OverlayId id = State().nextOverlay++;
+    OverlayEntry entry{order, id, std::move(draw)};
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const OverlayEntry& e) { return o < e.Order; });
+    list.insert(at, std::move(entry));
+    return id;
+}
+
+void Graphics::RemoveOverlay(OverlayId id) {
+    auto& list = State().overlays;
+    std::erase_if(list, [id](const OverlayEntry& e) { return e.Id == id; });
+}
+
+void Graphics::DrawFrame(Renderer& renderer) {
+    Camera* camera = Camera::Main();
+    renderer.BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
+    float scale = Scale(renderer);
+    if (camera) {
+        std::vector<SpriteRenderer*> visible;
+        for (SpriteRenderer* sprite : State().sprites)
+            if (sprite->IsActiveAndEnabled() && sprite->GetSprite())
+                visible.push_back(sprite);
+        std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+            if (a->SortingOrder() != b->SortingOrder())
+                return a->SortingOrder() < b->SortingOrder();
+            return a->Sequence() < b->Sequence();
+        });
+        for (SpriteRenderer* sprite : visible)
+            sprite->Draw(renderer, *camera, scale);
+    }
+    // An overlay may add or remove overlays while drawing: work on a copy.
+    std::vector<OverlayEntry> overlays = State().overlays;
+    for (const auto& overlay : overlays)
+        overlay.Draw(renderer, scale);
+    renderer.EndFrame();
+}
+
+void Graphics::Reset() {
+    auto& s = State();
+    s.offscreen.reset();
+    s.window.reset();
+    s.windowNative = nullptr;
+    s.overlays.clear();
+    Renderer::SetMain(nullptr);
+}
+
+void Graphics::Register(SpriteRenderer* sprite) {
+    EnsureInstalled();
+    State().sprites.push_back(sprite); // sequences only grow, so the list stays in order
+}
+
+void Graphics::Unregister(SpriteRenderer* sprite) {
+    std::erase(State().sprites, sprite);
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Vec2.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+class Renderer;
+class SpriteRenderer;
+
+// The draw phase of a frame: the world's sprites through the main camera, then the overlays
+// (UI canvases) by their order. Frames go to the window when the application has one, to an
+// offscreen picture when one was asked for, and to the null renderer otherwise (headless).
+class Graphics {
+public:
+    // Adds the draw step to the frame once; drawing components call it themselves.
+    static void EnsureInstalled();
+
+    // The reference resolution of the running application (922 x 2048 when none runs).
+    static Vec2 ReferenceSize();
+    // Output pixels per reference pixel for a renderer.
+    static float Scale(const Renderer& renderer);
+
+    // The renderer frames are drawn with now.
+    static Renderer& Output();
+    // Draws every following frame into a picture in memory of that many pixels (screenshots
+    // without a display). Width 0 turns it off again.
+    static void UseOffscreen(int width, int height);
+
+    // The last drawn frame as PNG. False (logged) when nothing is drawn (headless) or the file
+    // cannot be written.
+    static bool Screenshot(const std::string& path);
+
+    // Something drawn over the world in reference coordinates, lowest order first, equal orders
+    // in the order they were added. The callback gets the renderer and its scale.
+    using OverlayId = std::uint64_t;
+    using Overlay = std::function<void(Renderer&, float scale)>;
+    static OverlayId AddOverlay(int order, Overlay draw);
+    static void RemoveOverlay(OverlayId id);
+
+    // One whole picture into a renderer: clear, world, overlays. The draw step calls it with
+    // Output(); tests call it with their own renderer.
+    static void DrawFrame(Renderer& renderer);
+
+    // Drops offscreen output, overlays and the window wrapper (tests).
+    static void Reset();
+
+    // Engine: sprite renderers announce themselves here.
+    static void Register(SpriteRenderer* sprite);
+    static void Unregister(SpriteRenderer* sprite);
+};
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Graphics/BlendMode.h"
+#include "engine/Graphics/Renderer.h"
+#include "engine/Rect.h"
+#include "engine/Vec2.h"
+
+namespace Engine {
+
+struct Sprite;
+struct RenderedText;
+class Texture;
+
+// Immediate drawing in reference coordinates (922 x 2048, origin top-left, y down), the
+// primitives UI elements are drawn with. `scale` is output pixels per reference pixel (what
+// Graphics passes to overlays).
+class ScreenDraw {
+public:
+    // A sprite stretched over a rectangle.
+    static void Image(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, Color colour,
+                      BlendMode blend = BlendMode::Alpha);
+    // Part of a sprite: `part` is a fraction of the sprite (0..1, y down) drawn over `rect`
+    // (the filled images of progress bars).
+    static void ImagePart(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, const Rect& part,
+                          Color colour);
+    // A 9-slice: corners keep their size (times borderScale, shrunk when the rectangle is
+    // smaller than the two borders), edges stretch one way, the middle both.
+    static void Sliced(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, Color colour,
+                       float borderScale = 1.0f, bool fillCentre = true);
+    static void Fill(Renderer& r, float scale, const Rect& rect, Color colour);
+    // A rendered string with its top-left corner at `topLeft`, at `size` reference pixels per
+    // rendered pixel; the colour tints (multiplies) it.
+    static void Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, Color tint = Color::White(),
+                     float size = 1.0f);
+    // Any quad of a texture (corners in reference coordinates; radial fills and such).
+    static void Quad(Renderer& r, float scale, const Texture* texture, const Vertex (&corners)[4],
+                     BlendMode blend = BlendMode::Alpha);
+};
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/Graphics/SpriteRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Graphics/Camera.h"
+#include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/Material.h"
+#include "engine/Graphics/Renderer.h"
+#include "engine/Graphics/Sprite.h"
+#include "engine/Graphics/Texture.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+namespace {
+std::uint64_t nextSequence = 1;
+}
+
+SpriteRenderer::SpriteRenderer() : _sequence(nextSequence++) {
+    Graphics::Register(this);
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    Graphics::Unregister(this);
+}
+
+void SpriteRenderer::SetMaterial(const std::shared_ptr<const Material>& material) {
+    if (!material) {
+        SetBlend(BlendMode::Alpha, "Default");
+        return;
+    }
+    SetBlend(material->Blend, material->Name);
+}
+
+void SpriteRenderer::SetBlend(BlendMode blend, std::string name) {
+    _blend = blend;
+    _materialName = std::move(name);
+}
+
+void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, float scale) const {
+    if (!_sprite || !_sprite->Page)
+        return;
+    const Sprite& s = *_sprite;
+    float w = s.WorldWidth(), h = s.WorldHeight();
+    float left = -s.PivotX * w, bottom = -s.PivotY * h;
+    const Vec3 local[4] = {{left, bottom + h, 0}, {left + w, bottom + h, 0}, {left + w, bottom, 0}, {left, bottom, 0}};
+
+    float pageW = static_cast<float>(s.Page->Width()), pageH = static_cast<float>(s.Page->Height());
+    float u0 = s.X / pageW, u1 = (s.X + s.W) / pageW;
+    float v0 = s.Y / pageH, v1 = (s.Y + s.H) / pageH;
+    if (_flipX)
+        std::swap(u0, u1);
+    if (_flipY)
+        std::swap(v0, v1);
+    const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+
+    Transform* t = GetTransform();
+    Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 screen = camera.WorldToScreen(t->TransformPoint(local[i]));
+        corners[i] = {screen * scale, uv[i], _color};
+    }
+    renderer.DrawQuad(s.Page.get(), corners, _blend);
+}
+
+} // namespace Engine

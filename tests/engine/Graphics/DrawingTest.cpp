@@ -1,0 +1,246 @@
+#include "engine/EngineFixture.h"
+#include "engine/Graphics/PictureFixture.h"
+#include "engine/Resources/TempStore.h"
+
+#include "engine/Graphics/Camera.h"
+#include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/Material.h"
+#include "engine/Graphics/ScreenDraw.h"
+#include "engine/Graphics/SdlRenderer.h"
+#include "engine/Graphics/Sprite.h"
+#include "engine/Graphics/SpriteRenderer.h"
+#include "engine/Graphics/Texture.h"
+#include "engine/Resources/ResourceError.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Transform.h"
+
+using namespace Engine;
+
+namespace {
+
+// A headless engine drawing into a 461 x 1024 picture: half the reference resolution.
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Graphics::Reset();
+        Graphics::UseOffscreen(461, 1024);
+        auto* camObj = GameObject::Create("Main Camera");
+        camera = camObj->AddComponent<Camera>();
+        camera->SetOrthographicSize(5.12f); // 200 reference pixels per unit
+        camera->SetBackgroundColor(Color::Black());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Graphics::Reset();
+    }
+    // A square sprite of one unit (100 pixels, 100 per unit), in vertical stripes of the colours.
+    std::shared_ptr<Sprite> Solid(std::initializer_list<Rgba> stripes) {
+        int n = static_cast<int>(stripes.size());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+        int i = 0;
+        for (const Rgba& c : stripes) {
+            SDL_Rect r{i * 100 / n, 0, 100 / n, 100};
+            SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.R, c.G, c.B, c.A));
+            ++i;
+        }
+        return Sprite::FromTexture(std::make_shared<Texture>(s));
+    }
+    SpriteRenderer* Place(std::shared_ptr<Sprite> sprite, Vec3 at, int order = 0) {
+        auto* obj = GameObject::Create("Sprite");
+        obj->GetTransform()->SetPosition(at);
+        auto* renderer = obj->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::move(sprite));
+        renderer->SetSortingOrder(order);
+        return renderer;
+    }
+    // The pixel of the last frame under a world point.
+    Rgba AtWorld(Vec3 world) {
+        Vec2 screen = camera->WorldToScreen(world) * 0.5f;
+        return AtPixel(static_cast<int>(screen.X), static_cast<int>(screen.Y));
+    }
+    Rgba AtPixel(int x, int y) {
+        auto& out = static_cast<SdlRenderer&>(Graphics::Output());
+        SDL_Surface* frame = out.ReadFrame();
+        Rgba c = PixelOf(frame, x, y);
+        SDL_FreeSurface(frame);
+        return c;
+    }
+    Camera* camera = nullptr;
+    TempStore store;
+};
+
+TEST_F(DrawingTest, CameraMapsWorldToReferencePixelsWithYUp) {
+    camera->GetTransform()->SetPosition({10, -3, -10});
+    EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 200.0f);
+    struct Case {
+        Vec3 world;
+        Vec2 screen;
+    };
+    const Case cases[] = {
+        {{10, -3, 0}, {461, 1024}},
+        {{11, -2, 0}, {661, 824}},
+        {{9, -8.12f, 0}, {261, 2048}},
+    };
+    for (const auto& c : cases) {
+        Vec2 s = camera->WorldToScreen(c.world);
+        EXPECT_NEAR(s.X, c.screen.X, 1e-3) << c.world.X;
+        EXPECT_NEAR(s.Y, c.screen.Y, 1e-3) << c.world.Y;
+        Vec3 back = camera->ScreenToWorld(s);
+        EXPECT_NEAR(back.X, c.world.X, 1e-4);
+        EXPECT_NEAR(back.Y, c.world.Y, 1e-4);
+    }
+    Rect bounds = camera->WorldBounds();
+    EXPECT_NEAR(bounds.Height, 10.24f, 1e-4);
+    EXPECT_NEAR(bounds.Width, 922.0f / 200.0f, 1e-4);
+    EXPECT_NEAR(bounds.Center().X, 10.0f, 1e-4);
+}
+
+TEST_F(DrawingTest, SpritesLandWhereTheirTransformSaysAndScreenshotsShowThem) {
+    // 1 x 1 unit: a 100-pixel red square, centred on its pivot.
+    Place(Solid({Red, Red}), {1, 1, 0});
+    auto* scaled = Place(Solid({Green, Green}), {-1, -1, 0});
+    scaled->GetTransform()->SetLocalScale(Vec3(2, 0.5f, 1));
+    Frames(1);
+
+    EXPECT_EQ(AtWorld({1, 1, 0}), Red);
+    EXPECT_EQ(AtWorld({1.4f, 0.6f, 0}), Red);
+    EXPECT_EQ(AtWorld({1.6f, 1, 0}), Black);
+    EXPECT_EQ(AtWorld({-1.9f, -1, 0}), Green); // two units wide
+    EXPECT_EQ(AtWorld({-1, -1.4f, 0}), Black); // half a unit tall
+
+    auto path = store.Dir() / "frame.png";
+    ASSERT_TRUE(Graphics::Screenshot(path.string()));
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 461);
+    EXPECT_EQ(png->h, 1024);
+    Vec2 red = camera->WorldToScreen({1, 1, 0}) * 0.5f;
+    EXPECT_EQ(PixelOf(png, static_cast<int>(red.X), static_cast<int>(red.Y)), Red);
+    EXPECT_EQ(PixelOf(png, 5, 5), Black);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(DrawingTest, DrawOrderIsSortingOrderThenCreationAndHiddenOnesAreSkipped) {
+    auto* top = Place(Solid({Red}), {0, 0, 0}, 1);
+    Place(Solid({Green}), {0, 0, 0}, 0);
+    Place(Solid({Blue}), {2, 0, 0}, 0);
+    Place(Solid({White}), {2, 0, 0}, 0); // same order, created later: in front
+    auto* hidden = Place(Solid({Grey}), {-2, 0, 0}, 5);
+    hidden->Owner()->SetActive(false);
+    auto* disabled = Place(Solid({Grey}), {-2, 1, 0}, 5);
+    disabled->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(AtWorld({0, 0, 0}), Red);
+    EXPECT_EQ(AtWorld({2, 0, 0}), White);
+    EXPECT_EQ(AtWorld({-2, 0, 0}), Black);
+    EXPECT_EQ(AtWorld({-2, 1, 0}), Black);
+
+    top->SetSortingOrder(-1);
+    Frames(1);
+    EXPECT_EQ(AtWorld({0, 0, 0}), Green);
+
+    GameObject::Destroy(top->Owner());
+    Frames(2);
+    EXPECT_EQ(AtWorld({0, 0, 0}), Green);
+}
+
+TEST_F(DrawingTest, FlipsColourAndScreenMaterial) {
+    auto* flipped = Place(Solid({Red, Green}), {0, 0, 0});
+    flipped->SetFlipX(true);
+    auto* tinted = Place(Solid({White, White}), {2, 0, 0});
+    tinted->SetColor(Color::FromRgb(0x0000FF));
+    store.Write("Materials/Sprites-Screen.json", R"({"blend": "Screen"})");
+    auto screen = Resources::Load<Material>("Materials/Sprites-Screen");
+    ASSERT_NE(screen, nullptr);
+    auto* flash = Place(Solid({Red, Red}), {-2, 0, 0});
+    flash->SetMaterial(screen);
+    flash->SetColor(Color::FromRgb(0x00FF00)); // screen with green: red + green
+    EXPECT_EQ(flash->MaterialName(), "Materials/Sprites-Screen");
+    Frames(1);
+    EXPECT_EQ(AtWorld({-0.25f, 0, 0}), Green);
+    EXPECT_EQ(AtWorld({0.25f, 0, 0}), Red);
+    EXPECT_EQ(AtWorld({2, 0, 0}), Blue);
+    EXPECT_TRUE(Near(AtWorld({-2, 0, 0}), Rgba{255, 255, 0}));
+
+    store.Write("Materials/Bad.json", R"({"blend": "Glow"})");
+    EXPECT_THROW(Resources::Load<Material>("Materials/Bad"), ResourceError);
+}
+
+TEST_F(DrawingTest, OverlaysDrawOverTheWorldInOrderInReferenceCoordinates) {
+    Place(Solid({Red, Red}), {0, 0, 0});
+    std::vector<int> order;
+    auto late = Graphics::AddOverlay(10, [&](Renderer& r, float scale) {
+        order.push_back(10);
+        ScreenDraw::Fill(r, scale, Rect(0, 0, 100, 100), Color::FromRgb(0x00FF00));
+    });
+    Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
+        order.push_back(0);
+        EXPECT_FLOAT_EQ(scale, 0.5f);
+        ScreenDraw::Fill(r, scale, Rect(0, 0, 100, 100), Color::FromRgb(0x0000FF));
+        ScreenDraw::Fill(r, scale, Rect(411, 974, 100, 100), Color::FromRgb(0x0000FF)); // over the sprite
+    });
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 10}));
+    EXPECT_EQ(AtPixel(25, 25), Green);
+    EXPECT_EQ(AtPixel(230, 512), Blue);
+    EXPECT_EQ(AtPixel(230, 470), Red);
+
+    Graphics::RemoveOverlay(late);
+    order.clear();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{0}));
+    EXPECT_EQ(AtPixel(25, 25), Blue);
+}
+
+TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
+    // 3 x 3 cells of 8 pixels: red corners, green edges, blue centre; borders of 8.
+    auto texture = std::make_shared<Texture>(
+        MakeGrid(3, 3, 8, {Red, Green, Red, Green, Blue, Green, Red, Green, Red}));
+    auto panel = Sprite::FromTexture(texture);
+    panel->Border = {8, 8, 8, 8};
+    auto bar = Solid({Red, Green});
+    Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
+        ScreenDraw::Sliced(r, scale, *panel, Rect(0, 0, 200, 120), Color::White());
+        ScreenDraw::Sliced(r, scale, *panel, Rect(400, 0, 8, 8), Color::White()); // smaller than its borders
+        ScreenDraw::ImagePart(r, scale, *bar, Rect(0, 400, 100, 40), Rect(0.5f, 0, 0.5f, 1), Color::White());
+    });
+    Frames(1);
+    // Output is half size: corners are 4 pixels.
+    EXPECT_EQ(AtPixel(1, 1), Red);
+    EXPECT_EQ(AtPixel(98, 58), Red);
+    EXPECT_EQ(AtPixel(50, 1), Green);
+    EXPECT_EQ(AtPixel(1, 30), Green);
+    EXPECT_EQ(AtPixel(50, 30), Blue);
+    EXPECT_EQ(AtPixel(201, 1), Red);
+    EXPECT_EQ(AtPixel(204, 4), Black);
+    EXPECT_EQ(AtPixel(5, 210), Green); // only the second half of the bar, over the whole rect
+    EXPECT_EQ(AtPixel(45, 210), Green);
+}
+
+TEST_F(DrawingTest, WithoutACameraOnlyOverlaysDraw) {
+    Place(Solid({Red, Red}), {0, 0, 0});
+    GameObject::Destroy(camera->Owner());
+    Frames(2);
+    EXPECT_EQ(AtPixel(230, 512), Black);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST(HeadlessDrawing, TheNullRendererCountsTheWorldWithoutSdlVideo) {
+    ResetForTests();
+    Graphics::Reset();
+    Application app(AppConfig{.Headless = true});
+    app.Init();
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 4, {Red}));
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("S")->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture));
+    app.RunFrame();
+    EXPECT_FALSE(Graphics::Output().Draws());
+    EXPECT_EQ(Graphics::Output().LastFrame().Quads, 3);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_FALSE(Graphics::Screenshot("/tmp/headless-never.png"));
+    ResetForTests();
+}
+
+} // namespace
