@@ -113,8 +113,7 @@ def column(x, y, s, c, broken=False):
 
 
 def tomb(x, y, s, c):
-    return group([path("M %g %g V %g Q %g %g %g %g V %g Z" % (x - 30 * s, y, y - 60 * s, x - 30 * s, y - 100 * s, x + 30 * s,
-                                                             y - 60 * s, y), fill=c, sw=3) if False else
+    return group([
                   path("M %g %g V %g A %g %g 0 0 1 %g %g V %g Z" % (x - 30 * s, y, y - 60 * s, 30 * s, 30 * s, x + 30 * s,
                                                                    y - 60 * s, y), fill=c, sw=3),
                   path("M %g %g V %g M %g %g H %g" % (x, y - 72 * s, y - 36 * s, x - 12 * s, y - 60 * s, x + 12 * s),

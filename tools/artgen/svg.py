@@ -180,3 +180,16 @@ def write(root, rel, svg):
     with open(full, "w", encoding="utf-8", newline="\n") as fh:
         fh.write(text)
     return True
+
+
+def embed(target, source, transform):
+    """Draws another picture inside `target`, renaming its gradient and filter ids to stay unique."""
+    import re
+    prefix = target.uid("e") + "_"
+
+    def rename(text):
+        text = re.sub(r'id="([a-z]\d+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), text)
+        return re.sub(r'url\(#([a-z]\d+)\)', lambda m: 'url(#%s%s)' % (prefix, m.group(1)), text)
+
+    target.defs.append(rename("".join(source.defs)))
+    return '<g transform="%s">%s</g>' % (transform, rename("\n".join(source.body)))

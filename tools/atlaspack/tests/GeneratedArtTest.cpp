@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <tuple>
 #include <sstream>
@@ -121,4 +122,28 @@ TEST(GeneratedArt, EveryBackgroundIsBuiltAtItsSize) {
         EXPECT_EQ(s->h, h);
         SDL_FreeSurface(s);
     }
+}
+
+// The content's list of pictures (written with the tables) names every picture a table row uses;
+// each must be drawn.
+TEST(GeneratedArt, EveryPictureTheTablesNameIsDrawn) {
+    const fs::path list = fs::path(IDLE_RPG_ASSET_DIR) / "Excels" / "PICTURES.md";
+    if (!fs::exists(list)) GTEST_SKIP() << "no " << list;
+    std::ifstream in(list);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const auto sprites = ReadJson(Generated / "Atlases" / "UI.json").at("sprites");
+    const std::regex atlasName(R"(\b(Shop_[A-Za-z0-9]+|Weapon[0-9]{2}|Accessory[0-9]{2}|Skill[0-9]{2}|Stat_[A-Za-z]+)\b)");
+    size_t checked = 0;
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), atlasName); it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(sprites.contains((*it)[1].str())) << "PICTURES.md names " << (*it)[1] << ", which is not drawn";
+        ++checked;
+    }
+    const std::regex background(R"(Backgrounds/(Chapter[0-9]+|Login))");
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), background); it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(fs::exists(Generated / "Backgrounds" / ((*it)[1].str() + ".png"))) << (*it)[0];
+        ++checked;
+    }
+    EXPECT_GT(checked, 0u) << "the list names no pictures at all; has its format changed?";
 }
