@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Data/DbCharacter/DbGoldLevel.h"
+
+class DbHpLevel : public DbGoldLevel<DbHpLevel> {
+public:
+    DB_TABLE(DbHpLevel, "HpLevel", "DbCharacters");
+};

@@ -1,0 +1,54 @@
+#include "Data/Utils/TableAssets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Data/Utils/DbErrors.h"
+
+namespace {
+
+std::string& OverrideRoot() {
+    static std::string root;
+    return root;
+}
+
+}  // namespace
+
+void TableAssets::SetOverrideRoot(std::string root) {
+    OverrideRoot() = std::move(root);
+}
+
+std::vector<std::string> TableAssets::Roots() {
+    std::vector<std::string> roots;
+    if (!OverrideRoot().empty()) roots.push_back(OverrideRoot());
+#ifdef IDLE_RPG_GENERATED_DIR
+    roots.emplace_back(IDLE_RPG_GENERATED_DIR);
+#endif
+#ifdef IDLE_RPG_ASSET_DIR
+    roots.emplace_back(IDLE_RPG_ASSET_DIR);
+#endif
+    return roots;
+}
+
+std::string TableAssets::ReadBytes(std::string_view fileName) {
+    // A name with a path in it would read outside the table folder.
+    if (fileName.empty() || fileName.find_first_of("/\\") != std::string_view::npos || fileName == "." ||
+        fileName == "..")
+        throw DbLoadError("table asset name \"" + std::string(fileName) + "\" is not a plain name");
+    std::string relative = std::string(Folder) + std::string(fileName);
+    std::string searched;
+    for (const std::string& root : Roots()) {
+        std::filesystem::path path = std::filesystem::path(root) / relative;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            searched += (searched.empty() ? "" : ", ") + root;
+            continue;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) throw DbLoadError("table asset " + path.string() + " cannot be read");
+        return bytes;
+    }
+    throw DbLoadError("table asset " + relative + " not found (searched " + searched + ")");
+}
