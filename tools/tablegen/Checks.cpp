@@ -59,19 +59,28 @@ void ProbabilitySum(const Sheet<T>& sheet, const std::vector<typename T::Key>& k
                 "the probabilities of " + std::string(what) + " add up to " + std::to_string(sum) + ", not 10000");
 }
 
-// Keys first..first+N-1 with no gap.
+// Keys first, first+1, ... with no gap. One finding per gap, at the row whose key comes after it.
 template <typename T>
 void KeysWithoutGaps(const Sheet<T>& sheet, int32_t first, Diagnostics& d) {
     if (!sheet.Readable) return;
-    std::set<int32_t> keys;
-    for (const T& r : sheet.Rows) keys.insert(r.Id);
-    int32_t last = first + static_cast<int32_t>(keys.size()) - 1;
-    for (std::size_t i = 0; i < sheet.Rows.size(); ++i)
-        if (sheet.Rows[i].Id < first || sheet.Rows[i].Id > last)
-            d.Error(sheet.At(i, "Id"), "Id " + std::to_string(sheet.Rows[i].Id) + " is outside " + std::to_string(first) +
-                                           ".." + std::to_string(last) + "; the keys must run without gaps");
-    for (int32_t k = first; k <= last; ++k)
-        if (!keys.count(k)) d.Error(sheet.AtEnd(), "Id " + std::to_string(k) + " is missing; the keys must run without gaps");
+    std::map<int32_t, std::size_t> rowOfKey;
+    for (std::size_t i = 0; i < sheet.Rows.size(); ++i) rowOfKey.emplace(sheet.Rows[i].Id, i);
+    int32_t expected = first;
+    for (const auto& [key, row] : rowOfKey) {
+        if (key < first) {
+            d.Error(sheet.At(row, "Id"), "Id " + std::to_string(key) + " is below " + std::to_string(first) +
+                                             "; the keys must run from " + std::to_string(first) + " without gaps");
+            continue;
+        }
+        if (key != expected)
+            d.Error(sheet.At(row, "Id"), "Id " + std::to_string(key) + " follows a gap: " +
+                                             (key - expected == 1 ? "Id " + std::to_string(expected) + " is"
+                                                                  : "Ids " + std::to_string(expected) + ".." +
+                                                                        std::to_string(key - 1) + " are") +
+                                             " missing; the keys must run from " + std::to_string(first) +
+                                             " without gaps");
+        expected = key + 1;
+    }
 }
 
 template <typename T>

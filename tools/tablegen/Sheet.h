@@ -20,7 +20,9 @@ struct Sheet {
     std::string RelativePath;  // Workbook/Sheet.csv
     std::string AssetName;
     bool Present = false;      // the file exists
-    bool Readable = false;     // the file exists and its header is right; rows with bad cells are left out
+    // The header is right and every row read. Checks about the sheet as a whole (gaps, sums, references into
+    // it) need this; rows with bad cells are left out of Rows, and judging the rest would only add noise.
+    bool Readable = false;
     std::vector<T> Rows;
     std::vector<int> Lines;    // source row of Rows[i]
     int LastLine = 1;
@@ -86,6 +88,7 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
         return;
     }
 
+    int rowErrorsBefore = diagnostics.ErrorCount();
     std::map<typename T::Key, int> firstLine;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
@@ -119,7 +122,7 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
         sheet.Rows.push_back(std::move(row));
         sheet.Lines.push_back(record.Line);
     }
-    sheet.Readable = true;
+    sheet.Readable = diagnostics.ErrorCount() == rowErrorsBefore;
 }
 
 }  // namespace Tablegen

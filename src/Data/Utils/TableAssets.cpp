@@ -13,15 +13,22 @@ std::string& OverrideRoot() {
     return root;
 }
 
+bool& OverrideOnly() {
+    static bool only = false;
+    return only;
+}
+
 }  // namespace
 
-void TableAssets::SetOverrideRoot(std::string root) {
+void TableAssets::SetOverrideRoot(std::string root, bool only) {
+    OverrideOnly() = only && !root.empty();
     OverrideRoot() = std::move(root);
 }
 
 std::vector<std::string> TableAssets::Roots() {
     std::vector<std::string> roots;
     if (!OverrideRoot().empty()) roots.push_back(OverrideRoot());
+    if (OverrideOnly()) return roots;
 #ifdef IDLE_RPG_GENERATED_DIR
     roots.emplace_back(IDLE_RPG_GENERATED_DIR);
 #endif

@@ -14,7 +14,8 @@ public:
     // The whole asset. Throws DbLoadError naming the asset and the folders searched.
     static std::string ReadBytes(std::string_view fileName);
 
-    // Searched before the built-in roots; empty to clear. Tests point this at a temporary folder.
-    static void SetOverrideRoot(std::string root);
+    // Searched before the built-in roots; empty to clear. With `only`, the built-in roots are not searched
+    // at all (tests that must not see the build's assets).
+    static void SetOverrideRoot(std::string root, bool only = false);
     static std::vector<std::string> Roots();
 };

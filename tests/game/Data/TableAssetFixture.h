@@ -19,7 +19,7 @@ protected:
                 ("idle_rpg_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "Excels/Generated");
-        TableAssets::SetOverrideRoot(_root.string());
+        TableAssets::SetOverrideRoot(_root.string(), true);
     }
     void TearDown() override {
         TableAssets::SetOverrideRoot("");

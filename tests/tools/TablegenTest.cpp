@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "Data/DbEquipment/DbSkill.h"
+#include "Data/DbEquipment/DbWeapon.h"
+#include "Data/DbString/DbLanguage.h"
+#include "Data/Utils/DbMeta.h"
+#include "Tablegen.h"
+
+namespace Tablegen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A copy of the valid fixture tree that a test may change.
+class TablegenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = fs::temp_directory_path() / ("idle_rpg_tablegen_" + std::string(info->name()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        fs::copy(fs::path(TABLEGEN_FIXTURES) / "valid", _dir / "src", fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    fs::path Source() const { return _dir / "src"; }
+    fs::path Out() const { return _dir / "out"; }
+
+    // Replaces the one occurrence of `from` in a source file.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        fs::path path = Source() / file;
+        std::string text = ReadFile(path);
+        std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from << " is not unique in " << file;
+        text.replace(at, from.size(), to);
+        WriteFile(path, text);
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(TablegenTest, ValidSourcesBecomeAssetsThatDecodeToTheRows) {
+    Result first = Tablegen::Run(Source(), Out());
+    std::ostringstream findings;
+    first.Findings.Print(findings);
+    ASSERT_TRUE(first.Ok()) << findings.str();
+    EXPECT_EQ(first.Findings.Items().size(), 0u) << findings.str();
+    EXPECT_EQ(first.AssetsWritten, 44);  // 38 tables and six languages
+
+    auto weapons = DbMeta<DbWeapon>::Decode(ReadFile(Out() / "Weapon"), "Weapon").Meta;
+    ASSERT_EQ(weapons.size(), 35u);
+    EXPECT_EQ(weapons[34].Id, 35);
+    EXPECT_EQ(weapons[34].FullGrade, FullGradeType::Mythic5);
+    EXPECT_EQ(weapons[34].Resource, "Weapon35");
+
+    auto skills = DbMeta<DbSkill>::Decode(ReadFile(Out() / "Skill"), "Skill").Meta;
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0].Sound, SoundManager::EffectSound::Skill1);
+    EXPECT_EQ(skills[0].DescriptionValue, (std::vector<int32_t>{150, 3}));
+    EXPECT_EQ(skills[0].ToDo, (std::vector<std::string>{"Attack:1.5", "Stun:2"}));
+    EXPECT_TRUE(skills[1].DescriptionValue.empty());
+    EXPECT_EQ(skills[1].EffectTemplate, "");
+
+    // Quoted text with a comma, doubled quotes and the \n escape.
+    auto thai = DbMeta<DbLanguage>::Decode(ReadFile(Out() / "Thai"), "Thai").Meta;
+    bool found = false;
+    for (const DbLanguage& row : thai)
+        if (row.Id == 31001) {
+            found = true;
+            EXPECT_EQ(row.Value, "Thai: {0}% damage, \"{1}\" hits\nline two");
+        }
+    EXPECT_TRUE(found);
+
+    // Unchanged sources leave the assets untouched.
+    Result second = Tablegen::Run(Source(), Out());
+    EXPECT_TRUE(second.Ok());
+    EXPECT_EQ(second.AssetsWritten, 0);
+}
+
+struct Rejection {
+    const char* Name;
+    const char* File;
+    const char* From;
+    const char* To;
+    // Expected finding: file (relative to the source folder), row, column, and a part of the message.
+    const char* ReportedFile;
+    int Row;
+    int Column;
+    const char* MessagePart;
+    int Errors = 1;  // findings the fault gives; most faults give exactly one
+};
+
+void PrintTo(const Rejection& r, std::ostream* os) {
+    *os << r.Name;
+}
+
+const Rejection Rejections[] = {
+    {"duplicate key", "DbStages/Monster.csv", "2,1.5,1,2,2,1.5,Monster_Bat", "1,1.5,1,2,2,1.5,Monster_Bat",
+     "DbStages/Monster.csv", 3, 1, "duplicate Id 1 (first at row 2)"},
+    {"duplicate enumeration key", "DbStages/StageBase.csv", "Pass,-1,false", "Boss,-1,false",
+     "DbStages/StageBase.csv", 4, 1, "duplicate Id Boss"},
+    {"unknown enumeration name", "DbEquipments/Weapon.csv", "1,10001,Normal,Normal1", "1,10001,Normale,Normal1",
+     "DbEquipments/Weapon.csv", 2, 3, "\"Normale\" is not a member of GradeType"},
+    {"enumeration names are case-sensitive", "DbRecords/Quest.csv", "Daily,601", "daily,601", "DbRecords/Quest.csv",
+     3, 2, "\"daily\" is not a member of QuestCycleType"},
+    {"dangling monster", "DbStages/StageLevel.csv", "10,100,1|2,", "10,100,1|7,", "DbStages/StageLevel.csv", 2, 10,
+     "7 is not an Id of DbStages/Monster.csv"},
+    {"dangling awakening row", "DbEquipments/Accessory.csv", "Accessory03,1,1", "Accessory03,4,1",
+     "DbEquipments/Accessory.csv", 4, 12, "4 is not an Id of DbEquipments/AccessoryAwakening.csv"},
+    {"dangling drop", "DbStages/StageReward.csv", "5,1|2,5,1,Dia", "5,1|36,5,1,Dia", "DbStages/StageReward.csv", 2, 7,
+     "36 is not an Id of DbEquipments/Weapon.csv"},
+    {"dangling shop bundle", "DbShops/InAppShop.csv", "Shop_AdSkip,1,", "Shop_AdSkip,9,", "DbShops/InAppShop.csv", 2, 4,
+     "9 is not an Id of DbShops/ShopItem.csv"},
+    {"dangling next skill", "DbEquipments/Skill.csv", "31001,150|3,-1,2,", "31001,150|3,-1,3,",
+     "DbEquipments/Skill.csv", 2, 20, "3 is not an Id of DbEquipments/Skill.csv"},
+    {"probability sum 9999", "DbSummons/SummonSkillProbability.csv", "Mythic,10", "Mythic,9",
+     "DbSummons/SummonSkillProbability.csv", 8, 2, "add up to 9999, not 10000"},
+    {"grade probability sum", "DbSummons/SummonGradeProbability.csv", "Normal1,5000", "Normal1,5001",
+     "DbSummons/SummonGradeProbability.csv", 8, 2, "add up to 10001, not 10000"},
+    {"missing language key of a row", "DbStrings/Thai.csv", "10005,Thai 10005\n", "", "DbEquipments/Weapon.csv", 6, 2,
+     "text key 10005 is missing from DbStrings/Thai.csv"},
+    {"missing screen text", "DbStrings/French.csv", "1601,French 1601\n", "", "DbStrings/French.csv", 0, 1,
+     "text key 1601, which the screens show, is missing"},
+    {"quest keys with a gap", "DbRecords/Quest.csv", "1,Daily,601", "2,Daily,601", "DbRecords/Quest.csv", 3, 1,
+     "Id 2 follows a gap: Id 1 is missing"},
+    {"stage keys with a gap", "DbStages/StageLevel.csv", "2,Boss,1,2", "3,Boss,1,2", "DbStages/StageLevel.csv", 3, 1,
+     "Id 3 follows a gap: Id 2 is missing",
+     3},  // and the stage rewards no longer match: stage 3 has none, reward 2 has no stage,
+    {"stage reward without a stage", "DbStages/StageReward.csv", "2,20,20", "3,20,20", "DbStages/StageReward.csv", 3, 1,
+     "stage 3 is not in DbStages/StageLevel.csv",
+     2},  // and stage 2 has no reward,
+    {"shop keys shared by both shops", "DbShops/InAppShop.csv", "6,1102", "2,1102", "DbShops/InAppShop.csv", 2, 1,
+     "also an Id of DbShops/InGameShop.csv"},
+    {"repeated skill upgrade", "DbEquipments/SkillAwakening.csv", "SkillSpecific,AddTime,2", "SkillSpecific,Heal,2",
+     "DbEquipments/SkillAwakening.csv", 2, 10, "upgrade Heal repeats Upgrade3"},
+    {"two weapons of one full grade", "DbEquipments/Weapon.csv", "3,10003,Normal,Normal3", "3,10003,Normal,Normal2",
+     "DbEquipments/Weapon.csv", 4, 4, "must be Normal3, not Normal2"},
+    {"grade that does not match the full grade", "DbEquipments/Skill.csv", "30002,Magic,Magic2", "30002,Rare,Magic2",
+     "DbEquipments/Skill.csv", 3, 3, "Grade Rare does not match FullGrade Magic2"},
+    {"unreadable skill target", "DbEquipments/Skill.csv", "Range:True:3.5", "Range:Yes:3.5", "DbEquipments/Skill.csv",
+     2, 23, "\"Yes\" is not True or False"},
+    {"unreadable skill action", "DbEquipments/Skill.csv", "Stun:2", "Stun:two", "DbEquipments/Skill.csv", 2, 24,
+     "element 2 of the list"},
+    {"unknown reward currency", "DbShops/ShopItem.csv", "1,Dia:100", "1,Diamond:100", "DbShops/ShopItem.csv", 2, 2,
+     "\"Diamond\" is not a member of CurrencyType"},
+    {"integer that is not plain decimal", "DbCharacters/CharacterLevel.csv", "2,100,", "2,1e2,",
+     "DbCharacters/CharacterLevel.csv", 3, 2, "\"1e2\" is not a 64-bit integer"},
+    {"empty number", "DbDefinitions/Cost.csv", "LevelPointResetDia,500", "LevelPointResetDia,",
+     "DbDefinitions/Cost.csv", 2, 2, "empty cell"},
+    {"integer out of range", "DbDefinitions/Power.csv", "GoldAttack,1", "GoldAttack,2147483648",
+     "DbDefinitions/Power.csv", 2, 2, "not a 32-bit integer"},
+    {"float with a comma", "DbDefinitions/Play.csv", "TotalSkillCoolTime,0.5", "TotalSkillCoolTime,\"0,5\"",
+     "DbDefinitions/Play.csv", 2, 2, "with a dot"},
+    {"bool in capitals", "DbStages/StageBase.csv", "Boss,30,true", "Boss,30,TRUE", "DbStages/StageBase.csv", 3, 3,
+     "not true or false"},
+    {"wrong header", "DbStages/Monster.csv", "AttackRange", "Range", "DbStages/Monster.csv", 1, 6,
+     "header is \"Range\", expected AttackRange"},
+    {"row with a missing cell", "DbDefinitions/Grade.csv", "Rare,802", "Rare", "DbDefinitions/Grade.csv", 4, 2,
+     "the row has 1 cells, the header 2"},
+    {"empty monster list", "DbDungeons/AwakeningDungeonLevel.csv", "1000,1,900", "1000,,900",
+     "DbDungeons/AwakeningDungeonLevel.csv", 2, 10, "the monster list is empty"},
+    {"drop chance without items", "DbStages/StageReward.csv", "5,1|2,5,1,Dia", "5,,5,1,Dia",
+     "DbStages/StageReward.csv", 2, 7, "needs at least one weapon"},
+};
+
+class TablegenRejectionTest : public TablegenTest, public ::testing::WithParamInterface<Rejection> {};
+
+TEST_P(TablegenRejectionTest, NamesFileRowAndColumnAndWritesNothing) {
+    const Rejection& c = GetParam();
+    Edit(c.File, c.From, c.To);
+    Result result = Tablegen::Run(Source(), Out());
+    std::ostringstream all;
+    result.Findings.Print(all);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(fs::exists(Out())) << "assets were written despite errors";
+
+    std::string file = (Source() / c.ReportedFile).generic_string();
+    const Diagnostic* match = nullptr;
+    for (const Diagnostic& d : result.Findings.Items())
+        if (d.IsError && d.Where.File == file && d.Message.find(c.MessagePart) != std::string::npos) match = &d;
+    ASSERT_NE(match, nullptr) << "expected \"" << c.MessagePart << "\" in " << c.ReportedFile << "; got:\n" << all.str();
+    if (c.Row > 0) EXPECT_EQ(match->Where.Row, c.Row) << match->Text();
+    else EXPECT_GT(match->Where.Row, 0) << match->Text();
+    EXPECT_EQ(match->Where.Column, c.Column) << match->Text();
+    // The printed line carries all three.
+    std::string text = match->Text();
+    EXPECT_EQ(text.rfind(file + ": row " + std::to_string(match->Where.Row) + ", column " + std::to_string(c.Column), 0), 0u)
+        << text;
+    // A rejected row does not set off other checks.
+    EXPECT_EQ(result.Findings.ErrorCount(), c.Errors) << all.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, TablegenRejectionTest, ::testing::ValuesIn(Rejections),
+                         [](const ::testing::TestParamInfo<Rejection>& info) {
+                             std::string name = info.param.Name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST_F(TablegenTest, MissingSheetAndUnknownSheet) {
+    fs::remove(Source() / "DbDefinitions/Cost.csv");
+    WriteFile(Source() / "DbDefinitions/Costs.csv", "Id,Cost\n");
+    Result result = Tablegen::Run(Source(), Out());
+    std::ostringstream all;
+    result.Findings.Print(all);
+    EXPECT_EQ(result.Findings.ErrorCount(), 1) << all.str();
+    EXPECT_NE(all.str().find("DbDefinitions/Cost.csv: error: missing: the game loads table DbCost"), std::string::npos)
+        << all.str();
+    EXPECT_NE(all.str().find("DbDefinitions/Costs.csv: warning: no table reads this sheet"), std::string::npos)
+        << all.str();
+}
+
+TEST_F(TablegenTest, MissingLanguageIsOnlyAWarning) {
+    fs::remove(Source() / "DbStrings/Thai.csv");
+    Result result = Tablegen::Run(Source(), Out());
+    EXPECT_TRUE(result.Ok());
+    EXPECT_EQ(result.AssetsWritten, 43);
+    EXPECT_FALSE(fs::exists(Out() / "Thai"));
+    ASSERT_EQ(result.Findings.Items().size(), 1u);
+    EXPECT_FALSE(result.Findings.Items()[0].IsError);
+}
+
+TEST_F(TablegenTest, CommandLine) {
+    auto run = [](std::vector<std::string> args, std::string& out, std::string& err) {
+        std::vector<const char*> argv{"tablegen"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream o, e;
+        int code = Main(static_cast<int>(argv.size()), argv.data(), o, e);
+        out = o.str();
+        err = e.str();
+        return code;
+    };
+    std::string out, err;
+    EXPECT_EQ(run({"--source", Source().string(), "--out", Out().string()}, out, err), 0) << err;
+    EXPECT_NE(out.find("44 table assets checked"), std::string::npos) << out;
+
+    EXPECT_EQ(run({"--source", Source().string()}, out, err), 2);
+    EXPECT_NE(err.find("usage: tablegen --source DIR --out DIR"), std::string::npos);
+    EXPECT_EQ(run({"--sauce", "x", "--out", "y"}, out, err), 2);
+
+    Edit("DbRecords/Quest.csv", "Daily,601", "Weekly,601,extra");
+    EXPECT_EQ(run({"--source", Source().string(), "--out", Out().string()}, out, err), 1);
+    EXPECT_NE(err.find("DbRecords/Quest.csv: row 3, column 8: error: the row has 8 cells, the header 7"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("1 error(s); no table asset was written"), std::string::npos) << err;
+
+    // No sources at all: nothing to do, and that is not a failure.
+    fs::path empty = _dir / "empty";
+    fs::create_directories(empty / "DbStages");
+    EXPECT_EQ(run({"--source", empty.string(), "--out", (_dir / "none").string()}, out, err), 0);
+    EXPECT_NE(out.find("no table sources"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(_dir / "none"));
+}
+
+}  // namespace
+}  // namespace Tablegen
