@@ -1,0 +1,181 @@
+#include "engine/Audio/AudioSource.h"
+
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioDevice.h"
+#include "engine/Time.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+AudioSource::AudioSource() {
+    AudioDevice::Register(this);
+}
+
+AudioSource::~AudioSource() {
+    StopChannel();
+    AudioDevice::Unregister(this);
+}
+
+double AudioSource::Now() const {
+    return Time::UnscaledNow();
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    if (clip == _clip)
+        return;
+    Stop();
+    _clip = std::move(clip);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    if (loop == _loop)
+        return;
+    if (_playing && IsPlaying()) {
+        // Keep the position; the channel restarts with the new loop setting.
+        double at = Time();
+        _loop = loop;
+        StopChannel();
+        _startedAt = Now() - at;
+        StartChannel(at);
+        return;
+    }
+    _loop = loop;
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() {
+    if (_channel >= 0)
+        Mix_Volume(_channel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+}
+
+void AudioSource::Play() {
+    if (!_clip)
+        return;
+    double offset = _position;
+    if (_playing && IsPlaying())
+        offset = 0; // Play while playing restarts, like a fresh start of the clip
+    if (offset >= _clip->Length())
+        offset = 0;
+    StopChannel();
+    _playing = true;
+    _position = 0;
+    _startedAt = Now() - offset;
+    StartChannel(offset);
+}
+
+void AudioSource::Stop() {
+    StopChannel();
+    _playing = false;
+    _position = 0;
+}
+
+bool AudioSource::IsPlaying() const {
+    if (!_playing || !_clip)
+        return false;
+    double elapsed = Now() - _startedAt;
+    if (!_loop && elapsed >= _clip->Length())
+        return false;
+    if (_channel >= 0 && !_partialPass)
+        return Mix_Playing(_channel) != 0;
+    return true;
+}
+
+double AudioSource::Time() const {
+    if (!_clip)
+        return 0;
+    if (!_playing)
+        return _position;
+    if (!IsPlaying())
+        return 0;
+    double elapsed = Now() - _startedAt;
+    double length = _clip->Length();
+    if (_loop && length > 0)
+        return std::fmod(elapsed, length);
+    return std::min(elapsed, length);
+}
+
+void AudioSource::SetTime(double seconds) {
+    double length = _clip ? _clip->Length() : 0;
+    seconds = std::clamp(seconds, 0.0, std::max(0.0, length));
+    if (_playing && IsPlaying()) {
+        StopChannel();
+        _startedAt = Now() - seconds;
+        StartChannel(seconds);
+    } else {
+        _playing = false;
+        _position = seconds;
+    }
+}
+
+void AudioSource::StartChannel(double offset) {
+    Mix_Chunk* chunk = _clip ? _clip->Chunk() : nullptr;
+    if (!chunk)
+        return; // silent: the clock alone keeps the state
+    _channel = AudioDevice::AcquireChannel(this);
+    if (_channel < 0)
+        return;
+    ApplyVolume();
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Uint32 frameBytes = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    Uint32 skip = frameBytes ? static_cast<Uint32>(offset * frequency) * frameBytes : 0;
+    if (skip > 0 && skip < chunk->alen) {
+        // The rest of the clip without copying it; the full clip loops after it.
+        _partial = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        _partialPass = _partial != nullptr;
+        if (_partial) {
+            Mix_PlayChannel(_channel, _partial, 0);
+            return;
+        }
+    }
+    Mix_PlayChannel(_channel, chunk, _loop ? -1 : 0);
+}
+
+void AudioSource::StopChannel() {
+    if (_channel >= 0)
+        AudioDevice::ReleaseChannel(_channel, this);
+    _channel = -1;
+    if (_partial) {
+        Mix_FreeChunk(_partial);
+        _partial = nullptr;
+    }
+    _partialPass = false;
+}
+
+void AudioSource::Start() {
+    if (_playOnAwake && !_playing)
+        Play();
+}
+
+void AudioSource::Update() {
+    if (!_playing)
+        return;
+    if (_partialPass && _channel >= 0 && !Mix_Playing(_channel)) {
+        _partialPass = false;
+        if (_loop) {
+            Mix_PlayChannel(_channel, _clip->Chunk(), -1);
+            ApplyVolume();
+        }
+    }
+    if (!IsPlaying()) {
+        // Ended: the channel goes back to the pool for other sources.
+        StopChannel();
+        _playing = false;
+        _position = 0;
+    }
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+} // namespace Engine
