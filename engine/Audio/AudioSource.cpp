@@ -80,7 +80,9 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
     if (!_playing || !_clip)
         return false;
-    double elapsed = Now() - _startedAt;
+    // A microsecond of slack, so a clip ends in the frame its length is reached even when the
+    // clock's sum of steps falls a hair short.
+    double elapsed = Now() - _startedAt + 1e-6;
     if (!_loop && elapsed >= _clip->Length())
         return false;
     if (_channel >= 0 && !_partialPass)
