@@ -1,5 +1,6 @@
 #include "UIs/Etc/UI_Login.h"
 
+#include "Data/Utils/DbLoadChecker.h"
 #include "UIBases/UI_EventHandler.h"
 
 #include "engine/Log.h"
@@ -22,7 +23,9 @@ void UI_Login::Awake() {
 
 void UI_Login::Start() {
     _instance = this;
-    Show(_state);
+    // Everything may have loaded before this screen started.
+    if (DbLoadChecker::I().IsFinished()) FinishLoading();
+    else Show(_state);
 }
 
 void UI_Login::Show(State state) {
