@@ -84,9 +84,9 @@ IDLE_RPG_ENUM_INFO(FullGradeType, "FullGradeType",
 // Steps inside one grade run 1..5.
 inline constexpr int32_t FullGradeStepCount = 5;
 
-class FullGradeError : public std::out_of_range {
+class FullGradeError : public std::runtime_error {
 public:
-    using std::out_of_range::out_of_range;
+    using std::runtime_error::runtime_error;
 };
 
 // Heroic step 5 is Heroic5 (24). A step outside 1..5 or a grade that is not a member is an error.
