@@ -9,9 +9,11 @@
 #include "Scenes/GameScenes.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
+#include "Utils/PrefOverrides.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -61,6 +63,15 @@ int GameApp::Run() {
         return 2;
     }
     Engine::Log::OpenFile(dataDir);
+
+    // --pref values go in before anything reads the preferences.
+    Engine::Prefs::Open(dataDir);
+    try {
+        PrefOverrides::Apply(_options.prefs);
+    } catch (const PrefOverrideError& e) {
+        std::fprintf(stderr, "idle-rpg: %s\n", e.what());
+        return 2;
+    }
 
     const bool headless = _options.headless || !Engine::Application::HasDisplay();
     const bool scripted = !_options.scriptFile.empty();

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Data/Enums/EnumTraits.h"
+
+#include "engine/Color.h"
+#include "engine/Vec2.h"
+#include "engine/Vec3.h"
+
+struct DamageGradient;
 
 // Game-wide definitions. A struct rather than a namespace so that constants can join as static members.
 struct Define {
@@ -20,6 +27,43 @@ struct Define {
     enum class Language : int32_t { Thai = 0, Chinese = 1, English = 2, French = 3, Japanese = 4, Korean = 5 };
     // What the field is playing.
     enum class DungeonType : int32_t { Field = 0, AwakeningStone = 1, SkillGrowthStone = 2 };
+
+    // Scales of a character facing each way.
+    static constexpr Engine::Vec3 LookLeft{-1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Vec3 LookRight{1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Vec2 Zero2{0.0f, 0.0f};
+    static constexpr Engine::Vec3 Zero3{0.0f, 0.0f, 0.0f};
+    // The reference resolution every screen canvas scales from.
+    static constexpr Engine::Vec3 Resolution{922.0f, 2048.0f, 0.0f};
+    // Scale of a pressed element.
+    static constexpr Engine::Vec3 Shrink{0.9f, 0.9f, 1.0f};
+    static constexpr Engine::Vec3 One{1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Vec3 Half{0.5f, 0.5f, 1.0f};
+    static constexpr Engine::Vec3 OnePointFive{1.5f, 1.5f, 1.0f};
+    // Awakening bonuses not reached yet.
+    static constexpr Engine::Color DisableTextColor{0.73f, 0.64f, 0.64f, 1.0f};
+    // A monster flashing when hit.
+    static constexpr Engine::Color AttackedColor{0.9f, 0.9f, 0.9f, 1.0f};
+    static constexpr Engine::Color BlackClear{0.0f, 0.0f, 0.0f, 0.0f};
+    // Where the hit effect sits above a monster.
+    static constexpr Engine::Vec3 HitParticlePoistionDiff{0.0f, 0.8f, 0.0f};
+
+    // Routine tags: every routine of the player character's life, one monster's (followed by
+    // its Id) and the periodic save.
+    static constexpr const char* KillWhenPlayerDieTag = "killWhenDiePlayer";
+    static constexpr const char* KillWhenMonsterDieTag = "killWhenDieMonster";
+    static constexpr const char* KillSaveTag = "killWhenSave";
+
+    // Damage-number gradients.
+    static constexpr const char* PlayerAttackColorPath = "Prefabs/Fonts/PlayerAttack";
+    static constexpr const char* CriticalAttackColorPath = "Prefabs/Fonts/PlayerAttack_critical";
+    static constexpr const char* MonsterAttackColorPath = "Prefabs/Fonts/MonsterAttack";
+
+    // Size of a damage number: the hero's hits stand out over the hits the hero takes.
+    static constexpr float DamageSize(bool isPlayerAttack) { return isPlayerAttack ? 6.0f : 3.0f; }
+    // Critical hits have their own gradient whoever strikes. A missing gradient reads as plain
+    // white (the store logs it once).
+    static std::shared_ptr<const DamageGradient> DamageColor(bool isPlayerAttack, bool isCritical);
 };
 
 IDLE_RPG_ENUM_INFO(Define::UIEvent, "Define.UIEvent",

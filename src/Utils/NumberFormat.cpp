@@ -1,0 +1,149 @@
+#include "Utils/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+struct Spec {
+    char kind = 'N';
+    int digits = 0;
+};
+
+Spec ParseSpec(std::string_view format) {
+    if (format.empty()) throw NumberFormatError("empty number format");
+    Spec spec;
+    char k = format[0];
+    if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
+    if (k != 'N' && k != 'F' && k != 'P' && k != 'D')
+        throw NumberFormatError("unknown number format '" + std::string(format) + "' (known: N, F, P, D)");
+    spec.kind = k;
+    std::string_view rest = format.substr(1);
+    if (rest.empty()) {
+        spec.digits = k == 'D' ? 1 : 2;
+        return spec;
+    }
+    int digits = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), digits);
+    if (ec != std::errc() || end != rest.data() + rest.size() || digits < 0 || digits > 30)
+        throw NumberFormatError("bad precision in number format '" + std::string(format) + "'");
+    spec.digits = digits;
+    return spec;
+}
+
+// A non-negative decimal as its digits: whole part (no leading zeros, may be empty) and fraction.
+struct Decimal {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+};
+
+void ShiftTwoPlaces(Decimal& d) {
+    while (d.fraction.size() < 2) d.fraction.push_back('0');
+    d.whole += d.fraction.substr(0, 2);
+    d.fraction.erase(0, 2);
+}
+
+// Rounds to `digits` decimals, half away from zero.
+void RoundTo(Decimal& d, int digits) {
+    const size_t keep = static_cast<size_t>(digits);
+    if (d.fraction.size() <= keep) {
+        d.fraction.append(keep - d.fraction.size(), '0');
+        return;
+    }
+    const bool up = d.fraction[keep] >= '5';
+    d.fraction.resize(keep);
+    if (!up) return;
+    std::string all = d.whole + d.fraction;
+    int i = static_cast<int>(all.size()) - 1;
+    for (; i >= 0; --i) {
+        if (all[static_cast<size_t>(i)] == '9') {
+            all[static_cast<size_t>(i)] = '0';
+        } else {
+            ++all[static_cast<size_t>(i)];
+            break;
+        }
+    }
+    if (i < 0) all.insert(all.begin(), '1');
+    d.whole = all.substr(0, all.size() - keep);
+    d.fraction = all.substr(all.size() - keep);
+}
+
+std::string Group(const std::string& whole) {
+    std::string out;
+    const size_t n = whole.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        out.push_back(whole[i]);
+    }
+    return out;
+}
+
+std::string Write(Decimal d, const Spec& spec) {
+    if (spec.kind == 'P') ShiftTwoPlaces(d);
+    if (spec.kind == 'D') {
+        // Integers only reach here, so there is no fraction to round.
+        if (d.whole.size() < static_cast<size_t>(spec.digits))
+            d.whole.insert(0, static_cast<size_t>(spec.digits) - d.whole.size(), '0');
+    } else {
+        RoundTo(d, spec.digits);
+    }
+    size_t first = d.whole.find_first_not_of('0');
+    d.whole = first == std::string::npos ? std::string() : d.whole.substr(first);
+    if (spec.kind == 'D' && d.whole.size() < static_cast<size_t>(spec.digits))
+        d.whole.insert(0, static_cast<size_t>(spec.digits) - d.whole.size(), '0');
+    const bool zero = d.whole.find_first_not_of('0') == std::string::npos &&
+                      d.fraction.find_first_not_of('0') == std::string::npos;
+    if (d.whole.empty()) d.whole = "0";
+
+    std::string out;
+    if (d.negative && !zero) out.push_back('-');
+    out += spec.kind == 'N' || spec.kind == 'P' ? Group(d.whole) : d.whole;
+    if (!d.fraction.empty()) {
+        out.push_back('.');
+        out += d.fraction;
+    }
+    if (spec.kind == 'P') out.push_back('%');
+    return out;
+}
+
+template <typename Float>
+std::string FormatFloat(Float value, std::string_view format) {
+    Spec spec = ParseSpec(format);
+    if (spec.kind == 'D') throw NumberFormatError("number format '" + std::string(format) + "' needs an integer");
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+
+    // The shortest text that reads back as this value: what a player would call the number.
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc()) throw NumberFormatError("number too long to write");
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+
+    Decimal d;
+    if (!text.empty() && text[0] == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    size_t dot = text.find('.');
+    d.whole = std::string(text.substr(0, dot));
+    if (dot != std::string_view::npos) d.fraction = std::string(text.substr(dot + 1));
+    return Write(std::move(d), spec);
+}
+
+} // namespace
+
+std::string NumberFormat::Format(int64_t value, std::string_view format) {
+    Spec spec = ParseSpec(format);
+    Decimal d;
+    d.negative = value < 0;
+    // Through unsigned so that the smallest int64 keeps its digits.
+    uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    d.whole = std::to_string(magnitude);
+    return Write(std::move(d), spec);
+}
+
+std::string NumberFormat::Format(double value, std::string_view format) { return FormatFloat(value, format); }
+
+std::string NumberFormat::Format(float value, std::string_view format) { return FormatFloat(value, format); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// The one way the game writes numbers for players, with the invariant culture's symbols
+// (',' groups thousands, '.' starts the decimals):
+//   "N<k>"  grouped, k decimals          1234.5 -> "1,234.50" ("N" alone: 2 decimals)
+//   "F<k>"  k decimals, no grouping      1234.5 -> "1234.50"
+//   "P<k>"  times 100, k decimals, '%'   0.0175 -> "1.75%"
+//   "D<k>"  integers only, at least k digits, no grouping    7 -> "007"
+// Fractions round half away from zero on the shortest decimal that reads back as the same
+// value, so 1.005 (as written) gives "1.01" and 2.5 gives "3". A result that rounds to zero has
+// no minus sign. A format outside these throws NumberFormatError.
+class NumberFormat {
+public:
+    static std::string Format(int64_t value, std::string_view format);
+    template <typename T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int64_t>)
+    static std::string Format(T value, std::string_view format) {
+        return Format(static_cast<int64_t>(value), format);
+    }
+    static std::string Format(double value, std::string_view format);
+    static std::string Format(float value, std::string_view format);
+
+    // Plain decimal without grouping ("1300"), the form the game's texts use for ordinary values.
+    static std::string Plain(int64_t value) { return std::to_string(value); }
+};
+
+class NumberFormatError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
