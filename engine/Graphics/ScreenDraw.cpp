@@ -1,5 +1,6 @@
 #include "engine/Graphics/ScreenDraw.h"
 
+#include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/Texture.h"
 #include "engine/Text/TextRequest.h"
@@ -85,6 +86,20 @@ void ScreenDraw::Text(Renderer& r, float scale, const RenderedText& text, Vec2 t
         return;
     Rect rect(topLeft.X, topLeft.Y, text.Width * size, text.Height * size);
     r.DrawImage(text.Image.get(), Scaled(rect, scale), Rect(0, 0, 1, 1), tint);
+}
+
+void ScreenDraw::Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, const ColorGradient& g,
+                      float size) {
+    if (!text.Image)
+        return;
+    float w = text.Width * size, h = text.Height * size;
+    Vertex corners[4] = {
+        {{topLeft.X, topLeft.Y}, {0, 0}, g.TopLeft},
+        {{topLeft.X + w, topLeft.Y}, {1, 0}, g.TopRight},
+        {{topLeft.X + w, topLeft.Y + h}, {1, 1}, g.BottomRight},
+        {{topLeft.X, topLeft.Y + h}, {0, 1}, g.BottomLeft},
+    };
+    Quad(r, scale, text.Image.get(), corners);
 }
 
 void ScreenDraw::Quad(Renderer& r, float scale, const Texture* texture, const Vertex (&corners)[4], BlendMode blend) {

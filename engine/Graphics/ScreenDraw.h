@@ -9,6 +9,7 @@
 namespace Engine {
 
 struct Sprite;
+struct ColorGradient;
 struct RenderedText;
 class Texture;
 
@@ -32,6 +33,9 @@ public:
     // A rendered string with its top-left corner at `topLeft`, at `size` reference pixels per
     // rendered pixel; the colour tints (multiplies) it.
     static void Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, Color tint = Color::White(),
+                     float size = 1.0f);
+    // The same with the four corners tinted by a gradient (rendered white text takes its colours).
+    static void Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, const ColorGradient& gradient,
                      float size = 1.0f);
     // Any quad of a texture (corners in reference coordinates; radial fills and such).
     static void Quad(Renderer& r, float scale, const Texture* texture, const Vertex (&corners)[4],

@@ -12,6 +12,9 @@
 #include "engine/Graphics/Texture.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
+#include "engine/Graphics/ColorGradient.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/TextRenderer.h"
 #include "engine/Transform.h"
 
 using namespace Engine;
@@ -216,6 +219,39 @@ TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
     EXPECT_EQ(AtPixel(204, 4), Black);
     EXPECT_EQ(AtPixel(5, 210), Green); // only the second half of the bar, over the whole rect
     EXPECT_EQ(AtPixel(45, 210), Green);
+}
+
+TEST_F(DrawingTest, GradientTextTakesItsCornerColours) {
+    store.Write("Prefabs/Fonts/Hit.json", R"({"topLeft": "#FF0000", "topRight": "#FF0000",
+        "bottomLeft": "#0000FF", "bottomRight": "#0000FF", "outline": "#101010"})");
+    auto gradient = Resources::Load<ColorGradient>("Prefabs/Fonts/Hit");
+    ASSERT_NE(gradient, nullptr);
+    ASSERT_TRUE(gradient->Outline.has_value());
+    EXPECT_EQ(gradient->At(0.5f, 0.5f), Color(0.5f, 0, 0.5f, 1));
+    store.Write("Prefabs/Fonts/Bad.json", R"({"topLeft": "#FF0000"})");
+    EXPECT_THROW(Resources::Load<ColorGradient>("Prefabs/Fonts/Bad"), ResourceError);
+
+    // A solid block of white: a rendered string stands in for the damage number.
+    TextRequest request;
+    request.Text = "\xE2\x96\x88\xE2\x96\x88"; // two full blocks
+    request.TextFont = Font::ForLanguage("Korean");
+    request.Size = 80;
+    auto text = std::make_shared<RenderedText>(TextRenderer::Render(request));
+    ASSERT_NE(text->Image, nullptr);
+    Graphics::AddOverlay(0, [&](Renderer& r, float scale) { ScreenDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f); });
+    Frames(1);
+    // Find the block's top and bottom rows in the middle column.
+    int x = text->Width / 2, top = -1, bottom = -1;
+    for (int y = 0; y < text->Height; ++y)
+        if (AtPixel(x, y).A == 255 && AtPixel(x, y) != Black) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    ASSERT_GT(bottom - top, 20);
+    Rgba high = AtPixel(x, top + 2), low = AtPixel(x, bottom - 2);
+    EXPECT_GT(high.R, high.B);
+    EXPECT_GT(low.B, low.R);
 }
 
 TEST_F(DrawingTest, WithoutACameraOnlyOverlaysDraw) {

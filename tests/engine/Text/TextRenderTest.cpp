@@ -249,3 +249,34 @@ TEST_F(TextRendering, CacheServesASteadyFrameWithoutRenderingAndEvictsTheOldest)
 }
 
 } // namespace
+
+namespace {
+
+// The text resources every language needs, from the shipped assets: its font through
+// fontconfig and its four styles.
+TEST(ShippedTextResources, EveryLanguageHasItsFontAndFourStyles) {
+    Resources::Reset();
+    Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets");
+    const char* languages[] = {"Thai", "Chinese", "English", "French", "Japanese", "Korean"};
+    const std::pair<const char*, TextStyle::Kind> styles[] = {
+        {"Normal_", TextStyle::Kind::Normal},
+        {"Outline_", TextStyle::Kind::Outline},
+        {"Shadow_", TextStyle::Kind::Shadow},
+        {"ThinOutline_", TextStyle::Kind::ThinOutline},
+    };
+    for (const char* language : languages) {
+        auto font = Resources::Load<Font>(std::string("Fonts/Font_") + language);
+        ASSERT_NE(font, nullptr) << language;
+        EXPECT_NE(font->At(32), nullptr) << language;
+        for (const auto& [prefix, kind] : styles) {
+            auto style = Resources::Load<TextStyle>(std::string("Fonts/") + prefix + language);
+            ASSERT_NE(style, nullptr) << prefix << language;
+            EXPECT_EQ(style->Style, kind) << prefix << language;
+        }
+    }
+    for (const char* material : {"Materials/Sprites-Screen", "Materials/Sprites-Default"})
+        EXPECT_TRUE(Resources::Find(material, {".json"}).has_value()) << material;
+    Resources::Reset();
+}
+
+} // namespace
