@@ -107,7 +107,17 @@ void Graphics::UseOffscreen(int width, int height) {
 }
 
 bool Graphics::Screenshot(const std::string& path) {
-    return Output().Screenshot(path);
+    Renderer& out = Output();
+    if (out.Draws())
+        return out.Screenshot(path);
+    // Nothing is drawn in this run: draw the present state once, in software at the reference
+    // resolution, just for this picture. No video driver is involved.
+    Vec2 reference = ReferenceSize();
+    auto picture = SdlRenderer::Offscreen(static_cast<int>(reference.X), static_cast<int>(reference.Y));
+    if (!picture)
+        return false;
+    DrawFrame(*picture);
+    return picture->Screenshot(path);
 }
 
 Graphics::OverlayId Graphics::AddOverlay(int order, Overlay draw) {

@@ -30,8 +30,8 @@ public:
     // without a display). Width 0 turns it off again.
     static void UseOffscreen(int width, int height);
 
-    // The last drawn frame as PNG. False (logged) when nothing is drawn (headless) or the file
-    // cannot be written.
+    // The last drawn frame as PNG. In a run that draws nothing (headless) the present state is
+    // drawn once in software for the picture. False (logged) when the file cannot be written.
     static bool Screenshot(const std::string& path);
 
     // Something drawn over the world in reference coordinates, lowest order first, equal orders

@@ -275,7 +275,19 @@ TEST(HeadlessDrawing, TheNullRendererCountsTheWorldWithoutSdlVideo) {
     EXPECT_FALSE(Graphics::Output().Draws());
     EXPECT_EQ(Graphics::Output().LastFrame().Quads, 3);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-    EXPECT_FALSE(Graphics::Screenshot("/tmp/headless-never.png"));
+    // A screenshot draws the present state once in software, still without SDL video.
+    TempStore store;
+    auto path = store.Dir() / "headless.png";
+    ASSERT_TRUE(Graphics::Screenshot(path.string()));
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 922);
+    EXPECT_EQ(png->h, 2048);
+    EXPECT_EQ(PixelOf(png, 461, 1024), Red); // the sprites sit at the camera's centre
+    EXPECT_EQ(PixelOf(png, 10, 10), Black);
+    SDL_FreeSurface(png);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_FALSE(Graphics::Output().Draws());
     ResetForTests();
 }
 
