@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics/Graphics.h"
 #include "engine/Input.h"
 
 #include <algorithm>
@@ -150,6 +151,10 @@ ScriptCommandSet GameCommands::Create() {
     });
     set.Add("expect", CheckExpect, [](const ScriptCommand& c) {
         RunExpect(c.args);
+        return ScriptStep::Next();
+    });
+    set.Add("screenshot", ScriptCommandSet::Exactly(1, "screenshot FILE"), [](const ScriptCommand& c) {
+        if (!Engine::Graphics::Screenshot(c.args[0])) throw std::runtime_error("screenshot '" + c.args[0] + "' not written");
         return ScriptStep::Next();
     });
     set.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [](const ScriptCommand&) { return ScriptStep::Stop(); });

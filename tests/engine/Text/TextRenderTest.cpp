@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Engine;
 
 namespace {
@@ -277,6 +279,47 @@ TEST(ShippedTextResources, EveryLanguageHasItsFontAndFourStyles) {
     for (const char* material : {"Materials/Sprites-Screen", "Materials/Sprites-Default"})
         EXPECT_TRUE(Resources::Find(material, {".json"}).has_value()) << material;
     Resources::Reset();
+}
+
+} // namespace
+
+namespace {
+
+// Boxes ("tofu") for missing glyphs all look alike; real glyphs of different characters do not.
+TEST(GlyphCoverage, EveryLanguageRendersRealDistinctGlyphs) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> chars;
+    };
+    const Case cases[] = {
+        {"Korean", {"터", "치", "시", "작", "공", "격"}},
+        {"Japanese", {"タ", "ッ", "チ", "攻", "撃", "あ"}},
+        {"Chinese", {"点", "击", "开", "始", "攻", "暴"}},
+        {"Thai", {"แ", "ต", "ะ", "เ", "ร", "ม"}},
+        {"English", {"T", "o", "u", "c", "h", "%"}},
+        {"French", {"é", "è", "ç", "à", "œ", "ù"}},
+    };
+    for (const auto& c : cases) {
+        auto font = Font::ForLanguage(c.language);
+        ASSERT_NE(font, nullptr) << c.language;
+        std::set<std::string> looks;
+        for (const auto& ch : c.chars) {
+            TextRequest r;
+            r.Text = ch;
+            r.TextFont = font;
+            r.Size = 32;
+            auto out = TextRenderer::Render(r);
+            ASSERT_NE(out.Image, nullptr) << c.language << " " << ch;
+            SDL_Surface* s = out.Image->Surface();
+            std::string alpha;
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x)
+                    alpha += static_cast<char>(static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3]);
+            EXPECT_NE(alpha.find_first_not_of('\0'), std::string::npos) << c.language << " " << ch << " is blank";
+            looks.insert(std::to_string(s->w) + "x" + std::to_string(s->h) + alpha);
+        }
+        EXPECT_EQ(looks.size(), c.chars.size()) << c.language << ": some characters render the same picture";
+    }
 }
 
 } // namespace
