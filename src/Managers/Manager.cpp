@@ -1,6 +1,8 @@
 #include "Managers/Manager.h"
 
 #include "Managers/Base/InputManager.h"
+#include "Managers/Base/PoolManager.h"
+#include "Managers/Base/ResourceManager.h"
 #include "Managers/Base/SceneManagerEx.h"
 #include "Managers/Base/UpdateManager.h"
 #include "UIBases/UIManager.h"
@@ -11,8 +13,9 @@
 Manager* Manager::_instance = nullptr;
 
 Manager::Manager()
-    : _input(std::make_unique<InputManager>()), _ui(std::make_unique<UIManager>()),
-      _scene(std::make_unique<SceneManagerEx>()) {}
+    : _input(std::make_unique<InputManager>()), _resource(std::make_unique<ResourceManager>()),
+      _ui(std::make_unique<UIManager>()), _scene(std::make_unique<SceneManagerEx>()),
+      _pool(std::make_unique<PoolManager>()) {}
 
 Manager::~Manager() {
     if (_instance == this) _instance = nullptr;
@@ -24,8 +27,10 @@ Manager& Manager::Instance() {
 }
 
 InputManager& Manager::Input() { return *Instance()._input; }
+ResourceManager& Manager::Resource() { return *Instance()._resource; }
 UIManager& Manager::UI() { return *Instance()._ui; }
 SceneManagerEx& Manager::Scene() { return *Instance()._scene; }
+PoolManager& Manager::Pool() { return *Instance()._pool; }
 UpdateManager& Manager::Updates() { return *Instance()._updates; }
 
 bool Manager::Exists() { return _instance != nullptr; }
@@ -41,8 +46,9 @@ void Manager::Init() {
     _instance = root;
 
     root->_updates = go->GetOrAddComponent<UpdateManager>();
+    root->_pool->Init();
 
-    // The sound service, pools, controllers, ads and text styles join here as they are built.
+    // The sound service, controllers, ads and text styles join here as they are built.
     Engine::Log::Info("root services ready");
 }
 
@@ -50,6 +56,7 @@ void Manager::Clear() {
     Input().Clear();
     Scene().Clear();
     UI().Clear();
+    Pool().Clear();
 }
 
 void Manager::Start() { Init(); }

@@ -5,6 +5,8 @@
 #include <memory>
 
 class InputManager;
+class PoolManager;
+class ResourceManager;
 class UIManager;
 class SceneManagerEx;
 class UpdateManager;
@@ -18,8 +20,10 @@ public:
 
     static Manager& Instance();
     static InputManager& Input();
+    static ResourceManager& Resource();
     static UIManager& UI();
     static SceneManagerEx& Scene();
+    static PoolManager& Pool();
     static UpdateManager& Updates();
 
     // Builds the root once; later calls do nothing.
@@ -38,7 +42,9 @@ private:
 
     // Plain services, made with the component, in this order.
     std::unique_ptr<InputManager> _input;
+    std::unique_ptr<ResourceManager> _resource;
     std::unique_ptr<UIManager> _ui;
     std::unique_ptr<SceneManagerEx> _scene;
+    std::unique_ptr<PoolManager> _pool;
     UpdateManager* _updates = nullptr;
 };

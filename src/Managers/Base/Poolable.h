@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// Marks a template whose copies are reused through a pool instead of being created and
+// destroyed each time. IsUsing is true while a copy is handed out.
+class Poolable : public Engine::Component {
+public:
+    bool IsUsing = false;
+};
