@@ -49,6 +49,7 @@ void Application::Init() {
 }
 
 void Application::Shutdown() {
+    if (_backend) FrameHooks::Run(FramePhase::Shutdown);
     if (_backend) _backend->Shutdown();
     _backend.reset();
     if (g_current == this) g_current = nullptr;

@@ -9,7 +9,7 @@
 namespace Engine {
 
 namespace {
-constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
+constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::Shutdown) + 1;
 struct HookState {
     std::array<Event<>, kPhases> Phases;
     std::unordered_map<FrameHooks::Id, std::pair<FramePhase, Event<>::Token>> Tokens;

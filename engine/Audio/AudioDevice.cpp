@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/FrameHooks.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -32,6 +33,12 @@ bool AudioDevice::Open() {
     auto& s = State();
     if (s.open)
         return true;
+    static bool closesWithTheApplication = [] {
+        // The backend may quit SDL as it shuts down; the mixer must be closed before that.
+        FrameHooks::Add(FramePhase::Shutdown, [] { AudioDevice::Close(); });
+        return true;
+    }();
+    (void)closesWithTheApplication;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("no sound: ") + SDL_GetError());

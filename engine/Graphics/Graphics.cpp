@@ -60,6 +60,13 @@ void Graphics::EnsureInstalled() {
         return;
     State().installed = true;
     FrameHooks::Add(FramePhase::Draw, DrawStep);
+    // The window's renderer goes with the backend: let go of it (and our uploads) first.
+    FrameHooks::Add(FramePhase::Shutdown, [] {
+        auto& s = State();
+        s.window.reset();
+        s.windowNative = nullptr;
+        Renderer::SetMain(s.offscreen.get());
+    });
 }
 
 Vec2 Graphics::ReferenceSize() {
@@ -73,6 +80,7 @@ float Graphics::Scale(const Renderer& renderer) {
 }
 
 Renderer& Graphics::Output() {
+    EnsureInstalled();
     auto& s = State();
     if (s.offscreen) {
         Renderer::SetMain(s.offscreen.get());

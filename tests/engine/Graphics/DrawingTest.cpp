@@ -2,6 +2,7 @@
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
+#include "engine/FrameHooks.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Material.h"
@@ -288,6 +289,32 @@ TEST(HeadlessDrawing, TheNullRendererCountsTheWorldWithoutSdlVideo) {
     SDL_FreeSurface(png);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_FALSE(Graphics::Output().Draws());
+    ResetForTests();
+}
+
+} // namespace
+
+namespace {
+
+// Systems holding the backend's resources (the window's renderer, the mixer) let go of them in
+// the shutdown phase, which runs once, before the backend closes.
+TEST(ShutdownPhase, RunsOnceWhenTheApplicationShutsDown) {
+    ResetForTests();
+    int runs = 0;
+    bool backendWasOpen = false;
+    Application app(AppConfig{.Headless = true});
+    auto id = FrameHooks::Add(FramePhase::Shutdown, [&] {
+        ++runs;
+        backendWasOpen = app.Initialized();
+    });
+    app.Init();
+    app.RunFrame();
+    EXPECT_EQ(runs, 0);
+    app.Shutdown();
+    app.Shutdown();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(backendWasOpen);
+    FrameHooks::Remove(id);
     ResetForTests();
 }
 
