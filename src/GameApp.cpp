@@ -12,9 +12,11 @@
 #include "Utils/PrefOverrides.h"
 
 #include "engine/Application.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -33,6 +35,11 @@ void AddBaseStateSections() {
     GameStateReport::AddSection("scene", [] { return nlohmann::json(Engine::SceneManager::ActiveSceneName()).dump(); });
     GameStateReport::AddSection("time", [] { return nlohmann::json(Engine::Time::NowDouble()).dump(); });
     GameStateReport::AddSection("frame", [] { return nlohmann::json(Engine::Time::FrameCount()).dump(); });
+    // What is sounding: with a real device, only clips SDL_mixer reports playing.
+    GameStateReport::AddSection("audio", [] {
+        return nlohmann::json{{"silent", Engine::AudioDevice::IsSilent()}, {"playing", Engine::AudioDevice::PlayingClips()}}
+            .dump();
+    });
     GameStateReport::AddSection("ui", [] {
         nlohmann::json ui = {{"popups", nlohmann::json::array()}};
         // The root (and with it the UI stack) exists from the field scene on; asking for it
@@ -107,6 +114,12 @@ int GameApp::Run() {
         Engine::Log::Error(std::string("idle-rpg: the window could not be opened: ") + e.what());
         return 1;
     }
+
+    // Resources: the build's generated assets first, then the hand-made ones. Sound only in a
+    // window; headless runs keep a silent device.
+    Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
+    Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
+    if (!headless) Engine::AudioDevice::Open();
 
     AddBaseStateSections();
     GameScenes::Register();

@@ -116,8 +116,12 @@ void Graphics::UseOffscreen(int width, int height) {
 
 bool Graphics::Screenshot(const std::string& path) {
     Renderer& out = Output();
-    if (out.Draws())
+    if (out.Draws()) {
+        // Asked for before any frame reached this output: draw the present state first.
+        if (out.FramesDrawn() == 0)
+            DrawFrame(out);
         return out.Screenshot(path);
+    }
     // Nothing is drawn in this run: draw the present state once, in software at the reference
     // resolution, just for this picture. No video driver is involved.
     Vec2 reference = ReferenceSize();

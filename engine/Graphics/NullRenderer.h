@@ -14,7 +14,10 @@ public:
     bool Draws() const override { return false; }
     void BeginFrame(Color) override { _current = {}; }
     void DrawQuad(const Texture*, const Vertex (&)[4], BlendMode) override { ++_current.Quads; }
-    void EndFrame() override { _last = _current; }
+    void EndFrame() override {
+        _last = _current;
+        ++_framesDrawn;
+    }
     void Present() override {}
     bool Screenshot(const std::string& path) override;
     void SetClip(const Rect&) override {}

@@ -49,6 +49,8 @@ public:
     virtual void SetClip(const Rect& pixels) = 0;
 
     const FrameStats& LastFrame() const { return _last; }
+    // Frames completed (EndFrame) so far.
+    long long FramesDrawn() const { return _framesDrawn; }
     const FrameStats& CurrentFrame() const { return _current; }
 
     // Helpers over DrawQuad.
@@ -65,6 +67,7 @@ public:
 protected:
     FrameStats _current;
     FrameStats _last;
+    long long _framesDrawn = 0;
 };
 
 } // namespace Engine

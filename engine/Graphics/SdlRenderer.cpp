@@ -249,6 +249,7 @@ void SdlRenderer::EndFrame() {
     _batch = {};
     _inFrame = false;
     _last = _current;
+    ++_framesDrawn;
     if (_target)
         SDL_RenderFlush(_renderer);
     if (_borrowed) {

@@ -125,6 +125,17 @@ TEST_F(DrawingTest, SpritesLandWhereTheirTransformSaysAndScreenshotsShowThem) {
     SDL_FreeSurface(png);
 }
 
+TEST_F(DrawingTest, AScreenshotBeforeAnyFrameShowsThePresentState) {
+    Place(Solid({Green}), {0, 0, 0});
+    EXPECT_EQ(Graphics::Output().FramesDrawn(), 0);
+    auto path = store.Dir() / "first.png";
+    ASSERT_TRUE(Graphics::Screenshot(path.string()));
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(PixelOf(png, 230, 512), Green);
+    SDL_FreeSurface(png);
+}
+
 TEST_F(DrawingTest, DrawOrderIsSortingOrderThenCreationAndHiddenOnesAreSkipped) {
     auto* top = Place(Solid({Red}), {0, 0, 0}, 1);
     Place(Solid({Green}), {0, 0, 0}, 0);
