@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Data/Utils/DbField.h"
+#include "Data/Utils/DbFieldList.h"
+#include "Data/Utils/DbUserModel.h"
+
+// The red-dot indicators, filled and kept up by the badge rules. Never saved. One record, Id 0.
+class DbUserBadge : public DbUserModel<DbUserBadge, int32_t> {
+public:
+    DbUserBadge(int32_t id, const std::vector<bool>& stats, bool levelPoint, bool levelUp, bool dungeon,
+                const std::vector<bool>& quests, bool summon, const std::vector<bool>& weapons,
+                const std::vector<bool>& accessories, const std::vector<bool>& skills);
+
+    static std::string_view ClassName() { return "DbUserBadge"; }
+    static List GetInitials();
+    static void Set(std::optional<List> list) { Init(std::move(list)); }
+
+    DbFieldList<bool> Stats;
+    DbField<bool> LevelPoint;
+    DbField<bool> LevelUp;
+    DbField<bool> Dungeon;
+    DbFieldList<bool> Quests;
+    DbField<bool> Summon;
+    DbFieldList<bool> Weapons;
+    DbFieldList<bool> Accessories;
+    DbFieldList<bool> Skills;
+
+    template <typename Visitor>
+    void VisitMembers(Visitor&& visit) const {
+        visit("Stats", Stats);
+        visit("LevelPoint", LevelPoint);
+        visit("LevelUp", LevelUp);
+        visit("Dungeon", Dungeon);
+        visit("Quests", Quests);
+        visit("Summon", Summon);
+        visit("Weapons", Weapons);
+        visit("Accessories", Accessories);
+        visit("Skills", Skills);
+    }
+};

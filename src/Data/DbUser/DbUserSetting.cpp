@@ -1,0 +1,101 @@
+#include "Data/DbUser/DbUserSetting.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SystemLocale.h"
+
+using Engine::Prefs;
+
+namespace {
+
+std::string KeyText(SettingType type) { return std::string(DbUserSetting::Key(type)); }
+
+// Volumes outside 0..1 come only from an edited or damaged store; they are pulled back in.
+float ReadVolume(SettingType type) {
+    float v = Prefs::GetFloat(KeyText(type));
+    if (v >= 0.0f && v <= 1.0f) return v;
+    float fixed = v > 1.0f ? 1.0f : 0.0f;
+    Engine::Log::Warning("Preferences: \"" + KeyText(type) + "\" = " + std::to_string(v) +
+                         " is not a volume between 0 and 1; using " + std::to_string(fixed));
+    return fixed;
+}
+
+// The screens offer steps of 1, 10 and 100; anything else would buy nothing or too much.
+int32_t ReadStep(SettingType type) {
+    int32_t v = Prefs::GetInt(KeyText(type));
+    if (v == 1 || v == 10 || v == 100) return v;
+    Engine::Log::Warning("Preferences: \"" + KeyText(type) + "\" = " + std::to_string(v) +
+                         " is not a purchase step (1, 10 or 100); using 1");
+    return 1;
+}
+
+Define::Language ReadLanguage() {
+    std::string text = Prefs::GetString(KeyText(SettingType::Language));
+    if (auto language = EnumTryParse<Define::Language>(text)) return *language;
+    Define::Language device = DbUserSetting::DeviceLanguage();
+    Engine::Log::Warning("Preferences: \"Language\" = \"" + text + "\" is not a language of the game; using the "
+                         "device language " + std::string(EnumName(device)));
+    return device;
+}
+
+} // namespace
+
+DbUserSetting::DbUserSetting(int32_t id, bool isAutoProgress, bool isAutoSkill, Define::Language language,
+                             float bgmSound, float sfxSound, int32_t statUpCount, int32_t levelUpCount)
+    : DbUserModel(id), IsAutoProgress(isAutoProgress, 0, this), IsAutoSkill(isAutoSkill, 0, this),
+      BGMSound(bgmSound, 0, this), SfxSound(sfxSound, 0, this), Language(language, 0, this),
+      StatUpCount(statUpCount, 0, this), LevelUpCount(levelUpCount, 0, this) {}
+
+void DbUserSetting::Set() {
+    int32_t version = Prefs::HasKey(KeyText(SettingType::Setting)) ? Prefs::GetInt(KeyText(SettingType::Setting)) : 0;
+    VersionSetting(version);
+
+    bool isAutoProgress = Prefs::GetInt(KeyText(SettingType::IsAutoProgress)) == 1;
+    bool isAutoSkill = Prefs::GetInt(KeyText(SettingType::IsAutoSkill)) == 1;
+    Define::Language language = ReadLanguage();
+    float bgmSound = ReadVolume(SettingType::BGMSound);
+    float sfxSound = ReadVolume(SettingType::SfxSound);
+    int32_t statUpCount = ReadStep(SettingType::StatUpCount);
+    int32_t levelUpCount = ReadStep(SettingType::LevelUpCount);
+
+    List list;
+    list.push_back(std::make_unique<DbUserSetting>(0, isAutoProgress, isAutoSkill, language, bgmSound, sfxSound,
+                                                   statUpCount, levelUpCount));
+    Init(std::move(list));
+}
+
+void DbUserSetting::VersionSetting(int32_t version) {
+    Prefs::Batch batch; // one write of the file for the whole migration
+    if (version <= 1) {
+        Prefs::SetInt(KeyText(SettingType::StatUpCount), 1);
+        Prefs::SetInt(KeyText(SettingType::LevelUpCount), 1);
+        if (version != 1) {
+            Prefs::SetInt(KeyText(SettingType::Setting), CurrentVersion);
+            Prefs::SetInt(KeyText(SettingType::IsAutoProgress), 1);
+            Prefs::SetInt(KeyText(SettingType::IsAutoSkill), 1);
+            Prefs::SetString(KeyText(SettingType::Language), EnumName(DeviceLanguage()));
+            Prefs::SetFloat(KeyText(SettingType::BGMSound), 1.0f);
+            Prefs::SetFloat(KeyText(SettingType::SfxSound), 1.0f);
+        }
+    }
+    Prefs::SetInt(KeyText(SettingType::Setting), CurrentVersion);
+}
+
+DbUserSetting::List DbUserSetting::GetInitials() {
+    List list;
+    list.push_back(std::make_unique<DbUserSetting>(0, false, false, DeviceLanguage(), 1.0f, 1.0f, 1, 1));
+    return list;
+}
+
+Define::Language DbUserSetting::DeviceLanguage() { return LanguageOfCode(Engine::SystemLanguage()); }
+
+Define::Language DbUserSetting::LanguageOfCode(std::string_view code) {
+    if (code == "zh") return Define::Language::Chinese;
+    if (code == "fr") return Define::Language::French;
+    if (code == "ja") return Define::Language::Japanese;
+    if (code == "ko") return Define::Language::Korean;
+    if (code == "th") return Define::Language::Thai;
+    return Define::Language::English;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Data/DbUser/Buying.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
+#include "Data/DbUser/DbUserLevel.h"
+#include "Data/DbUser/DbUserLevelPoint.h"
+#include "Data/DbUser/DbUserStat.h"
+
+// The saved "Info" object and its parts. Member names are the saved member names, letter for
+// letter, which is why they break the usual naming; they are read back by name.
+namespace Stores {
+
+struct Currency {
+    int64_t gold = 0;
+    int64_t dia = 0;
+    int64_t weaponGS = 0;
+    int64_t accGS = 0;
+    int64_t skillGS = 0;
+    int64_t awakeningS = 0;
+    int64_t levelPoint = 0;
+    int64_t awakeningDT = 0;
+    int64_t skillGDT = 0;
+    std::vector<Buying> buy;
+
+    Currency() = default;
+    explicit Currency(const DbUserCurrency& record);
+    bool operator==(const Currency&) const = default;
+};
+
+struct Equip {
+    int32_t weapon = 0;
+    int32_t accessory = 0;
+    std::vector<int32_t> skills;
+
+    Equip() = default;
+    explicit Equip(const DbUserEquip& record);
+    bool operator==(const Equip&) const = default;
+};
+
+struct Level {
+    int32_t level = 0;
+    int64_t exp = 0;
+    int32_t stage = 0;
+    bool isStageClear = false;
+    int32_t awakeningStoneDungeonStage = 0;
+    int32_t skillGrowthStoneDungeonStage = 0;
+
+    Level() = default;
+    explicit Level(const DbUserLevel& record);
+    bool operator==(const Level&) const = default;
+};
+
+struct LevelPoint {
+    int32_t attackLevel = 0;
+    int32_t hpLevel = 0;
+    int32_t cpLevel = 0;
+    int32_t cdrLevel = 0;
+    int32_t sdLevel = 0;
+    int32_t ebrLevel = 0;
+    int32_t gbrLevel = 0;
+
+    LevelPoint() = default;
+    explicit LevelPoint(const DbUserLevelPoint& record);
+    bool operator==(const LevelPoint&) const = default;
+};
+
+struct Stat {
+    int32_t attackLevel = 0;
+    int32_t hpLevel = 0;
+    int32_t cpLevel = 0;
+    int32_t cdrLevel = 0;
+    int32_t hprLevel = 0;
+
+    Stat() = default;
+    explicit Stat(const DbUserStat& record);
+    bool operator==(const Stat&) const = default;
+};
+
+struct Info {
+    static constexpr const char* Key = "Info";
+
+    Currency currency;
+    Equip equip;
+    Level level;
+    LevelPoint levelPoint;
+    Stat stat;
+    // The save time as JSON text, quotes included (see SaveTime).
+    std::string time;
+
+    // The snapshot of the current records, saved at `now` (the JSON text of the time).
+    static Info Get(const std::string& now);
+
+    std::string ToJson() const;
+    // Throws SnapshotError naming "Info" and the member that does not read.
+    static Info FromJson(std::string_view text);
+
+    // Tickets and daily purchase counters renewed for the days passed (nothing when dayDiff <= 0),
+    // then the one currency record. Counters of items in neither shop are dropped on renewal.
+    DbUserCurrency::List ConvertToCurrency(int32_t dayDiff);
+    DbUserEquip::List ConvertToEquip() const;
+    DbUserLevel::List ConvertToLevel() const;
+    DbUserLevelPoint::List ConvertToLevelPoint() const;
+    DbUserStat::List ConvertToStat() const;
+
+    bool operator==(const Info&) const = default;
+};
+
+} // namespace Stores

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/DbUser/DbUserWeapon.h"
+#include "Data/Stores/Have.h"
+#include "Data/Stores/Info.h"
+#include "Data/Utils/DbLoadChecker.h"
+#include "PlayerTablesFixture.h"
+
+using nlohmann::json;
+
+namespace {
+
+SaveTime Day(unsigned d) {
+    using namespace std::chrono;
+    return SaveTime::FromUtc(sys_days{2024y / March / day{d}} + 12h);
+}
+
+} // namespace
+
+class PlayerDataTest : public PlayerTablesFixture {};
+
+TEST_F(PlayerDataTest, NewPlayerSetsEveryRecordAndReportsEachLoad) {
+    Engine::Prefs::Close();
+    DbUserSetting::Set();
+    int32_t before = DbLoadChecker::I().Remaining();
+    PlayerData::LoadNewPlayer();
+    // Eleven record tables and the language table.
+    EXPECT_EQ(DbLoadChecker::I().Remaining(), before - 12);
+    EXPECT_TRUE(PlayerData::IsLoadComplete());
+    EXPECT_EQ(DbLanguage::FileName(), std::string(EnumName(DbUserSetting::Get(0).Language.Value())));
+    EXPECT_EQ(DbLanguage::Get(1).Value, DbLanguage::FileName());
+
+    json records = json::parse(PlayerData::RecordsJson());
+    for (const char* name : {"DbUserSetting", "DbUserCurrency", "DbUserEquip", "DbUserLevel", "DbUserLevelPoint",
+                             "DbUserStat", "DbUserBadge", "DbUserPlay", "DbUserWeapon", "DbUserAccessory",
+                             "DbUserSkill", "DbUserQuest"})
+        EXPECT_TRUE(records.contains(name)) << name;
+    EXPECT_EQ(records["DbUserCurrency"][0]["AwakeningDungeonTicket"], 3);
+    EXPECT_EQ(records["DbUserEquip"][0]["Skills"], json::array({-1, -1, -1, -1}));
+    EXPECT_EQ(records["DbUserWeapon"].size(), 3u);
+    EXPECT_EQ(records["DbUserWeapon"][1]["Id"], 2);
+    EXPECT_EQ(records["DbUserQuest"][0]["ToDo"], "AdWatch");
+    EXPECT_EQ(records["DbUserPlay"][0]["CheckKillCount"], true);
+    EXPECT_EQ(records["DbUserSetting"][0]["IsAutoProgress"], true);
+}
+
+TEST_F(PlayerDataTest, RecordsJsonShowsPurchaseCounters) {
+    PlayerData::LoadNewPlayer();
+    DbUserCurrency::Get(0).Buy.Value().push_back(
+        std::make_unique<DbField<std::shared_ptr<Buying>>>(std::make_shared<Buying>(AppDaily, 2)));
+    json records = json::parse(PlayerData::RecordsJson());
+    EXPECT_EQ(records["DbUserCurrency"][0]["Buy"], json::array({{{"ItemId", AppDaily}, {"BuyCnt", 2}}}));
+}
+
+// A half that does not read sets none of its records, says which key failed, and keeps the load
+// incomplete so that no save replaces what is stored.
+TEST_F(PlayerDataTest, FailedHalfChangesNoRecordAndBlocksSaving) {
+    PlayerData::LoadNewPlayer();
+    PlayerData::ResetLoadState();
+    DbUserCurrency* currencyBefore = &DbUserCurrency::Get(0);
+    DbUserWeapon* weaponBefore = &DbUserWeapon::Get(1);
+    int32_t remaining = DbLoadChecker::I().Remaining();
+
+    json info = json::parse(Stores::Info().ToJson());
+    info["time"] = Day(9).ToJsonText();
+    info["stat"]["hpLevel"] = "x"; // the last member read: everything before it was fine
+    EXPECT_FALSE(PlayerData::LoadInfo(info.dump(), Day(10)));
+
+    json weapons = json::array({{{"id", 1}, {"cnt", 1}, {"aw", 0}, {"gr", 0}, {"have", true}}});
+    std::map<std::string, std::string> data = {{"Weapons", weapons.dump()},
+                                               {"Accessories", "[]"},
+                                               {"Skills", "[]"},
+                                               {"Quests", "[]"},
+                                               {"Time", "2024-03-09T12:00:00Z"}}; // not quoted
+    EXPECT_FALSE(PlayerData::LoadHave(data, Day(10)));
+    data.erase("Skills");
+    data["Time"] = Day(9).ToJsonText();
+    EXPECT_FALSE(PlayerData::LoadHave(data, Day(10)));
+
+    EXPECT_EQ(&DbUserCurrency::Get(0), currencyBefore);
+    EXPECT_EQ(&DbUserWeapon::Get(1), weaponBefore);
+    EXPECT_EQ(DbLoadChecker::I().Remaining(), remaining);
+    EXPECT_FALSE(PlayerData::IsLoadComplete());
+    std::string log = LogText();
+    EXPECT_NE(log.find("Info.stat.hpLevel: expected a 32-bit integer"), std::string::npos) << log;
+    EXPECT_NE(log.find("Time: expected a date-time in JSON quotes"), std::string::npos) << log;
+    EXPECT_NE(log.find("Skills: missing from the saved data"), std::string::npos) << log;
+
+    // With the list half mended, that half loads; the other still blocks saving.
+    data["Skills"] = "[]";
+    EXPECT_TRUE(PlayerData::LoadHave(data, Day(10)));
+    EXPECT_EQ(DbUserWeapon::Get(1).Count.Value(), 1);
+    EXPECT_FALSE(PlayerData::IsLoadComplete());
+}
+
+TEST_F(PlayerDataTest, InfoWithoutListsGivesSavedCurrenciesAndInitialItems) {
+    PlayerData::LoadNewPlayer();
+    DbUserCurrency::Get(0).Gold.SetValue(500);
+    DbUserWeapon::Get(1).Count.SetValue(9);
+    std::string info = Stores::Info::Get(Day(9).ToJsonText()).ToJson();
+
+    ASSERT_TRUE(PlayerData::LoadInfo(info, Day(9)));
+    ASSERT_TRUE(PlayerData::LoadHave({}, Day(9)));
+    EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 500);
+    EXPECT_EQ(DbUserWeapon::Get(1).Count.Value(), 0);
+}

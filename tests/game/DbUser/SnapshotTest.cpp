@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Data/DbUser/DbUserAccessory.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
+#include "Data/DbUser/DbUserLevel.h"
+#include "Data/DbUser/DbUserLevelPoint.h"
+#include "Data/DbUser/DbUserQuest.h"
+#include "Data/DbUser/DbUserSkill.h"
+#include "Data/DbUser/DbUserStat.h"
+#include "Data/DbUser/DbUserWeapon.h"
+#include "Data/Stores/Have.h"
+#include "Data/Stores/Info.h"
+#include "Data/Stores/SaveTime.h"
+#include "Data/Stores/SnapshotError.h"
+#include "PlayerTablesFixture.h"
+
+using namespace std::chrono;
+using nlohmann::json;
+
+namespace {
+
+SaveTime At(int y, unsigned m, unsigned d, int hour = 12) {
+    return SaveTime::FromUtc(sys_days{year{y} / month{m} / day{d}} + hours{hour});
+}
+
+std::string QuestsText(int32_t cnt, bool rewarded) {
+    json list = json::array();
+    for (int32_t id : {0, 1, 2}) {
+        list.push_back({{"id", id}, {"cnt", cnt}, {"isRewarded", rewarded}, {"toDo", id == 0 ? 15 : id == 1 ? 1 : 2}});
+    }
+    return list.dump();
+}
+
+} // namespace
+
+TEST(SaveTime, WritesIsoTextInJsonQuotes) {
+    auto moment = sys_days{2024y / March / 9} + 22h + 5min + 30s + 123ms;
+    SaveTime t = SaveTime::FromUtc(time_point_cast<system_clock::duration>(moment));
+    EXPECT_EQ(t.ToJsonText(), "\"2024-03-09T22:05:30.123Z\"");
+    EXPECT_EQ(SaveTime::FromJsonText(t.ToJsonText()), t);
+    EXPECT_EQ(At(2024, 1, 2, 0).ToJsonText(), "\"2024-01-02T00:00:00Z\"") << "no fraction when it is zero";
+    auto fine = sys_days{2024y / March / 9} + 1s + 1234567ns * 100;
+    EXPECT_EQ(SaveTime::FromUtc(time_point_cast<system_clock::duration>(fine)).ToIso(), "2024-03-09T00:00:01.1234567Z");
+}
+
+TEST(SaveTime, ReadsTheCalendarDateAsWritten) {
+    struct Case {
+        const char* text;
+        int y;
+        unsigned m, d;
+        int32_t dayOfYear, weekday;
+    };
+    const Case cases[] = {
+        {"\"2024-12-31T23:30:00+08:00\"", 2024, 12, 31, 366, 2}, // no shift to UTC
+        {"\"2024-01-01T00:10:00-05:00\"", 2024, 1, 1, 1, 1},
+        {"\"2023-12-31T10:00:00.5\"", 2023, 12, 31, 365, 7}, // no zone given
+        {"\"2024-03-09T22:05:30.1234567Z\"", 2024, 3, 9, 69, 6},
+    };
+    for (const auto& c : cases) {
+        SaveTime t = SaveTime::FromJsonText(c.text);
+        EXPECT_EQ(t.Date(), year_month_day(year{c.y} / month{c.m} / day{c.d})) << c.text;
+        EXPECT_EQ(t.DayOfYear(), c.dayOfYear) << c.text;
+        EXPECT_EQ(t.Weekday(), c.weekday) << c.text;
+        EXPECT_EQ(t.ToJsonText(), c.text) << "written back as it was read";
+    }
+}
+
+TEST(SaveTime, RefusesTextsThatAreNotAQuotedDateTime) {
+    const char* cases[] = {
+        "2024-03-09T22:05:30Z", // the bare text: not the JSON text of a date-time
+        "\"2024-02-30T00:00:00Z\"", "\"2024-03-09 22:05:30Z\"", "\"2024-03-09T24:00:00Z\"",
+        "\"2024-03-09T22:05:30.Z\"", "\"2024-03-09T22:05:30 UTC\"", "\"\"", "12", "",
+    };
+    for (const char* text : cases) {
+        try {
+            SaveTime::FromJsonText(text, "Time");
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const SnapshotError& e) {
+            EXPECT_EQ(e.Key(), "Time");
+            EXPECT_TRUE(std::string(e.what()).starts_with("Time: ")) << e.what();
+        }
+    }
+}
+
+TEST(SaveTime, DayDifferenceAndNewWeek) {
+    struct Case {
+        const char* name;
+        SaveTime saved, now;
+        int32_t dayDiff;
+        bool newWeek;
+    };
+    const Case cases[] = {
+        {"same day", At(2024, 3, 9, 1), At(2024, 3, 9, 23), 0, false},
+        {"Saturday to Monday", At(2024, 3, 9), At(2024, 3, 11), 2, true},
+        {"Monday to Tuesday", At(2024, 3, 11), At(2024, 3, 12), 1, false},
+        {"Monday to the Monday after", At(2024, 3, 11), At(2024, 3, 18), 7, true},
+        {"Tuesday 31 December to Wednesday 1 January", At(2024, 12, 31), At(2025, 1, 1), -365, false},
+        {"Sunday 31 December to Monday 1 January", At(2023, 12, 31), At(2024, 1, 1), -364, true},
+        {"28 February to 1 March of a leap year", At(2024, 2, 28), At(2024, 3, 1), 2, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveTime::DayDiff(c.now, c.saved), c.dayDiff) << c.name;
+        EXPECT_EQ(SaveTime::IsNewWeek(c.now, c.saved), c.newWeek) << c.name;
+    }
+}
+
+class SnapshotTest : public PlayerTablesFixture {};
+
+TEST_F(SnapshotTest, RenewalOnLoad) {
+    struct Case {
+        const char* name;
+        SaveTime saved, now;
+        int64_t ticketsSaved;
+        int64_t ticketsLoaded;
+        std::vector<Buying> buyLoaded;
+        bool dailyReset, weeklyReset;
+    };
+    // Saved counters: two daily items (one per shop), a one-time item, an unlimited item, and an
+    // item that is in neither shop.
+    const std::vector<Buying> saved = {{AppDaily, 2}, {AppOnce, 1}, {GameDaily, 3}, {GameInfinite, 4}, {999, 5}};
+    const std::vector<Buying> renewed = {{AppDaily, 0}, {AppOnce, 1}, {GameDaily, 0}, {GameInfinite, 4}};
+    const Case cases[] = {
+        {"same day", At(2024, 3, 9, 1), At(2024, 3, 9, 20), 1, 1, saved, false, false},
+        {"Saturday to Monday", At(2024, 3, 9), At(2024, 3, 11), 1, 7, renewed, true, true},
+        {"Saturday to Monday, capped", At(2024, 3, 9), At(2024, 3, 11), 5, 10, renewed, true, true},
+        {"one week later", At(2024, 3, 11), At(2024, 3, 18), 0, 10, renewed, true, true},
+        {"Tuesday to Wednesday", At(2024, 3, 12), At(2024, 3, 13), 2, 5, renewed, true, false},
+        {"31 December to 1 January", At(2024, 12, 31), At(2025, 1, 1), 1, 1, saved, false, false},
+        {"Sunday 31 December to Monday", At(2023, 12, 31), At(2024, 1, 1), 1, 1, saved, false, true},
+        {"twelve tickets, a day later", At(2024, 3, 12), At(2024, 3, 13), 12, 10, renewed, true, false},
+        {"twelve tickets, same day", At(2024, 3, 12, 1), At(2024, 3, 12, 2), 12, 12, saved, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stores::Info info;
+        info.currency.awakeningDT = c.ticketsSaved;
+        info.currency.skillGDT = c.ticketsSaved;
+        info.currency.buy = saved;
+        info.time = c.saved.ToJsonText();
+        Stores::Info read = Stores::Info::FromJson(info.ToJson());
+        int32_t dayDiff = SaveTime::DayDiff(c.now, SaveTime::FromJsonText(read.time));
+
+        auto currency = read.ConvertToCurrency(dayDiff);
+        ASSERT_EQ(currency.size(), 1u);
+        EXPECT_EQ(currency[0]->Id(), 0);
+        EXPECT_EQ(currency[0]->AwakeningDungeonTicket.Value(), c.ticketsLoaded);
+        EXPECT_EQ(currency[0]->SkillGrowthDungeonTicket.Value(), c.ticketsLoaded);
+        std::vector<Buying> buy;
+        for (const auto& b : currency[0]->Buy.ToList()) buy.push_back(*b);
+        EXPECT_EQ(buy, c.buyLoaded);
+
+        Stores::Have have = Stores::Have::FromJson("[]", "[]", "[]", QuestsText(5, true));
+        auto quests = have.ConvertToQuest(dayDiff, SaveTime::IsNewWeek(c.now, c.saved));
+        ASSERT_EQ(quests.size(), 3u);
+        EXPECT_EQ(quests[DailyQuest]->Count.Value(), c.dailyReset ? 0 : 5);
+        EXPECT_EQ(quests[DailyQuest]->IsRewarded.Value(), !c.dailyReset);
+        EXPECT_EQ(quests[WeeklyQuest]->Count.Value(), c.weeklyReset ? 0 : 5);
+        EXPECT_EQ(quests[WeeklyQuest]->IsRewarded.Value(), !c.weeklyReset);
+        EXPECT_EQ(quests[RepeatQuest]->Count.Value(), 5) << "repeat quests never reset";
+        EXPECT_TRUE(quests[RepeatQuest]->IsRewarded.Value());
+    }
+}
+
+TEST_F(SnapshotTest, QuestKeepsTheSavedToDo) {
+    json list = json::array({{{"id", DailyQuest}, {"cnt", 1}, {"isRewarded", false}, {"toDo", 14}}});
+    auto quests = Stores::Have::FromJson("[]", "[]", "[]", list.dump()).ConvertToQuest(1, true);
+    EXPECT_EQ(quests[0]->ToDo.Value(), QuestType::SkillUse);
+    EXPECT_EQ(quests[1]->ToDo.Value(), QuestType::MonsterKillCount) << "a quest not saved takes the row's";
+}
+
+TEST_F(SnapshotTest, JsonMemberNamesAsSaved) {
+    PlayerData::LoadNewPlayer();
+    DbUserCurrency::Get(0).Buy.Value().push_back(std::make_unique<DbField<std::shared_ptr<Buying>>>(
+        std::make_shared<Buying>(AppDaily, 1)));
+    // Parsed keeping the written member order.
+    auto info = nlohmann::ordered_json::parse(Stores::Info::Get(At(2024, 3, 9).ToJsonText()).ToJson());
+    auto keys = [](const nlohmann::ordered_json& o) {
+        std::vector<std::string> k;
+        for (auto it = o.begin(); it != o.end(); ++it) k.push_back(it.key());
+        return k;
+    };
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(keys(info), (Keys{"currency", "equip", "level", "levelPoint", "stat", "time"}));
+    EXPECT_EQ(keys(info["currency"]), (Keys{"gold", "dia", "weaponGS", "accGS", "skillGS", "awakeningS", "levelPoint",
+                                            "awakeningDT", "skillGDT", "buy"}));
+    EXPECT_EQ(keys(info["currency"]["buy"][0]), (Keys{"ItemId", "BuyCnt"}));
+    EXPECT_EQ(keys(info["equip"]), (Keys{"weapon", "accessory", "skills"}));
+    EXPECT_EQ(keys(info["level"]), (Keys{"level", "exp", "stage", "isStageClear", "awakeningStoneDungeonStage",
+                                         "skillGrowthStoneDungeonStage"}));
+    EXPECT_EQ(keys(info["levelPoint"]),
+              (Keys{"attackLevel", "hpLevel", "cpLevel", "cdrLevel", "sdLevel", "ebrLevel", "gbrLevel"}));
+    EXPECT_EQ(keys(info["stat"]), (Keys{"attackLevel", "hpLevel", "cpLevel", "cdrLevel", "hprLevel"}));
+    // The time member holds the JSON text of the time: its content starts and ends with a quote.
+    EXPECT_EQ(info["time"], "\"2024-03-09T12:00:00Z\"");
+    EXPECT_EQ(info["equip"]["skills"], json::array({-1, -1, -1, -1}));
+
+    auto weapons = nlohmann::ordered_json::parse(Stores::Have::GetWeapon());
+    ASSERT_EQ(weapons.size(), 3u);
+    EXPECT_EQ(keys(weapons[0]), (Keys{"id", "cnt", "aw", "gr", "have"}));
+    EXPECT_EQ(keys(nlohmann::ordered_json::parse(Stores::Have::GetQuest())[0]), (Keys{"id", "cnt", "isRewarded", "toDo"}));
+    EXPECT_EQ(json::parse(Stores::Have::GetQuest())[0]["toDo"], 15) << "the QuestType by number";
+}
+
+TEST_F(SnapshotTest, FullPlayerRoundTrip) {
+    PlayerData::LoadNewPlayer();
+    auto& c = DbUserCurrency::Get(0);
+    c.Gold.SetValue(123456789012LL);
+    c.Dia.SetValue(777);
+    c.WeaponGrowthStone.SetValue(11);
+    c.AwakeningStone.SetValue(12);
+    c.AccessoryGrowthStone.SetValue(13);
+    c.SkillGrowthStone.SetValue(14);
+    c.LevelPoint.SetValue(15);
+    c.AwakeningDungeonTicket.SetValue(1);
+    c.SkillGrowthDungeonTicket.SetValue(2);
+    c.Buy.Value().push_back(std::make_unique<DbField<std::shared_ptr<Buying>>>(std::make_shared<Buying>(AppOnce, 1)));
+    c.Buy.Value().push_back(std::make_unique<DbField<std::shared_ptr<Buying>>>(std::make_shared<Buying>(GameDaily, 3)));
+    auto& e = DbUserEquip::Get(0);
+    e.Weapon.SetValue(3);
+    e.Accessory.SetValue(2);
+    e.Skills.SetValue(1, 11);
+    auto& l = DbUserLevel::Get(0);
+    l.Level.SetValue(42);
+    l.Exp.SetValue(9876543210LL);
+    l.Stage.SetValue(17);
+    l.IsStageClear.SetValue(true);
+    l.AwakeningStoneDungeonStage.SetValue(4);
+    l.SkillGrowthStoneDungeonStage.SetValue(5);
+    int32_t n = 20;
+    auto& lp = DbUserLevelPoint::Get(0);
+    for (auto* f : {&lp.AttackLevel, &lp.HpLevel, &lp.CriticalProbabilityLevel, &lp.CriticalDamageRateLevel,
+                    &lp.SkillDamageRateLevel, &lp.ExpBonusRateLevel, &lp.GoldBonusRateLevel})
+        f->SetValue(++n);
+    auto& s = DbUserStat::Get(0);
+    for (auto* f : {&s.AttackLevel, &s.HpLevel, &s.CriticalProbabilityLevel, &s.CriticalDamageRateLevel,
+                    &s.HpRecoveryLevel})
+        f->SetValue(++n);
+    auto& w = DbUserWeapon::Get(3);
+    w.Count.SetValue(4);
+    w.Awakening.SetValue(2);
+    w.Growth.SetValue(9);
+    w.Have.SetValue(true);
+    DbUserAccessory::Get(1).Growth.SetValue(3);
+    DbUserAccessory::Get(1).Have.SetValue(true);
+    DbUserSkill::Get(11).Awakening.SetValue(1);
+    DbUserQuest::Get(WeeklyQuest).Count.SetValue(55);
+    DbUserQuest::Get(RepeatQuest).IsRewarded.SetValue(true);
+    DbUserQuest::Get(DailyQuest).Count.SetValue(1);
+
+    SaveTime now = At(2024, 3, 9, 10);
+    std::string info = Stores::Info::Get(now.ToJsonText()).ToJson();
+    std::map<std::string, std::string> data = {{"Weapons", Stores::Have::GetWeapon()},
+                                               {"Accessories", Stores::Have::GetAccessory()},
+                                               {"Skills", Stores::Have::GetSkill()},
+                                               {"Quests", Stores::Have::GetQuest()},
+                                               {"Time", now.ToJsonText()}};
+    json before = json::parse(PlayerData::RecordsJson());
+    EXPECT_EQ(before["DbUserWeapon"][2]["Power"], 9 * 700 + 2 * 7000);
+
+    PlayerData::LoadNewPlayer();
+    ASSERT_NE(json::parse(PlayerData::RecordsJson()), before) << "the records were reset in between";
+
+    SaveTime later = At(2024, 3, 9, 23); // same day: nothing renewed
+    ASSERT_TRUE(PlayerData::LoadInfo(info, later));
+    ASSERT_TRUE(PlayerData::LoadHave(data, later));
+    EXPECT_TRUE(PlayerData::IsLoadComplete());
+    json after = json::parse(PlayerData::RecordsJson());
+    for (const char* saved : {"DbUserCurrency", "DbUserEquip", "DbUserLevel", "DbUserLevelPoint", "DbUserStat",
+                              "DbUserWeapon", "DbUserAccessory", "DbUserQuest"})
+        EXPECT_EQ(after[saved], before[saved]) << saved;
+    // A skill's power is not kept up while playing, only computed when its record is built: the
+    // loaded skill has its true power, the one changed in play still had the old one.
+    for (auto* skills : {&before["DbUserSkill"], &after["DbUserSkill"]})
+        for (auto& skill : *skills) skill.erase("Power");
+    EXPECT_EQ(after["DbUserSkill"], before["DbUserSkill"]);
+    EXPECT_EQ(DbUserSkill::Get(11).Power.Value(), 5000);
+
+    // The loaded weapons keep their power up to date again.
+    DbUserWeapon::Get(3).Growth.SetValue(10);
+    EXPECT_EQ(DbUserWeapon::Get(3).Power.Value(), 10 * 700 + 2 * 7000);
+}
+
+TEST_F(SnapshotTest, SavedListsAreMergedWithTheTables) {
+    // Saved when the tables had weapons 1 and 2 and a weapon 99 that has since been removed.
+    json weapons = json::array({{{"id", 2}, {"cnt", 1}, {"aw", 1}, {"gr", 0}, {"have", true}},
+                                {{"id", 99}, {"cnt", 3}, {"aw", 0}, {"gr", 0}, {"have", true}},
+                                {{"id", 1}, {"cnt", 5}, {"aw", 0}, {"gr", 2}, {"have", true}}});
+    json quests = json::array({{{"id", WeeklyQuest}, {"cnt", 7}, {"isRewarded", false}, {"toDo", 1}},
+                               {{"id", 40}, {"cnt", 7}, {"isRewarded", false}, {"toDo", 1}}});
+    Stores::Have have = Stores::Have::FromJson(weapons.dump(), "[]", "[]", quests.dump());
+
+    auto list = have.ConvertToWeapon();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->Id(), 1);
+    EXPECT_EQ(list[0]->Count.Value(), 5);
+    EXPECT_EQ(list[0]->Power.Value(), 200);
+    EXPECT_EQ(list[1]->Id(), 2);
+    EXPECT_EQ(list[1]->Power.Value(), 2000);
+    EXPECT_EQ(list[2]->Id(), 3) << "a row added after the save gets an initial record";
+    EXPECT_EQ(list[2]->Count.Value(), 0);
+    EXPECT_FALSE(list[2]->Have.Value());
+    EXPECT_EQ(have.ConvertToAccessory().size(), 2u) << "nothing saved: every row is new";
+
+    auto questList = have.ConvertToQuest(1, false);
+    ASSERT_EQ(questList.size(), 3u);
+    EXPECT_EQ(questList[WeeklyQuest]->Count.Value(), 7);
+
+    std::string log = LogText();
+    EXPECT_NE(log.find("Weapons: the saved id 99 has no row in DbWeapon"), std::string::npos) << log;
+    EXPECT_NE(log.find("Quests: the saved id 40 has no row in DbQuest"), std::string::npos) << log;
+}
+
+TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
+    auto infoWith = [](const std::function<void(json&)>& change) {
+        json info = json::parse(Stores::Info().ToJson());
+        info["time"] = "\"2024-03-09T12:00:00Z\"";
+        change(info);
+        return info.dump();
+    };
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case infoCases[] = {
+        {"{\"currency\":", "Info: not valid JSON"},
+        {"[]", "Info: expected an object"},
+        {infoWith([](json& j) { j["currency"]["gold"] = "lots"; }), "Info.currency.gold: expected a 64-bit integer, got \"lots\""},
+        {infoWith([](json& j) { j["equip"]["weapon"] = 1.5; }), "Info.equip.weapon: expected a 32-bit integer"},
+        {infoWith([](json& j) { j["equip"]["skills"] = json::array({-1, -1, 5000000000LL, -1}); }), "Info.equip.skills[2]: expected a 32-bit integer"},
+        {infoWith([](json& j) { j["level"].erase("stage"); }), "Info.level: the member \"stage\" is missing"},
+        {infoWith([](json& j) { j["level"]["isStageClear"] = 1; }), "Info.level.isStageClear: expected true or false"},
+        {infoWith([](json& j) { j["currency"]["buy"] = json::array({{{"ItemId", 1}}}); }),
+         "Info.currency.buy[0]: the member \"BuyCnt\" is missing"},
+        {infoWith([](json& j) { j.erase("stat"); }), "Info: the member \"stat\" is missing"},
+    };
+    for (const auto& c : infoCases) {
+        try {
+            Stores::Info::FromJson(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const SnapshotError& e) {
+            EXPECT_EQ(e.Key(), "Info");
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+
+    struct ListCase {
+        const char* key;
+        std::string weapons, quests, message;
+    };
+    const ListCase listCases[] = {
+        {"Weapons", "{}", "[]", "Weapons: expected an array"},
+        {"Weapons", R"([{"id":1,"cnt":1,"aw":0,"gr":0,"have":true},{"id":1,"cnt":2,"aw":0,"gr":0,"have":true}])", "[]",
+         "Weapons[1].id: 1 is saved twice"},
+        {"Weapons", R"([{"id":1,"cnt":1,"aw":0,"gr":0}])", "[]", "Weapons[0]: the member \"have\" is missing"},
+        {"Quests", "[]", R"([{"id":0,"cnt":1,"isRewarded":false,"toDo":99}])", "Quests[0].toDo: 99 is not a QuestType"},
+        {"Quests", "[]", "[1,", "Quests: not valid JSON"},
+    };
+    for (const auto& c : listCases) {
+        try {
+            Stores::Have::FromJson(c.weapons, "[]", "[]", c.quests);
+            ADD_FAILURE() << "accepted " << c.weapons << " " << c.quests;
+        } catch (const SnapshotError& e) {
+            EXPECT_EQ(e.Key(), c.key);
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(SnapshotTest, ShortSkillSlotListIsPaddedWithEmptySlots) {
+    json info = json::parse(Stores::Info().ToJson());
+    info["equip"]["skills"] = json::array({10});
+    auto equip = Stores::Info::FromJson(info.dump()).ConvertToEquip();
+    EXPECT_EQ(equip[0]->Skills.ToList(), (std::vector<int32_t>{10, -1, -1, -1}));
+}
