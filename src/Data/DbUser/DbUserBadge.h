@@ -18,7 +18,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserBadge"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     DbFieldList<bool> Stats;
     DbField<bool> LevelPoint;

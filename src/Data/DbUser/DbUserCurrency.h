@@ -21,7 +21,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserCurrency"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     DbField<int64_t> Gold;
     DbField<int64_t> Dia;

@@ -20,7 +20,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserEquip"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     DbField<int32_t> Weapon;
     DbField<int32_t> Accessory;

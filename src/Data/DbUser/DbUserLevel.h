@@ -16,7 +16,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserLevel"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     DbField<int32_t> Level;
     DbField<int64_t> Exp;

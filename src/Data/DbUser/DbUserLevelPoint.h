@@ -16,7 +16,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserLevelPoint"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     DbField<int32_t> AttackLevel;
     DbField<int32_t> HpLevel;

@@ -17,7 +17,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserQuest"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     const DbQuest& Meta() const { return DbQuest::Get(Id()); }
     // Not yet rewarded in this cycle and the goal is reached.

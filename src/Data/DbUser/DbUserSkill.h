@@ -15,8 +15,7 @@ public:
         : DbUserItem(id, count, awakening, growth, have) {}
 
     static std::string_view ClassName() { return "DbUserSkill"; }
-    // A skill's Power stays what it was when the record was built.
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
+    // Set is Init alone: a skill's Power stays what it was when the record was built.
 
 private:
     friend class DbUserItem<DbUserSkill, DbSkill>;

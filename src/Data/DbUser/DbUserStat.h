@@ -15,7 +15,6 @@ public:
 
     static std::string_view ClassName() { return "DbUserStat"; }
     static List GetInitials();
-    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     DbField<int32_t> AttackLevel;
     DbField<int32_t> HpLevel;

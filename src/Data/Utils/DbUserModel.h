@@ -37,7 +37,7 @@ public:
 // A player record class T with its process-wide table keyed by U. T provides
 //   static std::string_view ClassName();
 //   static std::vector<std::unique_ptr<T>> GetInitials();
-//   static void Set(std::optional<std::vector<std::unique_ptr<T>>> list);
+// and may hide Set to do more than Init.
 template <typename T, typename U>
 class DbUserModel : public DbUserModel<> {
 public:
@@ -54,6 +54,9 @@ public:
         Replace(std::move(table));
         DbLoadChecker::I().Check();
     }
+
+    // How loading fills the table.
+    static void Set(std::optional<List> list) { Init(std::move(list)); }
 
     static T& Get(const U& id) {
         auto& byId = Data().ById;
