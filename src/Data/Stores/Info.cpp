@@ -90,9 +90,10 @@ std::string Info::ToJson() const {
     return j.dump();
 }
 
-Info Info::FromJson(std::string_view text) {
+std::optional<Info> Info::FromJson(std::string_view text) {
     const std::string key = Key;
     nlohmann::json root = Parse(text, key);
+    if (root.is_null()) return std::nullopt;
     Object(root, key, "");
     Info info;
 

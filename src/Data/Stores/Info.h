@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,8 +98,9 @@ struct Info {
     static Info Get(const std::string& now);
 
     std::string ToJson() const;
-    // Throws SnapshotError naming "Info" and the member that does not read.
-    static Info FromJson(std::string_view text);
+    // Nothing for the JSON text null (no snapshot). Throws SnapshotError naming "Info" and the
+    // member that does not read.
+    static std::optional<Info> FromJson(std::string_view text);
 
     // Tickets and daily purchase counters renewed for the days passed (nothing when dayDiff <= 0),
     // then the one currency record. Counters of items in neither shop are dropped on renewal.

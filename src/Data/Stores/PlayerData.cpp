@@ -89,21 +89,22 @@ void PlayerData::LoadNewPlayer() {
 
 bool PlayerData::LoadInfo(const std::optional<std::string>& infoJson, const SaveTime& now) {
     try {
-        if (!infoJson) {
+        std::optional<Stores::Info> info;
+        if (infoJson) info = Stores::Info::FromJson(*infoJson);
+        if (!info) {
             DbUserCurrency::Set(std::nullopt);
             DbUserEquip::Set(std::nullopt);
             DbUserLevel::Set(std::nullopt);
             DbUserLevelPoint::Set(std::nullopt);
             DbUserStat::Set(std::nullopt);
         } else {
-            Stores::Info info = Stores::Info::FromJson(*infoJson);
-            SaveTime saved = SaveTime::FromJsonText(info.time, Stores::Info::Key, ".time");
+            SaveTime saved = SaveTime::FromJsonText(info->time, Stores::Info::Key, ".time");
             int32_t dayDiff = SaveTime::DayDiff(now, saved);
-            auto currency = info.ConvertToCurrency(dayDiff);
-            auto equip = info.ConvertToEquip();
-            auto level = info.ConvertToLevel();
-            auto levelPoint = info.ConvertToLevelPoint();
-            auto stat = info.ConvertToStat();
+            auto currency = info->ConvertToCurrency(dayDiff);
+            auto equip = info->ConvertToEquip();
+            auto level = info->ConvertToLevel();
+            auto levelPoint = info->ConvertToLevelPoint();
+            auto stat = info->ConvertToStat();
             DbUserCurrency::Set(std::move(currency));
             DbUserEquip::Set(std::move(equip));
             DbUserLevel::Set(std::move(level));

@@ -97,6 +97,14 @@ TEST_F(PlayerDataTest, FailedHalfChangesNoRecordAndBlocksSaving) {
     EXPECT_FALSE(PlayerData::IsLoadComplete());
 }
 
+TEST_F(PlayerDataTest, NullInfoIsNoSnapshot) {
+    PlayerData::LoadNewPlayer();
+    DbUserCurrency::Get(0).Gold.SetValue(500);
+    EXPECT_FALSE(Stores::Info::FromJson("null").has_value());
+    ASSERT_TRUE(PlayerData::LoadInfo("null", Day(9)));
+    EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 0);
+}
+
 TEST_F(PlayerDataTest, InfoWithoutListsGivesSavedCurrenciesAndInitialItems) {
     PlayerData::LoadNewPlayer();
     DbUserCurrency::Get(0).Gold.SetValue(500);

@@ -140,7 +140,7 @@ TEST_F(SnapshotTest, RenewalOnLoad) {
         info.currency.skillGDT = c.ticketsSaved;
         info.currency.buy = saved;
         info.time = c.saved.ToJsonText();
-        Stores::Info read = Stores::Info::FromJson(info.ToJson());
+        Stores::Info read = Stores::Info::FromJson(info.ToJson()).value();
         int32_t dayDiff = SaveTime::DayDiff(c.now, SaveTime::FromJsonText(read.time));
 
         auto currency = read.ConvertToCurrency(dayDiff);
@@ -372,6 +372,6 @@ TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
 TEST_F(SnapshotTest, ShortSkillSlotListIsPaddedWithEmptySlots) {
     json info = json::parse(Stores::Info().ToJson());
     info["equip"]["skills"] = json::array({10});
-    auto equip = Stores::Info::FromJson(info.dump()).ConvertToEquip();
+    auto equip = Stores::Info::FromJson(info.dump())->ConvertToEquip();
     EXPECT_EQ(equip[0]->Skills.ToList(), (std::vector<int32_t>{10, -1, -1, -1}));
 }
