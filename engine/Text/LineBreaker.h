@@ -7,10 +7,12 @@
 
 namespace Engine {
 
-// Splits text into lines that fit a width, breaking only where the language allows: at spaces
-// for Latin text, between words for Thai (found by dictionary), between ideographs and kana for
-// Chinese and Japanese (never before closing punctuation or small kana). Korean keeps its words
-// whole and breaks inside one only when a single word is wider than the line.
+// Splits text into lines that fit a width, breaking only where the language allows (ICU's line
+// break rules): at spaces for Latin text, between words for Thai (found by dictionary), between
+// ideographs and kana for Chinese and Japanese (strict: never before closing punctuation, small
+// kana or the long vowel mark). Korean keeps its words whole and breaks inside one only when a
+// single word is wider than the line. A Thai compound too wide for a line is cut between its
+// words by libthai's dictionary before it would be cut between letters.
 class LineBreaker {
 public:
     struct Break {

@@ -161,7 +161,7 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
                                                                             : 1.0f;
             float x = padLeft + (widest - widths[li]) * align;
             int y = padTop + li * lineSkip;
-            for (const auto& segment : Segments(laid.Rich, range, request.Colour)) {
+            for (const auto& segment : Segments(laid.Rich, range, request.Colour.WithAlpha(1.0f))) {
                 std::string run = laid.Rich.Plain.substr(segment.Begin, segment.End - segment.Begin);
                 // The advance comes from the text before the run, so kerning and shaping of the
                 // whole line decide where the run starts.
@@ -172,10 +172,10 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
                     continue;
                 if (pass == Pass::Shadow)
                     Composite(canvas, glyphs, runX + sx, y + sy,
-                              request.Style.ShadowColor.WithAlpha(request.Style.ShadowColor.A * request.Colour.A));
+                              request.Style.ShadowColor);
                 else if (pass == Pass::Outline)
                     Composite(canvas, glyphs, runX - outline, y - outline,
-                              request.Style.OutlineColor.WithAlpha(request.Style.OutlineColor.A * request.Colour.A));
+                              request.Style.OutlineColor);
                 else
                     Composite(canvas, glyphs, runX, y, segment.Colour);
                 SDL_FreeSurface(glyphs);

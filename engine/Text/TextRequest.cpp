@@ -8,9 +8,9 @@ namespace Engine {
 
 std::string TextRequest::Key() const {
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "|%llu|%d|%g,%g,%g,%g|%d|%d|%g|",
+    std::snprintf(buffer, sizeof buffer, "|%llu|%d|%g,%g,%g|%d|%d|%g|",
                   static_cast<unsigned long long>(TextFont ? TextFont->Id() : 0), Size, Colour.R, Colour.G, Colour.B,
-                  Colour.A, WrapWidth, static_cast<int>(Alignment), LineSpacing);
+                  WrapWidth, static_cast<int>(Alignment), LineSpacing);
     return Text + buffer + Style.Key();
 }
 

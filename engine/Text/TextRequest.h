@@ -20,7 +20,9 @@ struct TextRequest {
     std::shared_ptr<Font> TextFont;
     int Size = 32;                 // pixels
     TextStyle Style;
-    Color Colour = Color::White(); // spans replace its RGB and keep its alpha
+    // Spans replace its RGB. Its alpha is not baked into the picture: draw the picture with that
+    // alpha (ScreenDraw::Text's tint), so a fading text renders nothing new.
+    Color Colour = Color::White();
     int WrapWidth = 0;             // pixels; 0 = one line per paragraph
     Align Alignment = Align::Left;
     float LineSpacing = 1.0f;

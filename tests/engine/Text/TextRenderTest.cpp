@@ -236,6 +236,13 @@ TEST_F(TextRendering, CacheServesASteadyFrameWithoutRenderingAndEvictsTheOldest)
     wrapped.WrapWidth = 50;
     TextRequest outlined = frame[0];
     outlined.Style.Style = TextStyle::Kind::Outline;
+    // Only the alpha differs: a fade draws the same picture with another tint.
+    TextRequest faded = frame[0];
+    faded.Colour = Color(1, 1, 1, 0.3f);
+    cache.ResetCounters();
+    EXPECT_EQ(cache.Get(faded), cache.Get(frame[0]));
+    EXPECT_EQ(cache.Misses(), 0u);
+    EXPECT_EQ(Strongest(*cache.Get(faded)->Image, 0, cache.Get(faded)->Width).a, 255);
     for (const auto* r : {&bigger, &red, &wrapped, &outlined}) {
         cache.ResetCounters();
         cache.Get(*r);
