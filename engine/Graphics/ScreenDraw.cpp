@@ -102,6 +102,10 @@ void ScreenDraw::Text(Renderer& r, float scale, const RenderedText& text, Vec2 t
     Quad(r, scale, text.Image.get(), corners);
 }
 
+void ScreenDraw::Clip(Renderer& r, float scale, const Rect& rect) {
+    r.SetClip(Scaled(rect, scale));
+}
+
 void ScreenDraw::Quad(Renderer& r, float scale, const Texture* texture, const Vertex (&corners)[4], BlendMode blend) {
     Vertex scaled[4];
     for (int i = 0; i < 4; ++i)

@@ -37,6 +37,8 @@ public:
     // The same with the four corners tinted by a gradient (rendered white text takes its colours).
     static void Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, const ColorGradient& gradient,
                      float size = 1.0f);
+    // Clips what follows to a rectangle (scroll views, masks); an empty one clears the clip.
+    static void Clip(Renderer& r, float scale, const Rect& rect);
     // Any quad of a texture (corners in reference coordinates; radial fills and such).
     static void Quad(Renderer& r, float scale, const Texture* texture, const Vertex (&corners)[4],
                      BlendMode blend = BlendMode::Alpha);

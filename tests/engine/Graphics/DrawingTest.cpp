@@ -219,6 +219,9 @@ TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
         ScreenDraw::Sliced(r, scale, *panel, Rect(0, 0, 200, 120), Color::White());
         ScreenDraw::Sliced(r, scale, *panel, Rect(400, 0, 8, 8), Color::White()); // smaller than its borders
         ScreenDraw::ImagePart(r, scale, *bar, Rect(0, 400, 100, 40), Rect(0.5f, 0, 0.5f, 1), Color::White());
+        ScreenDraw::Clip(r, scale, Rect(0, 600, 50, 50));
+        ScreenDraw::Fill(r, scale, Rect(0, 600, 200, 200), Color::FromRgb(0xFF0000));
+        ScreenDraw::Clip(r, scale, Rect());
     });
     Frames(1);
     // Output is half size: corners are 4 pixels.
@@ -231,6 +234,8 @@ TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
     EXPECT_EQ(AtPixel(204, 4), Black);
     EXPECT_EQ(AtPixel(5, 210), Green); // only the second half of the bar, over the whole rect
     EXPECT_EQ(AtPixel(45, 210), Green);
+    EXPECT_EQ(AtPixel(10, 310), Red);  // inside the clip
+    EXPECT_EQ(AtPixel(40, 310), Black); // the rest of the fill was clipped away
 }
 
 TEST_F(DrawingTest, GradientTextTakesItsCornerColours) {
@@ -327,6 +332,53 @@ TEST(ShutdownPhase, RunsOnceWhenTheApplicationShutsDown) {
     EXPECT_TRUE(backendWasOpen);
     FrameHooks::Remove(id);
     ResetForTests();
+}
+
+} // namespace
+
+namespace {
+
+// The window path over SDL's offscreen video driver: frames go through the backend's own
+// renderer into the letterboxed reference area; screenshots show exactly that area.
+TEST(WindowDrawing, FramesReachTheBackendsRendererAndScreenshotsShowTheReferenceArea) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ResetForTests();
+    Graphics::Reset();
+    {
+        Application app(AppConfig{.Headless = false, .WindowHeight = 1024});
+        try {
+            app.Init();
+        } catch (const std::exception& e) {
+            unsetenv("SDL_VIDEODRIVER");
+            GTEST_SKIP() << "no offscreen SDL video here: " << e.what();
+        }
+        auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->SetBackgroundColor(Color::FromRgb(0x0000FF));
+        auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 100, {Red}));
+        auto* obj = GameObject::Create("S");
+        obj->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture));
+        for (int i = 0; i < 3; ++i)
+            app.RunFrame();
+        Renderer& out = Graphics::Output();
+        EXPECT_TRUE(out.Draws());
+        EXPECT_EQ(out.Width(), 461);
+        EXPECT_EQ(out.Height(), 1024);
+        EXPECT_EQ(out.LastFrame().Quads, 1);
+
+        TempStore store;
+        auto path = store.Dir() / "window.png";
+        ASSERT_TRUE(Graphics::Screenshot(path.string()));
+        SDL_Surface* png = IMG_Load(path.string().c_str());
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(png->w, 461);
+        EXPECT_EQ(PixelOf(png, 230, 512), Red);
+        EXPECT_EQ(PixelOf(png, 5, 5), Blue);
+        SDL_FreeSurface(png);
+        app.Shutdown(); // lets go of the window's renderer before it is destroyed
+        EXPECT_FALSE(Graphics::Output().Draws());
+    }
+    ResetForTests();
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 } // namespace
