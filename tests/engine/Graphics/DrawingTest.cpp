@@ -15,6 +15,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Graphics/ColorGradient.h"
 #include "engine/Text/Font.h"
+#include "engine/Text/TextCache.h"
 #include "engine/Text/TextRenderer.h"
 #include "engine/Transform.h"
 
@@ -269,6 +270,41 @@ TEST_F(DrawingTest, GradientTextTakesItsCornerColours) {
     Rgba high = AtPixel(x, top + 2), low = AtPixel(x, bottom - 2);
     EXPECT_GT(high.R, high.B);
     EXPECT_GT(low.B, low.R);
+}
+
+TEST_F(DrawingTest, TextInABoxIsSharpAlignedAndSteadyFramesRenderNothingNew) {
+    TextRequest request;
+    request.Text = "Touch to start";
+    request.TextFont = Font::ForLanguage("English");
+    request.Size = 48;
+    request.Alignment = TextRequest::Align::Center;
+    request.Colour = Color(1, 1, 1, 0.5f);
+    Vec2 used;
+    Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
+        used = ScreenDraw::TextIn(r, scale, request, Rect(0, 1000, 922, 200), 0.5f);
+    });
+    TextCache::Shared().Clear();
+    TextCache::Shared().ResetCounters();
+    Frames(1);
+    EXPECT_EQ(TextCache::Shared().Misses(), 1u);
+    Frames(3);
+    EXPECT_EQ(TextCache::Shared().Misses(), 1u); // the same frame again renders no text
+    EXPECT_EQ(TextCache::Shared().Hits(), 3u);
+    // Rendered at the output's size (half), so it measures like a 24 px text in pixels.
+    EXPECT_NEAR(used.X, request.TextFont->Measure("Touch to start", 24) * 2, 4.0f);
+    // Centred in the box, half transparent over black.
+    int peak = 0, left = 461, right = 0;
+    for (int x = 0; x < 461; ++x)
+        for (int y = 540; y < 560; ++y) {
+            Rgba p = AtPixel(x, y);
+            if (p.R > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            peak = std::max(peak, int(p.R));
+        }
+    EXPECT_NEAR((left + right) / 2.0, 230.5, 3.0);
+    EXPECT_NEAR(peak, 128, 3);
 }
 
 TEST_F(DrawingTest, WithoutACameraOnlyOverlaysDraw) {
