@@ -5,13 +5,16 @@
 #include "Automation/GameStateReport.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
+#include "Data/Stores/PlayerData.h"
 #include "Managers/Manager.h"
+#include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/PrefOverrides.h"
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -39,6 +42,12 @@ void AddBaseStateSections() {
     GameStateReport::AddSection("audio", [] {
         return nlohmann::json{{"silent", Engine::AudioDevice::IsSilent()}, {"playing", Engine::AudioDevice::PlayingClips()}}
             .dump();
+    });
+    GameStateReport::AddSection("records", [] { return PlayerData::RecordsJson(); });
+    GameStateReport::AddSection("field", [] {
+        nlohmann::json field = nlohmann::json::object();
+        if (auto* scene = Engine::FindObjectOfType<FieldScene>()) field["playSeconds"] = scene->PlaySeconds();
+        return field.dump();
     });
     GameStateReport::AddSection("ui", [] {
         nlohmann::json ui = {{"popups", nlohmann::json::array()}};

@@ -8,17 +8,25 @@
 
 namespace {
 
-// Splits a line at blanks; double quotes group words (no escapes inside).
+// Splits a line at blanks. A word that starts with a double quote runs to the closing quote and
+// loses the quotes (so "a b" is one word a b). Quotes inside a word are kept and still protect
+// blanks, so JSON such as ["a b"] stays whole and unchanged. No escapes.
 std::vector<std::string> SplitWords(const std::string& line, std::string& error) {
     std::vector<std::string> words;
     std::string current;
-    bool inWord = false, quoted = false;
+    bool inWord = false, quoted = false, keepQuotes = false;
     for (char c : line) {
         if (quoted) {
-            if (c == '"') quoted = false;
-            else current += c;
+            if (c == '"') {
+                quoted = false;
+                if (keepQuotes) current += c;
+            } else {
+                current += c;
+            }
         } else if (c == '"') {
             quoted = true;
+            keepQuotes = inWord;
+            if (keepQuotes) current += c;
             inWord = true;
         } else if (c == ' ' || c == '\t' || c == '\r') {
             if (inWord) words.push_back(current);
@@ -34,6 +42,7 @@ std::vector<std::string> SplitWords(const std::string& line, std::string& error)
     return words;
 }
 
+// A # outside quotes starts a comment.
 std::string StripComment(const std::string& line) {
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "Scenes/BaseScene.h"
 
+#include "engine/Routine.h"
+
 #include <string>
 
 // The first scene: loads the static tables, then signs in and loads the player's data.
@@ -17,6 +19,8 @@ public:
     const std::string& FailedTable() const { return _failedTable; }
 
 private:
+    static Engine::Routine LoadPlayer();
+
     bool _tablesLoaded = false;
     std::string _failedTable;
 };

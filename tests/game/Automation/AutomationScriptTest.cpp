@@ -45,9 +45,11 @@ std::string ParseError(const std::string& text, const ScriptCommandSet& commands
 
 TEST(AutomationScript, ReadsCommandsSkippingCommentsAndBlankLines) {
     Fixture f;
-    auto script = AutomationScript::Parse("# intro\n\nwait 1.5   # half a second more\nstate \"out dir/s.json\"\nquit\n",
-                                          "demo.txt", f.commands);
-    ASSERT_EQ(script.Commands().size(), 3u);
+    auto script = AutomationScript::Parse(
+        "# intro\n\nwait 1.5   # half a second more\nstate \"out dir/s.json\"\nquit\nstate [\"a b\",\"#\"]\n", "demo.txt",
+        f.commands);
+    ASSERT_EQ(script.Commands().size(), 4u);
+    EXPECT_EQ(script.Commands()[3].args, std::vector<std::string>{"[\"a b\",\"#\"]"});
     EXPECT_EQ(script.Commands()[0].line, 3);
     EXPECT_EQ(script.Commands()[0].args, std::vector<std::string>{"1.5"});
     EXPECT_EQ(script.Commands()[1].args, std::vector<std::string>{"out dir/s.json"});
