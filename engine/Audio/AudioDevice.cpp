@@ -22,9 +22,10 @@ struct DeviceState {
     std::vector<AudioSource*> sources;
 };
 
+// Never destroyed: sources still unregister while the world is torn down at exit.
 DeviceState& State() {
-    static DeviceState state;
-    return state;
+    static auto* state = new DeviceState;
+    return *state;
 }
 
 } // namespace

@@ -35,9 +35,10 @@ struct GraphicsState {
     std::vector<SpriteRenderer*> sprites;
 };
 
+// Never destroyed: sprite renderers still unregister while the world is torn down at exit.
 GraphicsState& State() {
-    static GraphicsState state;
-    return state;
+    static auto* state = new GraphicsState;
+    return *state;
 }
 
 SdlRenderBackend* WindowBackend() {

@@ -5,9 +5,11 @@
 namespace Engine {
 
 namespace {
+// Never destroyed: caches holding textures are torn down at exit in no set order, and their
+// textures still ask here.
 std::set<uint64_t>& Alive() {
-    static std::set<uint64_t> alive;
-    return alive;
+    static auto* alive = new std::set<uint64_t>;
+    return *alive;
 }
 uint64_t nextId = 1;
 } // namespace
