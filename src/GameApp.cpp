@@ -5,10 +5,12 @@
 #include "Automation/GameStateReport.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
+#include "Controller/ControllerState.h"
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Manager.h"
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
+#include "Services/GameServices.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/PrefOverrides.h"
@@ -79,6 +81,7 @@ int GameApp::Run() {
         return 2;
     }
     Engine::Log::OpenFile(dataDir);
+    GameServices::OpenAnalytics(dataDir);
 
     // --pref values go in before anything reads the preferences.
     Engine::Prefs::Open(dataDir);
@@ -131,6 +134,7 @@ int GameApp::Run() {
     if (!headless) Engine::AudioDevice::Open();
 
     AddBaseStateSections();
+    ControllerState::Register();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
 

@@ -1,0 +1,84 @@
+#include "Controller/ControllerState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Automation/GameStateReport.h"
+#include "Controller/LevelPointController.h"
+#include "Controller/StatController.h"
+#include "Controller/TotalStatController.h"
+#include "Data/DbCharacter/DbLevelPoint.h"
+#include "Data/DbDefinition/DbStat.h"
+#include "Data/DbUser/DbUserAccessory.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
+#include "Data/DbUser/DbUserLevelPoint.h"
+#include "Data/DbUser/DbUserSkill.h"
+#include "Data/DbUser/DbUserStat.h"
+#include "Data/DbUser/DbUserWeapon.h"
+#include "Data/Enums/EnumTraits.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Every record and table the controllers bind at their first use.
+bool Loaded() {
+    return DbUserCurrency::IsSet() && DbUserStat::IsSet() && DbUserLevelPoint::IsSet() && DbUserWeapon::IsSet() &&
+           DbUserAccessory::IsSet() && DbUserSkill::IsSet() && DbUserEquip::IsSet() && DbStat::IsLoaded() &&
+           DbLevelPoint::IsLoaded();
+}
+
+Json Totals() {
+    TotalStatController& t = TotalStatController::I();
+    return Json{{"attack", t.Attack()},
+                {"hp", t.Hp()},
+                {"criticalProbability", t.CriticalProbability()},
+                {"criticalDamageRate", t.CriticalDamageRate()},
+                {"hpRecovery", t.HpRecovery()},
+                {"hpRecoveryBase", t.HpRecoveryBase()},
+                {"hpRecoveryRate", t.HpRecoveryRate()},
+                {"moveSpeed", t.MoveSpeed()},
+                {"attackSpeed", t.AttackSpeed().Value()}};
+}
+
+Json GoldStats() {
+    Json stats = Json::object();
+    for (StatType type : {StatType::Attack, StatType::Hp, StatType::CriticalProbability, StatType::CriticalDamageRate,
+                          StatType::HpRecovery}) {
+        StatLevel& s = StatController::I().Get(type);
+        stats[std::string(EnumName(type))] = Json{{"level", s.Level.Value()},
+                                                 {"value", s.Value()},
+                                                 {"cost", s.Cost()},
+                                                 {"maxLevel", s.StatMeta().GoldMaxLevel},
+                                                 {"power", s.Power() ? s.Power()->Value() : 0}};
+    }
+    return stats;
+}
+
+Json LevelPoints() {
+    Json stats = Json::object();
+    for (StatType type : {StatType::Attack, StatType::Hp, StatType::CriticalProbability, StatType::CriticalDamageRate,
+                          StatType::SkillDamageRate, StatType::ExpBonusRate, StatType::GoldBonusRate}) {
+        LevelPointLevel& s = LevelPointController::I().Get(type);
+        stats[std::string(EnumName(type))] = Json{{"level", s.Level.Value()},
+                                                 {"value", s.Value()},
+                                                 {"maxLevel", s.LevelPointMeta().MaxLevel},
+                                                 {"power", s.Power() ? s.Power()->Value() : 0}};
+    }
+    return stats;
+}
+
+} // namespace
+
+std::string ControllerState::Json() {
+    if (!Loaded()) return ::Json{{"loaded", false}}.dump();
+    ::Json state{{"loaded", true},
+                 {"totals", Totals()},
+                 {"statPower", StatController::I().GetPower()},
+                 {"levelPointPower", LevelPointController::I().GetPower()},
+                 {"stats", GoldStats()},
+                 {"levelPoints", LevelPoints()}};
+    return state.dump();
+}
+
+void ControllerState::Register() { GameStateReport::AddSection("controllers", [] { return ControllerState::Json(); }); }

@@ -1,0 +1,75 @@
+#include "Controller/SettingController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Controller/Utils/ClassState.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "engine/Prefs.h"
+
+using Engine::Prefs;
+
+namespace {
+
+struct Bound {
+    DbUserSetting& data = DbUserSetting::Get(0);
+    std::string id;
+    bool writersSubscribed = false;
+};
+
+Bound& State() { return ClassState<Bound>(); }
+
+std::string KeyOf(SettingType type) { return std::string(DbUserSetting::Key(type)); }
+
+float Volume(float amount) {
+    if (std::isnan(amount)) return 0.0f;
+    return std::clamp(amount, 0.0f, 1.0f);
+}
+
+} // namespace
+
+DbUserSetting& SettingController::Data() { return State().data; }
+
+const std::string& SettingController::Id() { return State().id; }
+
+void SettingController::SetId(std::string id) { State().id = std::move(id); }
+
+void SettingController::Init() {
+    Bound& s = State();
+    if (s.writersSubscribed) return;
+    s.writersSubscribed = true;
+    DbUserSetting& d = s.data;
+    d.Language.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
+        Prefs::SetString(KeyOf(SettingType::Language), EnumName(d.Language.Value()));
+    });
+    d.IsAutoProgress.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
+        Prefs::SetInt(KeyOf(SettingType::IsAutoProgress), d.IsAutoProgress.Value() ? 1 : 0);
+    });
+    d.IsAutoSkill.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
+        Prefs::SetInt(KeyOf(SettingType::IsAutoSkill), d.IsAutoSkill.Value() ? 1 : 0);
+    });
+    d.BGMSound.ValueChanged.Subscribe(
+        [&d](DbField<>&, const DbEventArgs&) { Prefs::SetFloat(KeyOf(SettingType::BGMSound), d.BGMSound.Value()); });
+    d.SfxSound.ValueChanged.Subscribe(
+        [&d](DbField<>&, const DbEventArgs&) { Prefs::SetFloat(KeyOf(SettingType::SfxSound), d.SfxSound.Value()); });
+    d.LevelUpCount.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
+        Prefs::SetInt(KeyOf(SettingType::LevelUpCount), d.LevelUpCount.Value());
+    });
+    d.StatUpCount.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
+        Prefs::SetInt(KeyOf(SettingType::StatUpCount), d.StatUpCount.Value());
+    });
+}
+
+void SettingController::SetSfxSound(float amount) { Data().SfxSound.SetValue(Volume(amount)); }
+
+void SettingController::SetBGMSound(float amount) { Data().BGMSound.SetValue(Volume(amount)); }
+
+void SettingController::ChangeAutoSkill() { Data().IsAutoSkill.SetValue(!Data().IsAutoSkill.Value()); }
+
+void SettingController::ChangeStatUpCount(int32_t count) { Data().StatUpCount.SetValue(count); }
+
+void SettingController::ChangeLevelUpCount(int32_t count) { Data().LevelUpCount.SetValue(count); }
+
+void SettingController::OnStageFailed() {
+    if (Data().IsAutoProgress.Value()) Data().IsAutoProgress.SetValue(false);
+}
