@@ -1,5 +1,7 @@
 #include "Controller/ControllerState.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "Automation/GameStateReport.h"
@@ -72,13 +74,18 @@ Json LevelPoints() {
 
 std::string ControllerState::Json() {
     if (!Loaded()) return ::Json{{"loaded", false}}.dump();
-    ::Json state{{"loaded", true},
-                 {"totals", Totals()},
-                 {"statPower", StatController::I().GetPower()},
-                 {"levelPointPower", LevelPointController::I().GetPower()},
-                 {"stats", GoldStats()},
-                 {"levelPoints", LevelPoints()}};
-    return state.dump();
+    try {
+        ::Json state{{"loaded", true},
+                     {"totals", Totals()},
+                     {"statPower", StatController::I().GetPower()},
+                     {"levelPointPower", LevelPointController::I().GetPower()},
+                     {"stats", GoldStats()},
+                     {"levelPoints", LevelPoints()}};
+        return state.dump();
+    } catch (const std::exception& e) {
+        // A record or row the rules need is missing: the report says so instead of failing whole.
+        return ::Json{{"loaded", false}, {"error", e.what()}}.dump();
+    }
 }
 
 void ControllerState::Register() { GameStateReport::AddSection("controllers", [] { return ControllerState::Json(); }); }

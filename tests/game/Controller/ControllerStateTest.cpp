@@ -38,3 +38,14 @@ TEST_F(ControllerStateTest, TheReportShowsTheTotalsAndTheDerivedFigures) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControllerStateTest, AMissingTableRowIsReportedInsteadOfFailingTheWholeReport) {
+    DbLevelPoint::SetRecords({LevelPoint(StatType::Hp, 50)}); // no Attack row
+    auto state = nlohmann::json::parse(ControllerState::Json());
+    EXPECT_FALSE(state.at("loaded").get<bool>());
+    EXPECT_NE(state.at("error").get<std::string>().find("LevelPoint"), std::string::npos) << state.dump();
+}
+
+} // namespace
