@@ -5,9 +5,10 @@
 
 namespace {
 
+// Never destroyed: a controller first used while the world is torn down at exit still registers.
 std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
+    static auto* resets = new std::vector<std::function<void()>>;
+    return *resets;
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "Services/GameServices.h"
 
-#include <memory>
-
 #include "platform/Analytics/JsonLinesAnalytics.h"
 
 namespace {
 Platform::Analytics* g_analytics = nullptr;
-std::unique_ptr<Platform::Analytics> g_owned;
+// Never destroyed: events logged while the world is torn down at exit still have somewhere to go.
+Platform::Analytics* g_owned = nullptr;
 } // namespace
 
 void GameServices::SetAnalytics(Platform::Analytics* analytics) { g_analytics = analytics; }
@@ -14,9 +13,10 @@ void GameServices::SetAnalytics(Platform::Analytics* analytics) { g_analytics = 
 Platform::Analytics* GameServices::Analytics() { return g_analytics; }
 
 void GameServices::OpenAnalytics(const std::string& dataDir) {
-    auto analytics = std::make_unique<Platform::JsonLinesAnalytics>(dataDir);
-    g_analytics = analytics.get();
-    g_owned = std::move(analytics); // the previous owned one goes only after nothing points at it
+    Platform::Analytics* previous = g_owned;
+    g_owned = new Platform::JsonLinesAnalytics(dataDir);
+    g_analytics = g_owned;
+    delete previous; // only once nothing points at it
 }
 
 void GameServices::LogEvent(const std::string& name) {
