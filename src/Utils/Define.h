@@ -9,7 +9,9 @@
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
 
-struct DamageGradient;
+namespace Engine {
+struct ColorGradient;
+}
 
 // Game-wide definitions. A struct rather than a namespace so that constants can join as static members.
 struct Define {
@@ -63,7 +65,7 @@ struct Define {
     static constexpr float DamageSize(bool isPlayerAttack) { return isPlayerAttack ? 6.0f : 3.0f; }
     // Critical hits have their own gradient whoever strikes. A missing gradient reads as plain
     // white (the store logs it once).
-    static std::shared_ptr<const DamageGradient> DamageColor(bool isPlayerAttack, bool isCritical);
+    static std::shared_ptr<const Engine::ColorGradient> DamageColor(bool isPlayerAttack, bool isCritical);
 };
 
 IDLE_RPG_ENUM_INFO(Define::UIEvent, "Define.UIEvent",

@@ -1,7 +1,6 @@
-#include "UIs/Utils/DamageGradient.h"
+#include "engine/Graphics/ColorGradient.h"
 #include "Utils/Define.h"
 
-#include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 
 #include <gtest/gtest.h>
@@ -57,37 +56,12 @@ TEST_F(DamageColorTest, MissingGradientReadsAsWhite) {
     EXPECT_EQ(g->BottomRight, Engine::Color::White());
 }
 
-TEST(DamageGradient, BlendsTheFourCorners) {
-    DamageGradient g = DamageGradient::Parse(
-        R"({"topLeft": "#000000", "topRight": "#FF0000", "bottomLeft": "#0000FF", "bottomRight": "#FFFFFF", "outline": "#000000"})",
-        "g.json");
-    EXPECT_EQ(g.At(0, 0), Engine::Color(0, 0, 0));
-    EXPECT_EQ(g.At(1, 1), Engine::Color(1, 1, 1));
-    Engine::Color mid = g.At(0.5f, 0.5f);
-    EXPECT_FLOAT_EQ(mid.R, 0.5f);
-    EXPECT_FLOAT_EQ(mid.G, 0.25f);
-    EXPECT_FLOAT_EQ(mid.B, 0.5f);
-}
-
-TEST(DamageGradient, ErrorsNameTheFileAndField) {
-    struct Case {
-        const char* json;
-        const char* field;
-    };
-    for (const Case& c : {Case{"[]", "(document)"},
-                          Case{R"({"topRight": "#FFF", "bottomLeft": "#000000"})", "topLeft"},
-                          Case{R"({"topLeft": "#GG0000", "topRight": "#FFFFFF", "bottomLeft": "#000000", "bottomRight": "#000000", "outline": "#000000"})", "topLeft"},
-                          Case{R"({"topLeft": "#000000", "topRight": "#FFFFFF", "bottomLeft": "#000000", "bottomRight": "#000000"})", "outline"},
-                          Case{R"({"topLeft": "#000000", "topRight": "#FFFFFF", "bottomLeft": "#000000", "bottomRight": "#000000", "outline": "#000000", "glow": 1})", "glow"}}) {
-        try {
-            DamageGradient::Parse(c.json, "Grad.json");
-            FAIL() << c.json;
-        } catch (const Engine::ResourceError& e) {
-            std::string message = e.what();
-            EXPECT_NE(message.find("Grad.json"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.field), std::string::npos) << message;
-        }
-    }
+TEST(Define, ShippedGradientsLoad) {
+    Engine::Resources::Reset();
+    Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
+    for (const char* path : {Define::PlayerAttackColorPath, Define::CriticalAttackColorPath, Define::MonsterAttackColorPath})
+        EXPECT_NE(Engine::Resources::Load<Engine::ColorGradient>(path), nullptr) << path;
+    Engine::Resources::Reset();
 }
 
 TEST(Define, DamageSizes) {
