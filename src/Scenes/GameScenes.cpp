@@ -3,15 +3,22 @@
 #include "Scenes/FieldScene.h"
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
+#include "Utils/ShellComponents.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/Resources.h"
 #include "engine/SceneManager.h"
 
 namespace {
 
 void BuildLogin() {
     Engine::GameObject::Create("@LoginScene")->AddComponent<LoginScene>();
-    Engine::GameObject::Create("UI_Login")->AddComponent<UI_Login>();
+    // The login screen's look is a template; without one the bare screen still works.
+    if (auto screen = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Login"))
+        screen->Instantiate();
+    else
+        Engine::GameObject::Create("UI_Login")->AddComponent<UI_Login>();
 }
 
 void BuildField() { Engine::GameObject::Create("@FieldScene")->AddComponent<FieldScene>(); }
@@ -19,6 +26,7 @@ void BuildField() { Engine::GameObject::Create("@FieldScene")->AddComponent<Fiel
 } // namespace
 
 void GameScenes::Register() {
+    ShellComponents::Register();
     Engine::SceneManager::Register("Login", BuildLogin);
     Engine::SceneManager::Register("Field", BuildField);
 }

@@ -1,0 +1,13 @@
+#include "Utils/ShellComponents.h"
+
+#include "Managers/Base/Poolable.h"
+#include "UIs/Etc/UI_Login.h"
+#include "UIs/Etc/UI_LoginView.h"
+
+#include "engine/Resources/ComponentRegistry.h"
+
+void ShellComponents::Register() {
+    Engine::ComponentRegistry::Register<Poolable>("Poolable");
+    Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
+    UI_LoginView::Register();
+}
