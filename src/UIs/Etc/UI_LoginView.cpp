@@ -122,10 +122,10 @@ void UI_LoginView::Draw(Engine::Renderer& r, float scale) {
     // The logo and the name sit in the open sky above the castle.
     if (auto logo = Engine::Resources::LoadSprite("UI", LogoSprite)) {
         const float w = static_cast<float>(logo->W), h = static_cast<float>(logo->H);
-        Engine::ScreenDraw::Image(r, scale, *logo, {(Width - w) * 0.5f, 230, w, h}, Engine::Color::White());
+        Engine::ScreenDraw::Image(r, scale, *logo, {(Width - w) * 0.5f, 140, w, h}, Engine::Color::White());
     }
-    CenteredText(r, scale, texts.Name, language, 76, "Outline", Gold, 730);
-    CenteredText(r, scale, texts.Tagline, language, 38, "Shadow", Light, 850, 760);
+    CenteredText(r, scale, texts.Name, language, 76, "Outline", Gold, 630);
+    CenteredText(r, scale, texts.Tagline, language, 38, "Shadow", Light, 745, 780);
 
     const UI_Login* login = GetComponent<UI_Login>();
     const UI_Login::State state = login ? login->CurrentState() : UI_Login::State::Waiting;

@@ -1,0 +1,166 @@
+#include "game/GameFixture.h"
+
+#include "UIs/Etc/UI_Login.h"
+#include "UIs/Etc/UI_LoginView.h"
+#include "Utils/Define.h"
+#include "Utils/ShellComponents.h"
+
+#include "engine/GameObject.h"
+#include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/Renderer.h"
+#include "engine/Prefs.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/Resources.h"
+#include "engine/SystemLocale.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/FontLocator.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps every quad of a frame, in reference pixels (it is 922 x 2048, so scale 1).
+class RecordingRenderer : public Engine::Renderer {
+public:
+    struct Quad {
+        const Engine::Texture* Texture;
+        float Top, Bottom;
+    };
+    std::vector<Quad> Quads;
+
+    int Width() const override { return 922; }
+    int Height() const override { return 2048; }
+    bool Draws() const override { return true; }
+    void BeginFrame(Engine::Color) override { Quads.clear(); }
+    void DrawQuad(const Engine::Texture* texture, const Engine::Vertex (&c)[4], Engine::BlendMode) override {
+        Quads.push_back({texture, c[0].Position.Y, c[2].Position.Y});
+    }
+    void EndFrame() override {}
+    void Present() override {}
+    bool Screenshot(const std::string&) override { return false; }
+    void SetClip(const Engine::Rect&) override {}
+
+    // Quads lying entirely within [top, bottom].
+    int Within(float top, float bottom) const {
+        int n = 0;
+        for (const Quad& q : Quads)
+            if (q.Top >= top && q.Bottom <= bottom) ++n;
+        return n;
+    }
+};
+
+class LoginViewTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Engine::Prefs::Close();
+        Engine::Resources::Reset();
+        Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
+        Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
+        ShellComponents::Register();
+    }
+    void TearDown() override {
+        Engine::SetSystemLanguageOverride(std::nullopt);
+        Engine::Prefs::Close();
+        Engine::Resources::Reset();
+        GameTest::TearDown();
+    }
+    Engine::GameObject* Screen() {
+        auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Login");
+        EXPECT_NE(prefab, nullptr);
+        return prefab ? prefab->Instantiate() : nullptr;
+    }
+};
+
+TEST_F(LoginViewTest, TemplateCarriesTheScreenAndItsTextsForEveryLanguage) {
+    Engine::GameObject* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Name(), "UI_Login");
+    ASSERT_NE(screen->GetComponent<UI_Login>(), nullptr);
+    auto* view = screen->GetComponent<UI_LoginView>();
+    ASSERT_NE(view, nullptr);
+    for (Define::Language language : EnumValues<Define::Language>()) {
+        std::string name(EnumName(language));
+        ASSERT_TRUE(view->LanguageTexts.count(name)) << name;
+        const auto& t = view->LanguageTexts.at(name);
+        for (const std::string* text : {&t.Name, &t.Tagline, &t.TouchToStart, &t.Loading, &t.SignIn})
+            EXPECT_FALSE(text->empty()) << name;
+    }
+}
+
+// Boxes instead of letters come from a font without the glyphs: every text of a language must
+// be covered by the font that language gets.
+TEST_F(LoginViewTest, EachLanguagesFontHasEveryGlyphOfItsTexts) {
+    auto* view = Screen()->GetComponent<UI_LoginView>();
+    ASSERT_NE(view, nullptr);
+    for (const auto& [language, t] : view->LanguageTexts) {
+        auto font = Engine::Resources::Load<Engine::Font>("Fonts/Font_" + language);
+        ASSERT_NE(font, nullptr) << language;
+        Engine::FontLocator::Face face{font->File(), font->FaceIndex(), ""};
+        for (const std::string* text : {&t.Name, &t.Tagline, &t.TouchToStart, &t.Loading, &t.SignIn})
+            EXPECT_TRUE(Engine::FontLocator::Covers(face, *text)) << language << ": " << *text << " in " << font->File();
+    }
+}
+
+TEST_F(LoginViewTest, StateLineFollowsTheScreen) {
+    auto* login = Screen()->GetComponent<UI_Login>();
+    ASSERT_NE(login, nullptr);
+    Frames(1);
+    RecordingRenderer r;
+    struct Case {
+        void (UI_Login::*show)();
+        const char* state;
+        int atLeast; // quads drawn in the state band
+    };
+    for (const Case& c : {Case{&UI_Login::TryLogin, "waiting", 0}, Case{&UI_Login::FailLogin, "failed", 2},
+                          Case{&UI_Login::StartLoading, "loading", 1}, Case{&UI_Login::FinishLoading, "ready", 1}}) {
+        (login->*c.show)();
+        Engine::Graphics::DrawFrame(r);
+        const int inBand = r.Within(1560, 1850);
+        if (c.atLeast == 0)
+            EXPECT_EQ(inBand, 0) << c.state;
+        else
+            EXPECT_GE(inBand, c.atLeast) << c.state;
+        // Logo, name and tagline are there whatever the state, over the whole-screen background.
+        EXPECT_GE(r.Within(0, 1100), 3) << c.state;
+        EXPECT_EQ(r.Within(0, 2048) - r.Within(0, 1100) - inBand, 1) << c.state;
+    }
+}
+
+TEST_F(LoginViewTest, HiddenScreenDrawsNothing) {
+    Engine::GameObject* screen = Screen();
+    RecordingRenderer r;
+    Engine::Graphics::DrawFrame(r);
+    EXPECT_FALSE(r.Quads.empty());
+    screen->SetActive(false);
+    Engine::Graphics::DrawFrame(r);
+    EXPECT_TRUE(r.Quads.empty());
+}
+
+TEST_F(LoginViewTest, LanguageComesFromThePreferenceElseTheDevice) {
+    Engine::SetSystemLanguageOverride("fr_FR.UTF-8");
+    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "French");
+    Engine::Prefs::SetString("Language", "Japanese");
+    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "Japanese");
+    Engine::Prefs::SetString("Language", "Klingon");
+    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "French");
+    Engine::SetSystemLanguageOverride("de_DE.UTF-8");
+    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "English");
+}
+
+TEST_F(LoginViewTest, BadTextsInATemplateNameTheField) {
+    auto bad = Engine::Prefab::Parse(
+        R"({"name": "UI_Login", "components": [{"type": "UI_LoginView", "texts": {"Klingon": {"name": "x"}}}]})",
+        "Bad.json", "Bad");
+    try {
+        bad->Instantiate();
+        FAIL() << "an unknown language was accepted";
+    } catch (const std::exception& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("Bad.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("texts"), std::string::npos) << message;
+    }
+}
+
+} // namespace
