@@ -1,5 +1,6 @@
 #include "Utils/PrefOverrides.h"
 
+#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/SettingType.h"
 #include "Utils/Define.h"
 
@@ -107,5 +108,9 @@ void PrefOverrides::Apply(const Pairs& pairs) {
     for (const auto& pair : pairs) writes.push_back(Prepare(pair));
     if (writes.empty()) return;
     Engine::Prefs::Batch batch;
+    // Stored preferences are brought to the current version first, so the first-run defaults
+    // written at start-up do not overwrite what was given here.
+    const std::string version(EnumName(SettingType::Setting));
+    DbUserSetting::VersionSetting(Engine::Prefs::HasKey(version) ? Engine::Prefs::GetInt(version) : 0);
     for (auto& write : writes) write();
 }

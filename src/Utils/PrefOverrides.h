@@ -14,7 +14,8 @@ public:
     // Every pair must name a preference the game keeps and carry a value it accepts; the first
     // that does not throws PrefOverrideError naming the option.
     static void Check(const Pairs& pairs);
-    // Checks all, then writes all to the open store (nothing is written when one is wrong).
+    // Checks all, then brings the store to the current version and writes all (nothing is
+    // written when one is wrong).
     static void Apply(const Pairs& pairs);
 };
 

@@ -1,5 +1,7 @@
 #include "Utils/PrefOverrides.h"
 
+#include "Data/DbUser/DbUserSetting.h"
+
 #include "engine/Prefs.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,21 @@ TEST_F(PrefOverridesTest, WritesEachKeyWithItsStoredType) {
     EXPECT_EQ(Engine::Prefs::GetInt("StatUpCount"), 10);
     EXPECT_EQ(Engine::Prefs::GetInt("LevelUpCount"), 100);
     EXPECT_EQ(Engine::Prefs::GetInt("Setting", -1), 1);
+}
+
+// On a first start the migration writes its defaults; a value given here must outlive them.
+TEST_F(PrefOverridesTest, FirstStartKeepsTheGivenValueOverTheDefaults) {
+    PrefOverrides::Apply({{"Language", "Thai"}, {"BGMSound", "0.25"}});
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("IsAutoProgress"), 1); // the first-run default
+    DbUserSetting::VersionSetting(Engine::Prefs::GetInt("Setting"));
+    EXPECT_EQ(Engine::Prefs::GetString("Language"), "Thai");
+    EXPECT_FLOAT_EQ(Engine::Prefs::GetFloat("BGMSound"), 0.25f);
+}
+
+TEST_F(PrefOverridesTest, NothingGivenTouchesNothing) {
+    PrefOverrides::Apply({});
+    EXPECT_FALSE(Engine::Prefs::HasKey("Setting"));
 }
 
 TEST_F(PrefOverridesTest, TheLastOfTwoForOneKeyWins) {
