@@ -5,6 +5,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Base/SceneManagerEx.h"
 #include "Managers/Base/UpdateManager.h"
+#include "Managers/Game/FieldManager.h"
 #include "UIBases/UIManager.h"
 
 #include "engine/GameObject.h"
@@ -15,7 +16,7 @@ Manager* Manager::_instance = nullptr;
 Manager::Manager()
     : _input(std::make_unique<InputManager>()), _resource(std::make_unique<ResourceManager>()),
       _ui(std::make_unique<UIManager>()), _scene(std::make_unique<SceneManagerEx>()),
-      _pool(std::make_unique<PoolManager>()) {}
+      _pool(std::make_unique<PoolManager>()), _field(std::make_unique<FieldManager>()) {}
 
 Manager::~Manager() {
     if (_instance == this) _instance = nullptr;
@@ -32,6 +33,7 @@ UIManager& Manager::UI() { return *Instance()._ui; }
 SceneManagerEx& Manager::Scene() { return *Instance()._scene; }
 PoolManager& Manager::Pool() { return *Instance()._pool; }
 UpdateManager& Manager::Updates() { return *Instance()._updates; }
+FieldManager& Manager::Field() { return *Instance()._field; }
 
 bool Manager::Exists() { return _instance != nullptr; }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class FieldManager;
 class InputManager;
 class PoolManager;
 class ResourceManager;
@@ -25,6 +26,7 @@ public:
     static SceneManagerEx& Scene();
     static PoolManager& Pool();
     static UpdateManager& Updates();
+    static FieldManager& Field();
 
     // Builds the root once; later calls do nothing.
     static void Init();
@@ -46,5 +48,6 @@ private:
     std::unique_ptr<UIManager> _ui;
     std::unique_ptr<SceneManagerEx> _scene;
     std::unique_ptr<PoolManager> _pool;
+    std::unique_ptr<FieldManager> _field;
     UpdateManager* _updates = nullptr;
 };
