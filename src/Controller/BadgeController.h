@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Controller/Utils/Controller.h"
+#include "Data/Enums/QuestCycleType.h"
+#include "Data/Utils/DbField.h"
+
+class DbUserBadge;
+class DbEventArgs;
+
+// The red dots: a stat that can be bought, level points to spend, a level-up to take, an affordable
+// summon, dungeon tickets, a quest to collect, and new weapons, accessories and skills. Each badge is
+// recomputed when its source changes and written only when it flips (new marks are always written).
+class BadgeController : public Controller<BadgeController> {
+public:
+    using BadgeList = std::vector<std::unique_ptr<DbField<bool>>>;
+
+    // The player's badge record (never saved), bound at the class's first use.
+    static DbUserBadge& Data();
+
+    bool IsStatBadgeOn() const;
+    bool IsQuestBadgeOn() const;
+    // Some quest of that cycle can be collected.
+    bool IsQuestBadgeOn(QuestCycleType cycle) const;
+    bool IsWeaponBadgeOn() const;
+    bool IsAccessoryBadgeOn() const;
+    bool IsSkillBadgeOn() const;
+
+    // The item's details were shown: its new mark goes off.
+    void CheckWeapon(int32_t id);
+    void CheckAccessory(int32_t id);
+    void CheckSkill(int32_t id);
+
+    // The recomputations, each used as the change handler of its source.
+    void OnStatUpdated();
+    void OnLevelPointUpdated();
+    void OnExpUpdated();
+    void OnSummonUpdated();
+    void OnDungeonUpdated();
+    void OnQuestUpdated(const DbEventArgs& e);
+    void OnWeaponUpdated(const DbEventArgs& e);
+    void OnAccessoryUpdated(const DbEventArgs& e);
+    void OnSkillUpdated(const DbEventArgs& e);
+
+    // The badge lists, attached to the badge record. Stats: one per gold stat, entry k for StatType k;
+    // quests: entry i for quest Id i; items: entry Id - 1, off, carrying the Id, with off fillers for
+    // Ids missing below the highest.
+    BadgeList GetAllStatBadges() const;
+    BadgeList GetAllQuestBadges() const;
+    BadgeList GetAllWeaponsBadges() const;
+    BadgeList GetAllAccessoriesBadges() const;
+    BadgeList GetAllSkillsBadges() const;
+
+private:
+    friend class Singleton<BadgeController>;
+    BadgeController();
+};
