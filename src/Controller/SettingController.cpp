@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Controller/LevelController.h"
 #include "Controller/Utils/ClassState.h"
+#include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
+#include "Managers/Game/FieldManager.h"
+#include "Managers/Manager.h"
 #include "engine/Prefs.h"
 
 using Engine::Prefs;
@@ -63,6 +67,15 @@ void SettingController::Init() {
 void SettingController::SetSfxSound(float amount) { Data().SfxSound.SetValue(Volume(amount)); }
 
 void SettingController::SetBGMSound(float amount) { Data().BGMSound.SetValue(Volume(amount)); }
+
+void SettingController::ChangeAutoProgress() {
+    DbUserSetting& d = Data();
+    d.IsAutoProgress.SetValue(!d.IsAutoProgress.Value());
+    if (!d.IsAutoProgress.Value()) return;
+    if (LevelController::Data().IsStageClear.Value() &&
+        Manager::Field().CurDungeon.Value() == Define::DungeonType::Field)
+        LevelController::I().GoNextStage();
+}
 
 void SettingController::ChangeAutoSkill() { Data().IsAutoSkill.SetValue(!Data().IsAutoSkill.Value()); }
 

@@ -24,6 +24,9 @@ public:
     // Volumes between 0 and 1; values outside are pulled back in (NaN: 0).
     void SetSfxSound(float amount);
     void SetBGMSound(float amount);
+    // Toggles automatic progress; switched on while standing on a cleared field stage (not in a
+    // dungeon) it moves on to the next stage at once.
+    void ChangeAutoProgress();
     void ChangeAutoSkill();
     void ChangeStatUpCount(int32_t count);
     void ChangeLevelUpCount(int32_t count);
