@@ -102,13 +102,13 @@ BadgeController::BadgeController() {
     WatchNewItems<DbUserSkill>([](const DbEventArgs& e) { BadgeController::I().OnSkillUpdated(e); });
 }
 
-bool BadgeController::IsStatBadgeOn() const { return AnyOn(State().Stats); }
-bool BadgeController::IsQuestBadgeOn() const { return AnyOn(State().Quests); }
-bool BadgeController::IsWeaponBadgeOn() const { return AnyOn(State().Weapons); }
-bool BadgeController::IsAccessoryBadgeOn() const { return AnyOn(State().Accessories); }
-bool BadgeController::IsSkillBadgeOn() const { return AnyOn(State().Skills); }
+bool BadgeController::IsStatBadgeOn() { return AnyOn(State().Stats); }
+bool BadgeController::IsQuestBadgeOn() { return AnyOn(State().Quests); }
+bool BadgeController::IsWeaponBadgeOn() { return AnyOn(State().Weapons); }
+bool BadgeController::IsAccessoryBadgeOn() { return AnyOn(State().Accessories); }
+bool BadgeController::IsSkillBadgeOn() { return AnyOn(State().Skills); }
 
-bool BadgeController::IsQuestBadgeOn(QuestCycleType cycle) const {
+bool BadgeController::IsQuestBadgeOn(QuestCycleType cycle) {
     const auto& quests = State().Quests.Value();
     for (size_t i = 0; i < quests.size(); ++i) {
         if (!quests[i]->Value()) continue;
@@ -133,7 +133,7 @@ void BadgeController::OnLevelPointUpdated() {
     SetIfChanged(State().LevelPoint, CurrencyController::Data().LevelPoint.Value() > 0);
 }
 
-void BadgeController::OnExpUpdated() { SetIfChanged(State().LevelUp, LevelController::I().CanLevelUp()); }
+void BadgeController::OnExpUpdated() { SetIfChanged(State().LevelUp, LevelController::CanLevelUp()); }
 
 void BadgeController::OnSummonUpdated() {
     SetIfChanged(State().Summon, CurrencyController::Data().Dia.Value() >= DbSummonProduct::GetMinCost());

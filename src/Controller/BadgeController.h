@@ -21,13 +21,14 @@ public:
     // The player's badge record (never saved), bound at the class's first use.
     static DbUserBadge& Data();
 
-    bool IsStatBadgeOn() const;
-    bool IsQuestBadgeOn() const;
+    // The aggregates read the badge record only (empty lists until the instance builds them).
+    static bool IsStatBadgeOn();
+    static bool IsQuestBadgeOn();
     // Some quest of that cycle can be collected.
-    bool IsQuestBadgeOn(QuestCycleType cycle) const;
-    bool IsWeaponBadgeOn() const;
-    bool IsAccessoryBadgeOn() const;
-    bool IsSkillBadgeOn() const;
+    static bool IsQuestBadgeOn(QuestCycleType cycle);
+    static bool IsWeaponBadgeOn();
+    static bool IsAccessoryBadgeOn();
+    static bool IsSkillBadgeOn();
 
     // The item's details were shown: its new mark goes off.
     void CheckWeapon(int32_t id);

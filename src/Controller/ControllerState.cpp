@@ -6,6 +6,7 @@
 
 #include "Automation/GameStateReport.h"
 #include "Controller/LevelPointController.h"
+#include "Controller/ProgressionState.h"
 #include "Controller/StatController.h"
 #include "Controller/TotalStatController.h"
 #include "Data/DbCharacter/DbLevelPoint.h"
@@ -81,6 +82,7 @@ std::string ControllerState::Json() {
                      {"levelPointPower", LevelPointController::I().GetPower()},
                      {"stats", GoldStats()},
                      {"levelPoints", LevelPoints()}};
+        state.update(::Json::parse(ProgressionState::Json()));
         return state.dump();
     } catch (const std::exception& e) {
         // A record or row the rules need is missing: the report says so instead of failing whole.

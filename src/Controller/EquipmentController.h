@@ -118,7 +118,7 @@ public:
     }
 
     // Sum of every record's power.
-    int64_t GetPower() const {
+    static int64_t GetPower() {
         int64_t sum = 0;
         Record::ForEach([&sum](Record& item) { sum += item.Power.Value(); });
         return sum;

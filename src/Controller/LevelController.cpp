@@ -170,20 +170,20 @@ void LevelController::GetMonsterKillReward() {
     data.Exp.SetValue(data.Exp.Value() + LevelPointController::I().ExpBonus(exp));
 }
 
-bool LevelController::CanLevelUp() const {
+bool LevelController::CanLevelUp() {
     const DbCharacterLevel* next = State().nextLevelMeta;
     return next != nullptr && State().data.Exp.Value() >= next->NeedExp;
 }
 
-float LevelController::ExpPerNeed() const {
+float LevelController::ExpPerNeed() {
     const DbCharacterLevel* next = State().nextLevelMeta;
     if (next == nullptr || next->NeedExp <= 0) return 1.0f;
     return static_cast<float>(State().data.Exp.Value()) / static_cast<float>(next->NeedExp);
 }
 
-bool LevelController::IsMaxLevel() const { return State().nextLevelMeta == nullptr; }
+bool LevelController::IsMaxLevel() { return State().nextLevelMeta == nullptr; }
 
-int64_t LevelController::NextLevelNeedExp() const {
+int64_t LevelController::NextLevelNeedExp() {
     const DbCharacterLevel* next = State().nextLevelMeta;
     return next ? next->NeedExp : 0;
 }
@@ -300,10 +300,11 @@ void LevelController::OnStageFailed(Define::DungeonType failedType, int32_t /*fa
     PlayController::I().OnStageRefreshed();
 }
 
-void LevelController::CalculatePower() {
-    int64_t power = WeaponController::I().GetPower() + AccessoryController::I().GetPower() +
-                    StatController::I().GetPower() + LevelPointController::I().GetPower();
-    State().data.Power.SetValue(power);
+void LevelController::CalculatePower() { State().data.Power.SetValue(ComputePower()); }
+
+int64_t LevelController::ComputePower() {
+    return WeaponController::GetPower() + AccessoryController::GetPower() + StatController::I().GetPower() +
+           LevelPointController::I().GetPower();
 }
 
 bool LevelController::IsMilestone(int32_t number) {

@@ -48,12 +48,12 @@ public:
     // The experience of one field kill, raised by the exp bonus rate.
     void GetMonsterKillReward();
     // False at the last level: there is nothing to level up to.
-    bool CanLevelUp() const;
+    static bool CanLevelUp();
     // Exp / the next level's need (may pass 1; screens clamp). A full bar (1) at the last level.
-    float ExpPerNeed() const;
-    bool IsMaxLevel() const;
+    static float ExpPerNeed();
+    static bool IsMaxLevel();
     // The experience the next level needs; 0 at the last level.
-    int64_t NextLevelNeedExp() const;
+    static int64_t NextLevelNeedExp();
     // One level, when the experience suffices and the table has a next level.
     void LevelUp();
 
@@ -68,6 +68,8 @@ public:
 
     // Power of all weapons and accessories, the gold stats and the level-point stats, into Data().Power.
     void CalculatePower();
+    // That sum, without storing it.
+    static int64_t ComputePower();
 
     // The stage and level numbers the analytics log: below 20, tens below 100, hundreds.
     static bool IsMilestone(int32_t number);
