@@ -211,6 +211,8 @@ void LevelController::SetFirstStage() {
     if (!IsAutoProgress() || !s.data.IsStageClear.Value()) return;
     if (s.data.Stage.Value() >= DbStageLevel::Count()) return;
     EnterFieldStage(DbStageLevel::Get(s.data.Stage.Value() + 1), false);
+    // The play was made for the cleared stage (hunting, no timer); the new stage must count kills.
+    PlayController::I().OnStageRefreshed();
 }
 
 bool LevelController::GoNextStage() {

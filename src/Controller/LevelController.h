@@ -57,7 +57,8 @@ public:
     // One level, when the experience suffices and the table has a next level.
     void LevelUp();
 
-    // At the start of the field: with auto-progress on, a cleared stage moves one on (Pass stages too).
+    // At the start of the field: with auto-progress on, a cleared stage moves one on (Pass stages too)
+    // and the play starts afresh on it.
     void SetFirstStage();
     // To the next stage (jumping a Pass stage with auto-progress on) and a fresh play. False, and no
     // change, at the last stage.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Controller/ControllerStartup.h"
 #include "Controller/DungeonTypeError.h"
 
 namespace {
@@ -463,6 +464,26 @@ TEST_F(LevelControllerTest, CombatPowerSumsWeaponsAccessoriesAndBothStatKindsAnd
     EXPECT_EQ(Level().Power.Value(),
               StatController::I().GetPower() + LevelPointController::I().GetPower() + weapon + accessory);
     EXPECT_GT(Level().Power.Value(), base + weapon + accessory);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelControllerTest, TheFieldStartMakesTheControllersAndMovesOnFromAClearedStageWithAFreshPlay) {
+    SetAutoProgress(true);
+    StandOn(2, true);
+    ControllerStartup::InitField();
+    EXPECT_EQ(Level().Stage.Value(), 3);
+    EXPECT_FALSE(Level().IsStageClear.Value());
+    // The play counts for the boss stage entered, with its timer.
+    EXPECT_TRUE(Play().CheckKillCount.Value());
+    EXPECT_TRUE(PlayController::I().IsTimerRunning());
+    EXPECT_EQ(Play().TimeLimit.Value(), BossTime);
+    PlayController::I().KillMonster();
+    PlayController::I().KillMonster();
+    EXPECT_EQ(Level().Stage.Value(), 5); // the boss cleared, the pass stage jumped
+    EXPECT_EQ(Results.Clears.size(), 1u);
 }
 
 } // namespace

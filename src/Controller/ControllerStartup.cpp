@@ -1,0 +1,16 @@
+#include "Controller/ControllerStartup.h"
+
+#include "Controller/AccessoryController.h"
+#include "Controller/LevelController.h"
+#include "Controller/PlayController.h"
+#include "Controller/QuestController.h"
+#include "Controller/WeaponController.h"
+
+void ControllerStartup::InitField() {
+    WeaponController::I().Init();
+    AccessoryController::I().Init();
+    PlayController::I().Init();
+    QuestController::I().Init();
+    LevelController::I().Init();
+    LevelController::I().SetFirstStage();
+}
