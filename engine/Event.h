@@ -36,34 +36,41 @@ public:
 
     Token Subscribe(std::function<void(Args...)> handler) {
         Token token = _nextToken++;
-        _slots.push_back(std::make_shared<Slot>(Slot{token, std::move(handler), true}));
+        auto next = Edit();
+        next->push_back(std::make_shared<Slot>(Slot{token, std::move(handler), true}));
+        _slots = std::move(next);
         return token;
     }
     // True when the token was subscribed.
     bool Unsubscribe(Token token) {
-        for (auto it = _slots.begin(); it != _slots.end(); ++it) {
-            if ((*it)->Id == token) {
-                (*it)->Live = false;
-                _slots.erase(it);
-                return true;
-            }
+        if (!_slots) return false;
+        for (std::size_t i = 0; i < _slots->size(); ++i) {
+            if ((*_slots)[i]->Id != token) continue;
+            (*_slots)[i]->Live = false;
+            auto next = Edit();
+            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+            _slots = std::move(next);
+            return true;
         }
         return false;
     }
+    // Runs every frame in places: changes replace the list instead of editing it, so an
+    // invocation only holds on to the list it started with and allocates nothing.
     void Invoke(Args... args) const {
-        if (_slots.empty()) return;
-        auto snapshot = _slots;
-        for (const auto& slot : snapshot) {
+        std::shared_ptr<const Slots> snapshot = _slots;
+        if (!snapshot) return;
+        for (const auto& slot : *snapshot) {
             if (slot->Live && slot->Handler) slot->Handler(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
     void Clear() {
-        for (auto& slot : _slots) slot->Live = false;
-        _slots.clear();
+        if (_slots)
+            for (auto& slot : *_slots) slot->Live = false;
+        _slots.reset();
     }
-    std::size_t Count() const { return _slots.size(); }
-    bool Empty() const { return _slots.empty(); }
+    std::size_t Count() const { return _slots ? _slots->size() : 0; }
+    bool Empty() const { return Count() == 0; }
 
 private:
     struct Slot {
@@ -71,12 +78,20 @@ private:
         std::function<void(Args...)> Handler;
         bool Live;
     };
+    using Slots = std::vector<std::shared_ptr<Slot>>;
+
+    // A fresh copy of the list to change and then install.
+    std::shared_ptr<Slots> Edit() const { return _slots ? std::make_shared<Slots>(*_slots) : std::make_shared<Slots>(); }
     void CopyFrom(const Event& other) {
-        for (const auto& s : other._slots) _slots.push_back(std::make_shared<Slot>(*s));
+        if (other._slots) {
+            auto next = std::make_shared<Slots>();
+            for (const auto& s : *other._slots) next->push_back(std::make_shared<Slot>(*s));
+            _slots = std::move(next);
+        }
         _nextToken = other._nextToken;
     }
 
-    std::vector<std::shared_ptr<Slot>> _slots;
+    std::shared_ptr<Slots> _slots;
     Token _nextToken = 1;
 };
 

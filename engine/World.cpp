@@ -72,8 +72,20 @@ void World::RefreshActivation(GameObject* obj) {
     }
 }
 
+std::vector<Component*> World::TakeSnapshot() {
+    // The buffer is moved out while in use, so a nested pass simply gets a fresh one.
+    std::vector<Component*> snapshot = std::move(_snapshotBuffer);
+    snapshot.assign(_components.begin(), _components.end());
+    return snapshot;
+}
+
+void World::ReturnSnapshot(std::vector<Component*> snapshot) {
+    snapshot.clear();
+    if (snapshot.capacity() > _snapshotBuffer.capacity()) _snapshotBuffer = std::move(snapshot);
+}
+
 void World::RunStartAndUpdate() {
-    std::vector<Component*> snapshot = _components;
+    std::vector<Component*> snapshot = TakeSnapshot();
     for (Component* c : snapshot) {
         if (c->_receivesFrameCalls && !c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
             c->_started = true;
@@ -85,15 +97,17 @@ void World::RunStartAndUpdate() {
             Guard(c, "Update", [](Component* x) { x->Update(); });
         }
     }
+    ReturnSnapshot(std::move(snapshot));
 }
 
 void World::RunLateUpdate() {
-    std::vector<Component*> snapshot = _components;
+    std::vector<Component*> snapshot = TakeSnapshot();
     for (Component* c : snapshot) {
         if (c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
             Guard(c, "LateUpdate", [](Component* x) { x->LateUpdate(); });
         }
     }
+    ReturnSnapshot(std::move(snapshot));
 }
 
 void World::RequestDestroy(GameObject* obj) {

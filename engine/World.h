@@ -50,12 +50,16 @@ public:
 private:
     void DestroyComponentNow(Component* component);
     void DestroyObjectsNow(const std::vector<GameObject*>& roots);
+    // The frame passes walk a copy of the component list; its buffer is kept between frames.
+    std::vector<Component*> TakeSnapshot();
+    void ReturnSnapshot(std::vector<Component*> snapshot);
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<Component*> _components;
     std::vector<Ref<GameObject>> _pendingObjects;
     std::vector<Ref<Component>> _pendingComponents;
+    std::vector<Component*> _snapshotBuffer;
 };
 
 } // namespace Engine
