@@ -4,6 +4,7 @@
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Base/SceneManagerEx.h"
+#include "Managers/Base/SoundManager.h"
 #include "Managers/Base/UpdateManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "UIBases/UIManager.h"
@@ -32,6 +33,16 @@ ResourceManager& Manager::Resource() { return *Instance()._resource; }
 UIManager& Manager::UI() { return *Instance()._ui; }
 SceneManagerEx& Manager::Scene() { return *Instance()._scene; }
 PoolManager& Manager::Pool() { return *Instance()._pool; }
+
+SoundManager& Manager::Sound() {
+    Manager& root = Instance();
+    if (!root._sound) {
+        Engine::GameObject* go = Engine::GameObject::Find("@Sound");
+        if (go == nullptr) go = Engine::GameObject::Create("@Sound");
+        root._sound = go->GetOrAddComponent<SoundManager>();
+    }
+    return *root._sound.Get();
+}
 UpdateManager& Manager::Updates() { return *Instance()._updates; }
 FieldManager& Manager::Field() { return *Instance()._field; }
 
@@ -48,9 +59,11 @@ void Manager::Init() {
     _instance = root;
 
     root->_updates = go->GetOrAddComponent<UpdateManager>();
+    // The login scene made "@Sound"; it survives scene loads.
+    if (Engine::GameObject* sound = Engine::GameObject::Find("@Sound")) root->_sound = sound->GetComponent<SoundManager>();
     root->_pool->Init();
 
-    // The sound service, controllers, ads and text styles join here as they are built.
+    // The controllers, ads and text styles join here as they are built.
     Engine::Log::Info("root services ready");
 }
 

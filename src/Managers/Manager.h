@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ class PoolManager;
 class ResourceManager;
 class UIManager;
 class SceneManagerEx;
+class SoundManager;
 class UpdateManager;
 
 // The root service object on "@Managers": owns the per-game services and survives scene loads.
@@ -24,6 +26,8 @@ public:
     static ResourceManager& Resource();
     static UIManager& UI();
     static SceneManagerEx& Scene();
+    // The sound service on "@Sound" (made there if the scene had none).
+    static SoundManager& Sound();
     static PoolManager& Pool();
     static UpdateManager& Updates();
     static FieldManager& Field();
@@ -50,4 +54,5 @@ private:
     std::unique_ptr<PoolManager> _pool;
     std::unique_ptr<FieldManager> _field;
     UpdateManager* _updates = nullptr;
+    Engine::Ref<SoundManager> _sound;
 };

@@ -1,5 +1,6 @@
 #include "Scenes/GameScenes.h"
 
+#include "Managers/Base/SoundManager.h"
 #include "Scenes/FieldScene.h"
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
@@ -14,6 +15,9 @@ namespace {
 
 void BuildLogin() {
     Engine::GameObject::Create("@LoginScene")->AddComponent<LoginScene>();
+    // Music and effects; it survives scene loads, so a second login scene finds it there.
+    if (Engine::GameObject::FindObjectOfType<SoundManager>(true) == nullptr)
+        Engine::GameObject::Create("@Sound")->AddComponent<SoundManager>();
     // The login screen's look is a template; without one the bare screen still works.
     if (auto screen = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Login"))
         screen->Instantiate();

@@ -21,18 +21,23 @@ Engine::Routine Refresh(std::weak_ptr<State> weak) {
 } // namespace
 
 EventsManager::EventsManager(Engine::Component* owner, Config config)
-    : _owner(owner), _config(std::move(config)), _state(std::make_shared<State>()) {
+    : _owner(owner), _config(std::move(config)), _state(std::make_shared<State>()),
+      _link(std::make_shared<EventsManager*>(this)) {
     _state->Handler = _config.Handler;
     for (DbField<>* field : _config.UpdatedField) Subscribe(field);
     for (DbUserModel<>* entity : _config.UpdatedEntity) Subscribe(entity);
 }
 
-EventsManager::~EventsManager() { Dispose(); }
+// Sources are not touched here: at exit the records may already be gone. What is still
+// subscribed then holds only a weak link and does nothing.
+EventsManager::~EventsManager() { *_link = nullptr; }
 
 void EventsManager::Subscribe(DbField<>* field) {
     if (field == nullptr) return;
     if (std::any_of(_fieldSubs.begin(), _fieldSubs.end(), [field](const auto& s) { return s.Target == field; })) return;
-    uint64_t token = field->ValueChanged.Subscribe([this](DbField<>&, const DbEventArgs&) { Handler(); });
+    uint64_t token = field->ValueChanged.Subscribe([link = _link](DbField<>&, const DbEventArgs&) {
+        if (*link) (*link)->Handler();
+    });
     _fieldSubs.push_back({field, token});
 }
 
@@ -40,7 +45,9 @@ void EventsManager::Subscribe(DbUserModel<>* entity) {
     if (entity == nullptr) return;
     if (std::any_of(_entitySubs.begin(), _entitySubs.end(), [entity](const auto& s) { return s.Target == entity; }))
         return;
-    uint64_t token = entity->AnyValueChanged.Subscribe([this](DbUserModel<>&, const DbEventArgs&) { Handler(); });
+    uint64_t token = entity->AnyValueChanged.Subscribe([link = _link](DbUserModel<>&, const DbEventArgs&) {
+        if (*link) (*link)->Handler();
+    });
     _entitySubs.push_back({entity, token});
 }
 

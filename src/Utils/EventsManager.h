@@ -27,7 +27,7 @@ public:
 
     // Subscribes to every field's and every record's change.
     EventsManager(Engine::Component* owner, Config config);
-    // Unsubscribes from everything; a refresh still pending is dropped.
+    // A refresh still pending is dropped, and subscriptions left (no Dispose) do nothing.
     ~EventsManager();
     EventsManager(const EventsManager&) = delete;
     EventsManager& operator=(const EventsManager&) = delete;
@@ -69,4 +69,6 @@ private:
     std::shared_ptr<State> _state;
     std::vector<Subscription<DbField<>>> _fieldSubs;
     std::vector<Subscription<DbUserModel<>>> _entitySubs;
+    // What the subscribed handlers reach this manager through; cleared when it goes.
+    std::shared_ptr<EventsManager*> _link;
 };
