@@ -6,6 +6,8 @@
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
 #include "Controller/ControllerState.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserLevel.h"
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Manager.h"
 #include "Scenes/FieldScene.h"
@@ -59,6 +61,18 @@ void AddBaseStateSections() {
         if (UI_Login* login = UI_Login::I()) ui["login"] = login->StateName();
         return ui.dump();
     });
+}
+
+// One line of a headless run's progress: where the player is and what they have.
+std::string ProgressLine() {
+    std::string line = "scene " + Engine::SceneManager::ActiveSceneName();
+    if (DbUserLevel::IsSet() && DbUserCurrency::IsSet()) {
+        const auto& level = DbUserLevel::Get(0);
+        const auto& currency = DbUserCurrency::Get(0);
+        line += ", stage " + std::to_string(level.Stage.Value()) + ", level " + std::to_string(level.Level.Value()) +
+                ", gold " + std::to_string(currency.Gold.Value()) + ", dia " + std::to_string(currency.Dia.Value());
+    }
+    return line;
 }
 
 std::string Clock(double seconds) {
@@ -156,8 +170,7 @@ int GameApp::Run() {
             if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();
         }
         if (headless && now + 1e-9 >= nextProgressMinute * 60.0) {
-            std::printf("[%s] scene %s, frame %lld\n", Clock(now).c_str(),
-                        Engine::SceneManager::ActiveSceneName().c_str(), static_cast<long long>(Engine::Time::FrameCount()));
+            std::printf("[%s] %s\n", Clock(now).c_str(), ProgressLine().c_str());
             std::fflush(stdout);
             ++nextProgressMinute;
         }

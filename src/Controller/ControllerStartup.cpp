@@ -6,11 +6,10 @@
 #include "Controller/QuestController.h"
 #include "Controller/WeaponController.h"
 
-void ControllerStartup::InitField() {
+void ControllerStartup::InitRoot() {
     WeaponController::I().Init();
     AccessoryController::I().Init();
     PlayController::I().Init();
     QuestController::I().Init();
     LevelController::I().Init();
-    LevelController::I().SetFirstStage();
 }

@@ -1,6 +1,8 @@
 #include "Scenes/FieldScene.h"
 
 #include "Controller/ControllerStartup.h"
+#include "Controller/LevelController.h"
+#include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
 
 #include "engine/Log.h"
@@ -10,7 +12,13 @@ void FieldScene::Init() {
     BaseScene::Init();
     _sceneType = Define::Scene::Field;
     // The rules need the player's records; without them (a field opened on its own) they wait.
-    if (PlayerData::IsLoadComplete()) ControllerStartup::InitField();
+    // The root is first built just above, so its controllers come into being here, in their order,
+    // once the records they bind are there.
+    _hasRecords = PlayerData::IsLoadComplete();
+    if (_hasRecords) {
+        ControllerStartup::InitRoot();
+        LevelController::I().SetFirstStage();
+    }
     else Engine::Log::Warning("field scene started before the player's records were loaded");
     // The stage, the field, the player, the camera and the HUD join here as they are built.
     Engine::Routines::Run(PlayTimeChecker(this), "", Owner());
@@ -21,5 +29,6 @@ Engine::Routine FieldScene::PlayTimeChecker(FieldScene* scene) {
     while (true) {
         co_await Engine::WaitSeconds(1.0f);
         ++scene->_playSeconds;
+        if (scene->_hasRecords) QuestController::I().DoQuests(QuestType::PlayTime, 1);
     }
 }

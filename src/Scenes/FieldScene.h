@@ -16,4 +16,5 @@ public:
 private:
     static Engine::Routine PlayTimeChecker(FieldScene* scene);
     long long _playSeconds = 0;
+    bool _hasRecords = false;
 };

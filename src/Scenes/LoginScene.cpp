@@ -1,5 +1,6 @@
 #include "Scenes/LoginScene.h"
 
+#include "Controller/QuestController.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/DbLoadChecker.h"
@@ -37,5 +38,7 @@ Engine::Routine LoginScene::LoadPlayer() {
     // The sound service reads the settings when it starts; without it they are read here.
     if (!DbUserSetting::IsSet()) DbUserSetting::Set();
     PlayerData::LoadNewPlayer();
+    // A new player's first day of play.
+    QuestController::I().OnDayStarted();
     Engine::Log::Info("login: player records set for a new player");
 }

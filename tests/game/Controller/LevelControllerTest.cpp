@@ -473,7 +473,8 @@ namespace {
 TEST_F(LevelControllerTest, TheFieldStartMakesTheControllersAndMovesOnFromAClearedStageWithAFreshPlay) {
     SetAutoProgress(true);
     StandOn(2, true);
-    ControllerStartup::InitField();
+    ControllerStartup::InitRoot();
+    LevelController::I().SetFirstStage();
     EXPECT_EQ(Level().Stage.Value(), 3);
     EXPECT_FALSE(Level().IsStageClear.Value());
     // The play counts for the boss stage entered, with its timer.
