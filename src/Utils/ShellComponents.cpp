@@ -3,6 +3,7 @@
 #include "Managers/Base/Poolable.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
+#include "UIs/Utils/DamageText.h"
 
 #include "engine/Resources/ComponentRegistry.h"
 
@@ -10,4 +11,5 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<Poolable>("Poolable");
     Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
     UI_LoginView::Register();
+    Engine::ComponentRegistry::Register<DamageText>("DamageText");
 }
