@@ -4,6 +4,8 @@
 #include "Controller/LevelController.h"
 #include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
+#include "Managers/Base/SoundManager.h"
+#include "Managers/Manager.h"
 
 #include "engine/Log.h"
 #include "engine/Routines.h"
@@ -22,6 +24,7 @@ void FieldScene::Init() {
     else Engine::Log::Warning("field scene started before the player's records were loaded");
     // The stage, the field, the player, the camera and the HUD join here as they are built.
     Engine::Routines::Run(PlayTimeChecker(this), "", Owner());
+    Manager::Sound().PlayBg(SoundManager::BgSound::Field, false);
     Engine::Log::Info("field scene started");
 }
 
