@@ -1,0 +1,46 @@
+#include "Utils/StringMaker.h"
+
+#include "Data/DbDefinition/DbSkillUpgrade.h"
+#include "Data/DbDefinition/DbStat.h"
+#include "Data/DbString/DbLanguage.h"
+#include "Utils/NumberFormat.h"
+
+namespace {
+
+const std::string& LanguageText(int32_t id) { return DbLanguage::Get(id).Value; }
+
+// Hundredths of a percent as a percent figure; 32-bit like the rest of the game's factors.
+std::string CriticalPercent(int64_t value) { return NumberFormat::Format(static_cast<float>(value) * 0.01f, "N2"); }
+
+} // namespace
+
+std::string StringMaker::Fill(std::string_view format, std::string_view value) {
+    std::string out;
+    out.reserve(format.size() + value.size());
+    size_t start = 0;
+    for (size_t at; (at = format.find("{0}", start)) != std::string_view::npos; start = at + 3) {
+        out.append(format.substr(start, at - start));
+        out.append(value);
+    }
+    out.append(format.substr(start));
+    return out;
+}
+
+std::string StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType type, int64_t value) {
+    return Fill(LanguageText(DbSkillUpgrade::Get(type).NameId), NumberFormat::Plain(value));
+}
+
+std::string StringMaker::GetAwakeningString(StatType type, int64_t value) {
+    const std::string& format = LanguageText(DbStat::Get(type).NameId);
+    if (type == StatType::CriticalProbability) return Fill(format, CriticalPercent(value));
+    return Fill(format, NumberFormat::Plain(value));
+}
+
+std::string StringMaker::GetIncreaseString(StatType type, int64_t value1, int64_t value2) {
+    const std::string& format = LanguageText(DbStat::Get(type).NameId);
+    if (type == StatType::CriticalProbability) {
+        return Fill(format, CriticalPercent(value1)) + " > <color=#C4FF5D>" +
+               NumberFormat::Format(static_cast<float>(value2) * 0.0001f, "P2") + "</color>";
+    }
+    return Fill(format, NumberFormat::Plain(value1)) + " > <color=#C4FF5D>" + NumberFormat::Plain(value2) + "</color>";
+}

@@ -1,0 +1,79 @@
+#include "Utils/StringMaker.h"
+
+#include "Data/DbDefinition/DbSkillUpgrade.h"
+#include "Data/DbDefinition/DbStat.h"
+#include "Data/DbString/DbLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class StringMakerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DbStat critical, attack, hp;
+        critical.Id = StatType::CriticalProbability;
+        critical.NameId = 1;
+        attack.Id = StatType::Attack;
+        attack.NameId = 2;
+        hp.Id = StatType::Hp;
+        hp.NameId = 4;
+        DbStat::SetRecords({critical, attack, hp});
+        DbSkillUpgrade heal;
+        heal.Id = SkillUpgradeType::Heal;
+        heal.NameId = 3;
+        DbSkillUpgrade::SetRecords({heal});
+        DbLanguage::SetRecords({Text(1, "Critical chance {0}%"), Text(2, "Attack +{0}"), Text(3, "Heals {0} HP"),
+                                Text(4, "HP {0} ({0})")});
+    }
+    void TearDown() override {
+        DbStat::Unload();
+        DbSkillUpgrade::Unload();
+        DbLanguage::Unload();
+    }
+    static DbLanguage Text(int32_t id, std::string value) {
+        DbLanguage t;
+        t.Id = id;
+        t.Value = std::move(value);
+        return t;
+    }
+};
+
+TEST_F(StringMakerTest, CriticalProbabilityIsShownAsAPercent) {
+    EXPECT_EQ(StringMaker::GetAwakeningString(StatType::CriticalProbability, 150), "Critical chance 1.50%");
+    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::CriticalProbability, 150, 175),
+              "Critical chance 1.50% > <color=#C4FF5D>1.75%</color>");
+    // Large values keep their grouping; 10000 is certain.
+    EXPECT_EQ(StringMaker::GetAwakeningString(StatType::CriticalProbability, 123456), "Critical chance 1,234.56%");
+    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::CriticalProbability, 9999, 10000),
+              "Critical chance 99.99% > <color=#C4FF5D>100.00%</color>");
+}
+
+TEST_F(StringMakerTest, OtherStatsArePlainDecimals) {
+    EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Attack, 1200), "Attack +1200");
+    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 1200, 1300), "Attack +1200 > <color=#C4FF5D>1300</color>");
+    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 9'000'000'000LL, 9'000'000'001LL),
+              "Attack +9000000000 > <color=#C4FF5D>9000000001</color>");
+    // Every "{0}" is filled.
+    EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Hp, 5), "HP 5 (5)");
+}
+
+TEST_F(StringMakerTest, SkillUpgradeDescription) {
+    EXPECT_EQ(StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType::Heal, 2500), "Heals 2500 HP");
+}
+
+TEST_F(StringMakerTest, MissingRowsAreErrors) {
+    EXPECT_ANY_THROW(StringMaker::GetAwakeningString(StatType::GoldBonusRate, 1));
+    EXPECT_ANY_THROW(StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType::ResetCoolTime, 1));
+}
+
+TEST(StringMakerFill, ReplacesEveryPlaceholder) {
+    EXPECT_EQ(StringMaker::Fill("no placeholder", "x"), "no placeholder");
+    EXPECT_EQ(StringMaker::Fill("{0}{0}", "ab"), "abab");
+    EXPECT_EQ(StringMaker::Fill("{0", "x"), "{0");
+    EXPECT_EQ(StringMaker::Fill("", "x"), "");
+}
+
+} // namespace
