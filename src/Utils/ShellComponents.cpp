@@ -4,6 +4,8 @@
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "UIs/Utils/DamageText.h"
+#include "Utils/ParticleStopActionHandler.h"
+#include "Utils/SpriteMaterialSetter.h"
 
 #include "engine/Resources/ComponentRegistry.h"
 
@@ -12,4 +14,6 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
     UI_LoginView::Register();
     Engine::ComponentRegistry::Register<DamageText>("DamageText");
+    SpriteMaterialSetter::Register();
+    ParticleStopActionHandler::Register();
 }

@@ -1,0 +1,33 @@
+#include "Utils/ParticleStopActionHandler.h"
+
+#include "Managers/Base/ResourceManager.h"
+#include "Managers/Manager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Resources/PrefabProperties.h"
+#include "engine/Transform.h"
+
+void ParticleStopActionHandler::Register() {
+    Engine::ComponentRegistry::Register("ParticleStopActionHandler", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
+        auto* handler = obj.GetOrAddComponent<ParticleStopActionHandler>();
+        std::string name = p.String("stopAction", "DestroyParent");
+        auto action = EnumTryParse<ParticleStopAction>(name);
+        if (!action) p.Fail("stopAction", "'" + name + "' is not a stop action (known: DestroyParent, DestroyMe)");
+        handler->StopAction = *action;
+    });
+}
+
+void ParticleStopActionHandler::OnParticleSystemStopped() {
+    switch (StopAction) {
+    case ParticleStopAction::DestroyParent: {
+        // A root effect has no parent: nothing above it to remove.
+        Engine::Transform* parent = GetTransform()->Parent();
+        if (parent) Manager::Resource().Destroy(parent->Owner());
+        break;
+    }
+    case ParticleStopAction::DestroyMe:
+        Manager::Resource().Destroy(Owner());
+        break;
+    }
+}
