@@ -116,7 +116,11 @@ int32_t SaveTime::DayOfYear() const {
 
 int32_t SaveTime::Weekday() const { return static_cast<int32_t>(weekday(sys_days(_date)).iso_encoding()); }
 
-int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) { return now.DayOfYear() - saved.DayOfYear(); }
+// Calendar days between the two dates as written. Day numbers within their own years would go
+// negative across New Year and read 0 a year later, so a returning player would get no renewal.
+int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) {
+    return static_cast<int32_t>((sys_days(now._date) - sys_days(saved._date)).count());
+}
 
 bool SaveTime::IsNewWeek(const SaveTime& now, const SaveTime& saved) {
     return now.Weekday() < saved.Weekday() || DayDiff(now, saved) > 6;

@@ -34,10 +34,10 @@ public:
     // Monday 1 ... Sunday 7.
     int32_t Weekday() const;
 
-    // Day number of `now` in its year minus that of `saved` in its year: not the days elapsed,
-    // and negative across a new year.
+    // Calendar days from the date of `saved` to the date of `now`, as written (negative when the
+    // save is dated later).
     static int32_t DayDiff(const SaveTime& now, const SaveTime& saved);
-    // The weekday number fell (a Monday came between) or more than six day numbers passed.
+    // The weekday number fell (a Monday came between) or more than six days passed.
     static bool IsNewWeek(const SaveTime& now, const SaveTime& saved);
 
     bool operator==(const SaveTime&) const = default;

@@ -97,8 +97,11 @@ TEST(SaveTime, DayDifferenceAndNewWeek) {
         {"Saturday to Monday", At(2024, 3, 9), At(2024, 3, 11), 2, true},
         {"Monday to Tuesday", At(2024, 3, 11), At(2024, 3, 12), 1, false},
         {"Monday to the Monday after", At(2024, 3, 11), At(2024, 3, 18), 7, true},
-        {"Tuesday 31 December to Wednesday 1 January", At(2024, 12, 31), At(2025, 1, 1), -365, false},
-        {"Sunday 31 December to Monday 1 January", At(2023, 12, 31), At(2024, 1, 1), -364, true},
+        {"Tuesday 31 December to Wednesday 1 January", At(2024, 12, 31), At(2025, 1, 1), 1, false},
+        {"Sunday 31 December to Monday 1 January", At(2023, 12, 31), At(2024, 1, 1), 1, true},
+        {"the same date a year later", At(2024, 3, 9), At(2025, 3, 9), 365, true},
+        {"20 December to 5 January", At(2024, 12, 20), At(2025, 1, 5), 16, true},
+        {"a save dated after now", At(2024, 3, 12), At(2024, 3, 11), -1, true},
         {"28 February to 1 March of a leap year", At(2024, 2, 28), At(2024, 3, 1), 2, false},
     };
     for (const auto& c : cases) {
@@ -128,8 +131,9 @@ TEST_F(SnapshotTest, RenewalOnLoad) {
         {"Saturday to Monday, capped", At(2024, 3, 9), At(2024, 3, 11), 5, 10, renewed, true, true},
         {"one week later", At(2024, 3, 11), At(2024, 3, 18), 0, 10, renewed, true, true},
         {"Tuesday to Wednesday", At(2024, 3, 12), At(2024, 3, 13), 2, 5, renewed, true, false},
-        {"31 December to 1 January", At(2024, 12, 31), At(2025, 1, 1), 1, 1, saved, false, false},
-        {"Sunday 31 December to Monday", At(2023, 12, 31), At(2024, 1, 1), 1, 1, saved, false, true},
+        {"31 December to 1 January", At(2024, 12, 31), At(2025, 1, 1), 1, 4, renewed, true, false},
+        {"Sunday 31 December to Monday", At(2023, 12, 31), At(2024, 1, 1), 1, 4, renewed, true, true},
+        {"a year later", At(2024, 3, 9), At(2025, 3, 9), 1, 10, renewed, true, true},
         {"twelve tickets, a day later", At(2024, 3, 12), At(2024, 3, 13), 12, 10, renewed, true, false},
         {"twelve tickets, same day", At(2024, 3, 12, 1), At(2024, 3, 12, 2), 12, 12, saved, false, false},
     };
