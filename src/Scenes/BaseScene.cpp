@@ -1,5 +1,6 @@
 #include "Scenes/BaseScene.h"
 
+#include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 
 #include "engine/GameObject.h"
@@ -8,5 +9,8 @@ void BaseScene::Init() {
     // Every scene needs a pointer-event system. Asking the root for it is also what builds the
     // root on the first scene that needs one.
     Manager::Instance();
-    if (Engine::GameObject::Find("@EventSystem") == nullptr) Engine::GameObject::Create("@EventSystem");
+    if (Engine::GameObject::Find("@EventSystem") != nullptr) return;
+    Engine::GameObject* events = Manager::Resource().Instantiate("UI/EventSystem");
+    if (events == nullptr) events = Engine::GameObject::Create();
+    events->SetName("@EventSystem");
 }

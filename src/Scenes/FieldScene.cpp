@@ -6,11 +6,17 @@
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Base/SoundManager.h"
 #include "Managers/Manager.h"
+#include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Log.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/Resources.h"
 #include "engine/Routines.h"
 
 void FieldScene::Init() {
+    // The field starts black and fades to clear.
+    if (auto fade = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Fade"))
+        if (auto* f = fade->Instantiate(Owner())->GetComponent<UI_Fade>()) f->FadeOut();
     BaseScene::Init();
     _sceneType = Define::Scene::Field;
     // The rules need the player's records; without them (a field opened on its own) they wait.

@@ -1,6 +1,7 @@
 #include "Utils/ShellComponents.h"
 
 #include "Managers/Base/Poolable.h"
+#include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "UIs/Utils/DamageText.h"
@@ -12,6 +13,7 @@
 void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<Poolable>("Poolable");
     Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
+    Engine::ComponentRegistry::Register<UI_Fade>("UI_Fade");
     UI_LoginView::Register();
     Engine::ComponentRegistry::Register<DamageText>("DamageText");
     SpriteMaterialSetter::Register();

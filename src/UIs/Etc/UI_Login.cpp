@@ -2,8 +2,11 @@
 
 #include "Data/Utils/DbLoadChecker.h"
 #include "UIBases/UI_EventHandler.h"
+#include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Log.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/Resources.h"
 #include "engine/SceneManager.h"
 
 UI_Login* UI_Login::_instance = nullptr;
@@ -51,6 +54,12 @@ void UI_Login::FinishLoading() {
 void UI_Login::LoadScene() {
     if (_state != State::Ready || _loading) return;
     _loading = true;
+    // To black first, then the field (at once when the fade template is missing).
+    auto fade = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Fade");
+    if (UI_Fade* f = fade ? fade->Instantiate(Owner())->GetComponent<UI_Fade>() : nullptr) {
+        f->FadeIn([] { Engine::SceneManager::LoadScene("Field"); });
+        return;
+    }
     Engine::SceneManager::LoadScene("Field");
 }
 
