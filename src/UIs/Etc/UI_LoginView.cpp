@@ -50,6 +50,12 @@ void CenteredText(Engine::Renderer& r, float scale, const std::string& text, con
     Engine::ScreenDraw::Text(r, scale, *rendered, {x, y}, Engine::Color::White(), factor);
 }
 
+// A dark rounded band behind the state line, so it reads over the trees and the path.
+void Backing(Engine::Renderer& r, float scale) {
+    if (auto panel = Engine::Resources::LoadSprite("UI", "ToastPanel"))
+        Engine::ScreenDraw::Sliced(r, scale, *panel, {36, 1640, 850, 136}, Engine::Color(1, 1, 1, 0.85f));
+}
+
 UI_LoginView::Texts ReadTexts(const nlohmann::json& j) {
     UI_LoginView::Texts t;
     auto get = [&j](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string(); };
@@ -138,12 +144,14 @@ void UI_LoginView::Draw(Engine::Renderer& r, float scale) {
         CenteredText(r, scale, texts.SignIn, language, 48, "Outline", Light, 1672);
         break;
     case UI_Login::State::Loading:
+        Backing(r, scale);
         CenteredText(r, scale, texts.Loading, language, 44, "Outline", Light, 1680);
         break;
     case UI_Login::State::Ready: {
         // A slow breath so the call to touch reads as alive without flashing.
         const float pulse = 0.8f + 0.2f * std::sin(Engine::Time::Now() * 3.0f);
-        CenteredText(r, scale, texts.TouchToStart, language, 52, "Outline", Light.WithAlpha(pulse), 1670);
+        Backing(r, scale);
+        CenteredText(r, scale, texts.TouchToStart, language, 48, "Outline", Light.WithAlpha(pulse), 1676);
         break;
     }
     }
