@@ -1,6 +1,7 @@
 #include "UIs/Etc/UI_LoginView.h"
 
 #include "UIs/Etc/UI_Login.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/SettingType.h"
 #include "Utils/Define.h"
 
@@ -87,6 +88,11 @@ void UI_LoginView::Register() {
 }
 
 std::string UI_LoginView::CurrentLanguage() {
+    return LanguageFrom(DbUserSetting::IsSet() ? DbUserSetting::Find(0) : nullptr);
+}
+
+std::string UI_LoginView::LanguageFrom(const DbUserSetting* settings) {
+    if (settings) return std::string(EnumName(settings->Language.Value()));
     std::string stored = Engine::Prefs::GetString(EnumName(SettingType::Language));
     if (EnumTryParse<Define::Language>(stored)) return stored;
     std::string code = Engine::SystemLanguage();

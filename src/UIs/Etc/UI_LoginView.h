@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class DbUserSetting;
+
 namespace Engine {
 class Renderer;
 struct Sprite;
@@ -35,6 +37,8 @@ public:
     // The language the screen shows: the settings once read, else the stored preference, else
     // the device's.
     static std::string CurrentLanguage();
+    // The same from a given settings record (null: not read yet).
+    static std::string LanguageFrom(const DbUserSetting* settings);
     // The texts for a language, English when it has none.
     const Texts& TextsFor(const std::string& language) const;
 

@@ -1,6 +1,7 @@
 #include "game/GameFixture.h"
 #include "game/Shell/RecordingRenderer.h"
 
+#include "Data/DbUser/DbUserSetting.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "Utils/Define.h"
@@ -109,15 +110,23 @@ TEST_F(LoginViewTest, HiddenScreenDrawsNothing) {
     EXPECT_TRUE(r.Quads.empty());
 }
 
-TEST_F(LoginViewTest, LanguageComesFromThePreferenceElseTheDevice) {
+TEST_F(LoginViewTest, BeforeTheSettingsAreReadThePreferenceElseTheDevice) {
     Engine::SetSystemLanguageOverride("fr_FR.UTF-8");
-    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "French");
+    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "French");
     Engine::Prefs::SetString("Language", "Japanese");
-    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "Japanese");
+    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "Japanese");
     Engine::Prefs::SetString("Language", "Klingon");
-    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "French");
+    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "French");
     Engine::SetSystemLanguageOverride("de_DE.UTF-8");
-    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "English");
+    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "English");
+}
+
+TEST_F(LoginViewTest, OnceReadTheSettingsRecordDecides) {
+    Engine::Prefs::SetInt("Setting", 2);
+    Engine::Prefs::SetString("Language", "Thai");
+    DbUserSetting::Set();
+    Engine::Prefs::SetString("Language", "Korean"); // written later, read at the next start
+    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "Thai");
 }
 
 TEST_F(LoginViewTest, BadTextsInATemplateNameTheField) {
