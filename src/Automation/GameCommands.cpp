@@ -2,6 +2,9 @@
 
 #include "Automation/GameStateReport.h"
 
+#include "Data/Enums/EnumTraits.h"
+#include "Managers/Base/SoundManager.h"
+#include "Managers/Manager.h"
 #include "UIBases/UI_EventHandler.h"
 
 #include "engine/Application.h"
@@ -145,6 +148,18 @@ ScriptCommandSet GameCommands::Create() {
         // What the tap starts is seen from the next frame on.
         return ScriptStep::Frames(1);
     });
+    set.Add(
+        "sfx",
+        [](const std::vector<std::string>& args) -> std::string {
+            if (args.size() != 1) return "usage: sfx EFFECT";
+            if (!EnumTryParse<SoundManager::EffectSound>(args[0])) return "unknown effect sound '" + args[0] + "'";
+            return {};
+        },
+        [](const ScriptCommand& c) {
+            // Plays an effect the way the game does, for checking sound by ear or in the state.
+            Manager::Sound().PlayEffect(EnumParse<SoundManager::EffectSound>(c.args[0]));
+            return ScriptStep::Next();
+        });
     set.Add("state", ScriptCommandSet::Between(0, 1, "state [FILE]"), [](const ScriptCommand& c) {
         WriteState(c.args);
         return ScriptStep::Next();
