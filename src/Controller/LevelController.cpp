@@ -195,9 +195,10 @@ void LevelController::LevelUp() {
 
     s.data.Level.SetValue(s.data.Level.Value() + 1);
     CurrencyController::I().GetReward(next->Reward, next->RewardCount);
-    s.data.Exp.SetValue(s.data.Exp.Value() - next->NeedExp);
     int32_t level = s.data.Level.Value();
+    // The next row first: listeners of the experience (the level-up badge, the bar) read its need.
     s.nextLevelMeta = LevelRow(level + 1);
+    s.data.Exp.SetValue(s.data.Exp.Value() - next->NeedExp);
 
     if (IsMilestone(level)) {
         char name[32];

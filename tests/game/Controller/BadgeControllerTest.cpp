@@ -85,6 +85,31 @@ TEST_F(BadgeControllerTest, LevelUpSummonAndDungeonBadgesFollowTheirSources) {
     EXPECT_TRUE(Badge().Dungeon.Value());
 }
 
+// Listeners of the experience (this badge, the bar) read the next level's need, so it must already be
+// the new level's when the surplus is assigned.
+TEST_F(BadgeControllerTest, TheLevelUpBadgeFollowsTheNewLevelsNeedAfterALevelUp) {
+    auto levels = DbCharacterLevel::All();
+    levels[1].NeedExp = 100; // level 2
+    levels[2].NeedExp = 300; // level 3
+    levels[3].NeedExp = 50;  // level 4
+    DbCharacterLevel::SetRecords(levels);
+    Level().Exp.SetValue(250);
+    C();
+    float ratioSeen = 0.0f;
+    Level().Exp.ValueChanged.Subscribe(
+        [&](DbField<>&, const DbEventArgs&) { ratioSeen = LevelController::ExpPerNeed(); });
+    ASSERT_TRUE(Badge().LevelUp.Value());
+
+    LevelController::I().LevelUp(); // 150 left, level 3 needs 300
+    EXPECT_FALSE(Badge().LevelUp.Value());
+    EXPECT_FLOAT_EQ(ratioSeen, 0.5f);
+
+    Level().Exp.SetValue(350);
+    LevelController::I().LevelUp(); // 50 left, level 4 needs 50
+    EXPECT_TRUE(Badge().LevelUp.Value());
+    EXPECT_FLOAT_EQ(ratioSeen, 1.0f);
+}
+
 TEST_F(BadgeControllerTest, BadgesStartFromTheRecords) {
     Currency().LevelPoint.SetValue(2);
     Currency().Dia.SetValue(10'000);
