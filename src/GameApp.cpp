@@ -9,6 +9,7 @@
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/Stores/PlayerData.h"
+#include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
@@ -50,7 +51,11 @@ void AddBaseStateSections() {
     GameStateReport::AddSection("records", [] { return PlayerData::RecordsJson(); });
     GameStateReport::AddSection("field", [] {
         nlohmann::json field = nlohmann::json::object();
-        if (auto* scene = Engine::FindObjectOfType<FieldScene>()) field["playSeconds"] = scene->PlaySeconds();
+        if (auto* scene = Engine::FindObjectOfType<FieldScene>()) {
+            field["playSeconds"] = scene->PlaySeconds();
+            Engine::GameObject* map = Manager::Field().Map();
+            field["map"] = map ? nlohmann::json(map->Name()) : nlohmann::json(nullptr);
+        }
         return field.dump();
     });
     GameStateReport::AddSection("ui", [] {

@@ -4,6 +4,7 @@
 #include "Controller/LevelController.h"
 #include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
+#include "Managers/Game/FieldManager.h"
 #include "Managers/Base/SoundManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Etc/UI_Fade.h"
@@ -26,6 +27,7 @@ void FieldScene::Init() {
     if (_hasRecords) {
         ControllerStartup::InitRoot();
         LevelController::I().SetFirstStage();
+        Manager::Field().Init();
     }
     else Engine::Log::Warning("field scene started before the player's records were loaded");
     // The stage, the field, the player, the camera and the HUD join here as they are built.

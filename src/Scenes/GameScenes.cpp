@@ -7,6 +7,7 @@
 #include "Utils/ShellComponents.h"
 
 #include "engine/GameObject.h"
+#include "engine/Graphics/Camera.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/SceneManager.h"
@@ -25,7 +26,16 @@ void BuildLogin() {
         Engine::GameObject::Create("UI_Login")->AddComponent<UI_Login>();
 }
 
-void BuildField() { Engine::GameObject::Create("@FieldScene")->AddComponent<FieldScene>(); }
+// The field's main camera looks at the middle of the field until it follows the player: the
+// background spans y 4.29 to -7.21, so an orthographic size of 5.7 shows it top to bottom.
+void BuildField() {
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->GetTransform()->SetPosition({12.16f, -1.46f, 0.0f});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(5.7f);
+    camera->SetMain(true);
+    Engine::GameObject::Create("@FieldScene")->AddComponent<FieldScene>();
+}
 
 } // namespace
 

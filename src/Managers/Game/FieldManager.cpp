@@ -1,5 +1,8 @@
 #include "Managers/Game/FieldManager.h"
 
+#include "Managers/Base/ResourceManager.h"
+#include "Managers/Manager.h"
+
 #include <algorithm>
 
 #include "Controller/LevelController.h"
@@ -29,8 +32,16 @@ void FieldManager::EnterDungeon(Define::DungeonType dungeonType, int32_t curStag
     GameOver(false, true, prevType, prevStage);
 }
 
+void FieldManager::Init() { SetMap(); }
+
+void FieldManager::SetMap() {
+    if (Engine::GameObject* old = _map.Get()) Manager::Resource().Destroy(old);
+    _map = Manager::Resource().Instantiate("Backgrounds/Chapter" + LevelController::I().GetBackground(), 1);
+}
+
 void FieldManager::ResetGame() {
-    // The map and the player's place follow the now current stage once the field draws them.
+    // The player's place follows the now current stage once the player is on the field.
+    SetMap();
 }
 
 void FieldManager::SpawnGame() { _isGameOver = false; }

@@ -5,11 +5,13 @@
 
 #include "Controller/Utils/ControllerField.h"
 #include "Utils/Define.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Routines.h"
 
 // The battle field: where the player fights (the field or a dungeon, and which dungeon stage) and
-// the end of an attempt (game over). Monsters, the map, the fade and the player join it later; for
-// now a game over carries out what the progression rules need from it, so they run headless.
+// the end of an attempt (game over), and the background map. Monsters, the fade and the player join
+// it later; a game over carries out what the progression rules need from it, so they run headless.
 class FieldManager {
 public:
     // Seconds from a game over to the reset of the field, and to the next wave.
@@ -25,6 +27,12 @@ public:
     ControllerField<Define::DungeonType> CurDungeon{Define::DungeonType::Field};
     // The dungeon stage being played (read together with CurDungeon).
     int32_t CurStage = 1;
+
+    // Lays out the field for the current stage (its background, for now).
+    void Init();
+    // Replaces the background with the one of the current stage or dungeon.
+    void SetMap();
+    Engine::GameObject* Map() const { return _map.Get(); }
 
     bool IsGameOver() const { return _isGameOver; }
     // Game overs since the field was made (the state report shows it).
@@ -44,6 +52,7 @@ private:
 
     // The delayed steps of game overs not yet run; they must not outlive the field.
     std::vector<Engine::RoutineHandle> _pending;
+    Engine::Ref<Engine::GameObject> _map;
     bool _isGameOver = false;
     int32_t _gameOverCount = 0;
 };
