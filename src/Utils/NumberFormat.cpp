@@ -6,30 +6,30 @@
 
 namespace {
 
-struct Spec {
+struct FormatCode {
     char kind = 'N';
     int digits = 0;
 };
 
-Spec ParseSpec(std::string_view format) {
+FormatCode ParseFormatCode(std::string_view format) {
     if (format.empty()) throw NumberFormatError("empty number format");
-    Spec spec;
+    FormatCode code;
     char k = format[0];
     if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
     if (k != 'N' && k != 'F' && k != 'P' && k != 'D')
         throw NumberFormatError("unknown number format '" + std::string(format) + "' (known: N, F, P, D)");
-    spec.kind = k;
+    code.kind = k;
     std::string_view rest = format.substr(1);
     if (rest.empty()) {
-        spec.digits = k == 'D' ? 1 : 2;
-        return spec;
+        code.digits = k == 'D' ? 1 : 2;
+        return code;
     }
     int digits = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), digits);
     if (ec != std::errc() || end != rest.data() + rest.size() || digits < 0 || digits > 30)
         throw NumberFormatError("bad precision in number format '" + std::string(format) + "'");
-    spec.digits = digits;
-    return spec;
+    code.digits = digits;
+    return code;
 }
 
 // A non-negative decimal as its digits: whole part (no leading zeros, may be empty) and fraction.
@@ -80,38 +80,38 @@ std::string Group(const std::string& whole) {
     return out;
 }
 
-std::string Write(Decimal d, const Spec& spec) {
-    if (spec.kind == 'P') ShiftTwoPlaces(d);
-    if (spec.kind == 'D') {
+std::string Write(Decimal d, const FormatCode& code) {
+    if (code.kind == 'P') ShiftTwoPlaces(d);
+    if (code.kind == 'D') {
         // Integers only reach here, so there is no fraction to round.
-        if (d.whole.size() < static_cast<size_t>(spec.digits))
-            d.whole.insert(0, static_cast<size_t>(spec.digits) - d.whole.size(), '0');
+        if (d.whole.size() < static_cast<size_t>(code.digits))
+            d.whole.insert(0, static_cast<size_t>(code.digits) - d.whole.size(), '0');
     } else {
-        RoundTo(d, spec.digits);
+        RoundTo(d, code.digits);
     }
     size_t first = d.whole.find_first_not_of('0');
     d.whole = first == std::string::npos ? std::string() : d.whole.substr(first);
-    if (spec.kind == 'D' && d.whole.size() < static_cast<size_t>(spec.digits))
-        d.whole.insert(0, static_cast<size_t>(spec.digits) - d.whole.size(), '0');
+    if (code.kind == 'D' && d.whole.size() < static_cast<size_t>(code.digits))
+        d.whole.insert(0, static_cast<size_t>(code.digits) - d.whole.size(), '0');
     const bool zero = d.whole.find_first_not_of('0') == std::string::npos &&
                       d.fraction.find_first_not_of('0') == std::string::npos;
     if (d.whole.empty()) d.whole = "0";
 
     std::string out;
     if (d.negative && !zero) out.push_back('-');
-    out += spec.kind == 'N' || spec.kind == 'P' ? Group(d.whole) : d.whole;
+    out += code.kind == 'N' || code.kind == 'P' ? Group(d.whole) : d.whole;
     if (!d.fraction.empty()) {
         out.push_back('.');
         out += d.fraction;
     }
-    if (spec.kind == 'P') out.push_back('%');
+    if (code.kind == 'P') out.push_back('%');
     return out;
 }
 
 template <typename Float>
 std::string FormatFloat(Float value, std::string_view format) {
-    Spec spec = ParseSpec(format);
-    if (spec.kind == 'D') throw NumberFormatError("number format '" + std::string(format) + "' needs an integer");
+    FormatCode code = ParseFormatCode(format);
+    if (code.kind == 'D') throw NumberFormatError("number format '" + std::string(format) + "' needs an integer");
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
@@ -129,19 +129,19 @@ std::string FormatFloat(Float value, std::string_view format) {
     size_t dot = text.find('.');
     d.whole = std::string(text.substr(0, dot));
     if (dot != std::string_view::npos) d.fraction = std::string(text.substr(dot + 1));
-    return Write(std::move(d), spec);
+    return Write(std::move(d), code);
 }
 
 } // namespace
 
 std::string NumberFormat::Format(int64_t value, std::string_view format) {
-    Spec spec = ParseSpec(format);
+    FormatCode code = ParseFormatCode(format);
     Decimal d;
     d.negative = value < 0;
     // Through unsigned so that the smallest int64 keeps its digits.
     uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     d.whole = std::to_string(magnitude);
-    return Write(std::move(d), spec);
+    return Write(std::move(d), code);
 }
 
 std::string NumberFormat::Format(double value, std::string_view format) { return FormatFloat(value, format); }
