@@ -252,7 +252,7 @@ Buffer Render(const Song& song) {
         for (size_t i = 0; i < wet.size(); ++i) wet[i] = lead[i] + 0.35f * wet[(i + wet.size() - delay) % wet.size()];
     Buffer out(pad.size());
     for (size_t i = 0; i < out.size(); ++i) out[i] = padOut[i] + wet[i];
-    Normalise(out, 0.7f);
+    Normalise(out, MusicPeak);
     return out;
 }
 

@@ -17,7 +17,10 @@ const std::vector<std::string>& MusicNames();
 Buffer MakeEffect(const std::string& name);
 Buffer MakeMusic(const std::string& name);
 
-// Peak level every clip is normalised to: a little under full scale.
-constexpr float ClipPeak = 0.89f;
+// Peak level every effect is normalised to. Well under full scale: the mixer sums the music and
+// several effects at once (a hit lands with the reward chime), and that sum must not clip.
+constexpr float ClipPeak = 0.4f;
+// Peak level of the music loops: below the effects, so hits read over the music.
+constexpr float MusicPeak = 0.28f;
 
 }  // namespace Sfx

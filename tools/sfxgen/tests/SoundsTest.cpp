@@ -30,11 +30,11 @@ TEST(Effects, ShortSoftStartedAndBelowFullScale) {
         EXPECT_GT(b.size(), static_cast<size_t>(Samples(0.08f))) << "too short to hear";
         const float peak = Peak(b);
         EXPECT_LE(peak, ClipPeak + 1e-4f);
-        EXPECT_GT(peak, 0.5f) << "too quiet";
+        EXPECT_GT(peak, ClipPeak * 0.9f) << "not normalised";
         // Soft attack: silence at the very start, no click at the end.
         EXPECT_LT(std::fabs(b.front()), 1e-3f);
         EXPECT_LT(std::fabs(b.back()), 1e-3f);
-        EXPECT_LT(Peak(Buffer(b.begin(), b.begin() + Samples(0.001f))), 0.5f);
+        EXPECT_LT(Peak(Buffer(b.begin(), b.begin() + Samples(0.001f))), 0.5f * ClipPeak);
         for (float v : b) ASSERT_TRUE(std::isfinite(v));
     }
 }
@@ -80,7 +80,7 @@ TEST(Music, LoopsAreCalmLengthAndSeamless) {
         const float seconds = float(b.size()) / SampleRate;
         EXPECT_GE(seconds, 30.0f);
         EXPECT_LE(seconds, 60.0f);
-        EXPECT_LT(Peak(b), 1.0f);
+        EXPECT_LE(Peak(b), MusicPeak + 1e-4f);
         // At the seam the wave moves no more than it does between ordinary neighbours.
         std::vector<float> steps;
         for (size_t i = 1; i < b.size(); ++i) steps.push_back(std::fabs(b[i] - b[i - 1]));
@@ -95,6 +95,30 @@ TEST(Music, LoopsAreCalmLengthAndSeamless) {
         EXPECT_GT(startRms, 0.01f) << "silent start";
     }
     EXPECT_THROW(MakeMusic("Boss"), std::invalid_argument);
+}
+
+// In play a hit and a reward chime often start together over the music: the mixer's sum of the
+// music and any two effects starting on the same sample must stay below full scale.
+TEST(Mix, MusicAndTwoEffectsTogetherDoNotClip) {
+    std::vector<Buffer> effects;
+    for (const std::string& name : EffectNames()) effects.push_back(MakeEffect(name));
+    for (const std::string& music : MusicNames()) {
+        SCOPED_TRACE(music);
+        const Buffer m = MakeMusic(music);
+        float worst = 0;
+        for (size_t at = 0; at + Samples(0.6f) < m.size(); at += Samples(0.5f))
+            for (size_t a = 0; a < effects.size(); ++a)
+                for (size_t b = a + 1; b < effects.size(); ++b) {
+                    const size_t n = std::max(effects[a].size(), effects[b].size());
+                    for (size_t i = 0; i < n; ++i) {
+                        float v = m[at + i];
+                        if (i < effects[a].size()) v += effects[a][i];
+                        if (i < effects[b].size()) v += effects[b][i];
+                        worst = std::max(worst, std::fabs(v));
+                    }
+                }
+        EXPECT_LT(worst, 1.0f);
+    }
 }
 
 TEST(Wav, RoundTripsSixteenBitMono) {
