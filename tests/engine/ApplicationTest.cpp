@@ -107,6 +107,27 @@ TEST_F(Frame, RunStopsOnQuitOrWhenTheCallbackSaysSo) {
     EXPECT_FALSE(Application::QuitRequested());
 }
 
+namespace {
+// Writes "released" when the coroutine frame that holds it is destroyed.
+struct ReleaseNote {
+    std::vector<std::string>* j;
+    ~ReleaseNote() { j->push_back("released"); }
+};
+Routine WaitForever(std::vector<std::string>* j) {
+    ReleaseNote note{j};
+    for (;;) co_await WaitSeconds(60.0f);
+}
+} // namespace
+
+TEST_F(Frame, ShutdownReleasesRoutinesStillWaiting) {
+    Routines::Run(WaitForever(&j));
+    Frames(3);
+    ASSERT_TRUE(j.empty());
+    app->Shutdown();
+    EXPECT_EQ(j, (Journal{"released"}));
+    EXPECT_EQ(Routines::Count(), 0u);
+}
+
 TEST_F(Frame, ResetClearsTheWholeWorld) {
     SceneManager::Register("S", [] { GameObject::Create("InScene"); });
     SceneManager::LoadScene("S");
