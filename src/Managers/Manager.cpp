@@ -1,5 +1,10 @@
 #include "Managers/Manager.h"
 
+#include "Controller/ControllerStartup.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/Enums/EnumTraits.h"
+#include "Data/Stores/PlayerData.h"
+
 #include "Managers/Base/InputManager.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/ResourceManager.h"
@@ -11,6 +16,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/TextStyle.h"
 
 Manager* Manager::_instance = nullptr;
 
@@ -45,6 +53,11 @@ SoundManager& Manager::Sound() {
 }
 UpdateManager& Manager::Updates() { return *Instance()._updates; }
 FieldManager& Manager::Field() { return *Instance()._field; }
+std::shared_ptr<const Engine::Font> Manager::Font() { return Instance()._font; }
+std::shared_ptr<const Engine::TextStyle> Manager::ThinFont() { return Instance()._thinFont; }
+std::shared_ptr<const Engine::TextStyle> Manager::OutlineFont() { return Instance()._outlineFont; }
+std::shared_ptr<const Engine::TextStyle> Manager::ShadowFont() { return Instance()._shadowFont; }
+std::shared_ptr<const Engine::TextStyle> Manager::NormalFont() { return Instance()._normalFont; }
 
 bool Manager::Exists() { return _instance != nullptr; }
 
@@ -63,8 +76,26 @@ void Manager::Init() {
     if (Engine::GameObject* sound = Engine::GameObject::Find("@Sound")) root->_sound = sound->GetComponent<SoundManager>();
     root->_pool->Init();
 
-    // The controllers, ads and text styles join here as they are built.
+    // The rules bind the player's records; a root built before they are loaded (a field opened on
+    // its own) runs without them.
+    if (PlayerData::IsLoadComplete()) ControllerStartup::InitRoot();
+    else Engine::Log::Warning("root started before the player's records were loaded: the controllers wait");
+    // Ads join here when they are built.
+    root->LoadTextStyles();
     Engine::Log::Info("root services ready");
+}
+
+void Manager::LoadTextStyles() {
+    const Define::Language language =
+        DbUserSetting::IsSet() ? DbUserSetting::Find(0)->Language.Value() : DbUserSetting::DeviceLanguage();
+    const std::string l(EnumName(language));
+    _normalFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Normal_" + l);
+    _outlineFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Outline_" + l);
+    _shadowFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Shadow_" + l);
+    _thinFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/ThinOutline_" + l);
+    _font = Engine::Resources::Load<Engine::Font>("Fonts/Font_" + l);
+    if (!_font || !_normalFont || !_outlineFont || !_shadowFont || !_thinFont)
+        Engine::Log::Error("text styles for " + l + " are incomplete in the resources");
 }
 
 void Manager::Clear() {

@@ -5,6 +5,11 @@
 
 #include <memory>
 
+namespace Engine {
+class Font;
+struct TextStyle;
+}  // namespace Engine
+
 class FieldManager;
 class InputManager;
 class PoolManager;
@@ -31,6 +36,13 @@ public:
     static PoolManager& Pool();
     static UpdateManager& Updates();
     static FieldManager& Field();
+    // The font and the four text styles of the language chosen when the root started (a later
+    // change of the language setting shows at the next start). Null when the store lacks one.
+    static std::shared_ptr<const Engine::Font> Font();
+    static std::shared_ptr<const Engine::TextStyle> ThinFont();
+    static std::shared_ptr<const Engine::TextStyle> OutlineFont();
+    static std::shared_ptr<const Engine::TextStyle> ShadowFont();
+    static std::shared_ptr<const Engine::TextStyle> NormalFont();
 
     // Builds the root once; later calls do nothing.
     static void Init();
@@ -46,6 +58,8 @@ public:
 private:
     static Manager* _instance;
 
+    void LoadTextStyles();
+
     // Plain services, made with the component, in this order.
     std::unique_ptr<InputManager> _input;
     std::unique_ptr<ResourceManager> _resource;
@@ -55,4 +69,6 @@ private:
     std::unique_ptr<FieldManager> _field;
     UpdateManager* _updates = nullptr;
     Engine::Ref<SoundManager> _sound;
+    std::shared_ptr<const Engine::Font> _font;
+    std::shared_ptr<const Engine::TextStyle> _thinFont, _outlineFont, _shadowFont, _normalFont;
 };

@@ -1,6 +1,5 @@
 #include "Scenes/FieldScene.h"
 
-#include "Controller/ControllerStartup.h"
 #include "Controller/LevelController.h"
 #include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
@@ -21,11 +20,9 @@ void FieldScene::Init() {
     BaseScene::Init();
     _sceneType = Define::Scene::Field;
     // The rules need the player's records; without them (a field opened on its own) they wait.
-    // The root is first built just above, so its controllers come into being here, in their order,
-    // once the records they bind are there.
+    // The root, first built just above, brought the controllers in their order.
     _hasRecords = PlayerData::IsLoadComplete();
     if (_hasRecords) {
-        ControllerStartup::InitRoot();
         LevelController::I().SetFirstStage();
         Manager::Field().Init();
     }

@@ -13,9 +13,10 @@ Engine::Routine Refresh(std::weak_ptr<State> weak) {
     co_await Engine::WaitFrame();
     std::shared_ptr<State> state = weak.lock();
     if (!state) co_return;
-    // Cleared first, so a change made by the refresh itself schedules the next one.
-    state->Updating = false;
+    // Cleared after the refresh: what the refresh writes itself (a screen marking what it shows as
+    // seen, say) is absorbed, so a refresh never keeps scheduling itself frame after frame.
     if (state->Handler) state->Handler();
+    state->Updating = false;
 }
 
 } // namespace

@@ -226,14 +226,15 @@ TEST_F(TablegenTest, MissingSheetAndUnknownSheet) {
         << all.str();
 }
 
-TEST_F(TablegenTest, MissingLanguageIsOnlyAWarning) {
+TEST_F(TablegenTest, MissingLanguageIsAnError) {
     fs::remove(Source() / "DbStrings/Thai.csv");
     Result result = Tablegen::Run(Source(), Out());
-    EXPECT_TRUE(result.Ok());
-    EXPECT_EQ(result.AssetsWritten, 43);
-    EXPECT_FALSE(fs::exists(Out() / "Thai"));
-    ASSERT_EQ(result.Findings.Items().size(), 1u);
-    EXPECT_FALSE(result.Findings.Items()[0].IsError);
+    std::ostringstream all;
+    result.Findings.Print(all);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Findings.ErrorCount(), 1) << all.str();
+    EXPECT_NE(all.str().find("DbStrings/Thai.csv: error: missing: the game can be played in Thai"), std::string::npos)
+        << all.str();
 }
 
 TEST_F(TablegenTest, CommandLine) {

@@ -300,14 +300,14 @@ void CheckTexts(const Sources& s, Diagnostics& d) {
     CollectTexts(s.Get<DbInGameShop>(), "NameId", &DbInGameShop::NameId, uses);
     CollectTexts(s.Get<DbInAppShop>(), "NameId", &DbInAppShop::NameId, uses);
 
-    bool anyLanguage = false;
     for (Define::Language language : EnumValues<Define::Language>()) {
         const Sheet<DbLanguage>& texts = s.Languages.at(language);
+        // A player whose device or setting picks this language could not even reach the start screen.
         if (!texts.Present) {
-            d.Warning(texts.AtFile(), "missing: no " + EnumToText(language) + " texts are generated");
+            d.Error(texts.AtFile(), "missing: the game can be played in " + EnumToText(language) +
+                                        " and needs its texts");
             continue;
         }
-        anyLanguage = true;
         if (!texts.Readable) continue;
         std::set<int32_t> keys;
         for (const DbLanguage& r : texts.Rows) keys.insert(r.Id);
@@ -320,7 +320,6 @@ void CheckTexts(const Sources& s, Diagnostics& d) {
             if (!keys.count(key))
                 d.Error(texts.AtEnd(), "text key " + std::to_string(key) + ", which the screens show, is missing");
     }
-    if (!anyLanguage) d.Error(s.Languages.begin()->second.AtFile(), "there is no language table at all");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "game/GameFixture.h"
+#include "game/ShippedResourcesFixture.h"
 
+#include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Base/UpdateManager.h"
 #include "Managers/Manager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Resources/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/TextStyle.h"
 
 namespace {
 
@@ -50,3 +56,36 @@ TEST_F(GameTest, RootSurvivesASceneLoad) {
     EXPECT_TRUE(Manager::Exists());
     EXPECT_EQ(&Manager::Instance(), root);
 }
+
+namespace {
+
+using ManagerTextStylesTest = ShippedResourcesTest;
+
+TEST_F(ManagerTextStylesTest, TheRootTakesTheFontAndStylesOfTheLanguageSetOnceForTheRun) {
+    Engine::Prefs::SetInt("Setting", 2);
+    Engine::Prefs::SetString("Language", "Japanese");
+    DbUserSetting::Set();
+    Manager::Init();
+
+    ASSERT_NE(Manager::Font(), nullptr);
+    EXPECT_EQ(Manager::Font()->Language(), "Japanese");
+    const std::pair<std::shared_ptr<const Engine::TextStyle>, Engine::TextStyle::Kind> styles[] = {
+        {Manager::NormalFont(), Engine::TextStyle::Kind::Normal},
+        {Manager::OutlineFont(), Engine::TextStyle::Kind::Outline},
+        {Manager::ShadowFont(), Engine::TextStyle::Kind::Shadow},
+        {Manager::ThinFont(), Engine::TextStyle::Kind::ThinOutline},
+    };
+    for (const auto& [style, kind] : styles) {
+        ASSERT_NE(style, nullptr) << Engine::TextStyle::KindName(kind);
+        EXPECT_EQ(style->Style, kind);
+        EXPECT_NE(style->Name.find("_Japanese"), std::string::npos) << style->Name;
+    }
+
+    // A language chosen later shows at the next start, not in this run.
+    DbUserSetting::Find(0)->Language.SetValue(Define::Language::Korean);
+    Manager::Init();
+    EXPECT_EQ(Manager::Font()->Language(), "Japanese");
+    EXPECT_NE(Manager::OutlineFont()->Name.find("_Japanese"), std::string::npos);
+}
+
+} // namespace

@@ -175,15 +175,17 @@ TEST_F(EventsManagerTest, SetWithRecords) {
     screen->Events->Dispose(); // before `second` goes
 }
 
-TEST_F(EventsManagerTest, ChangeMadeByTheRefreshIsNotLost) {
+TEST_F(EventsManagerTest, WhatTheRefreshWritesItselfIsAbsorbed) {
+    // A refresh that writes a watched field (every assignment notifies, equal or not) must not
+    // schedule itself again, or the screen would refresh every frame for ever.
     screen->Watch({nullptr, {&record.Gold}, {}});
-    screen->OnRefresh = [this] {
-        if (screen->Refreshes == 1) record.Gold.SetValue(100);
-    };
+    screen->OnRefresh = [this] { record.Gold.SetValue(record.Gold.Value()); };
     record.Gold.SetValue(1);
-    Frames(1);
+    Frames(5);
     EXPECT_EQ(screen->Refreshes, 1);
-    Frames(1);
+    // A change from outside after the refresh still refreshes once more.
+    record.Gold.SetValue(2);
+    Frames(2);
     EXPECT_EQ(screen->Refreshes, 2);
 }
 

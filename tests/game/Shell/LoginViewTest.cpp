@@ -1,4 +1,4 @@
-#include "game/GameFixture.h"
+#include "game/ShippedResourcesFixture.h"
 #include "game/Shell/RecordingRenderer.h"
 
 #include "Data/DbUser/DbUserSetting.h"
@@ -22,21 +22,15 @@
 
 namespace {
 
-class LoginViewTest : public GameTest {
+class LoginViewTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Engine::Prefs::Close();
-        Engine::Resources::Reset();
-        Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
-        Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
+        ShippedResourcesTest::SetUp();
         ShellComponents::Register();
     }
     void TearDown() override {
         Engine::SetSystemLanguageOverride(std::nullopt);
-        Engine::Prefs::Close();
-        Engine::Resources::Reset();
-        GameTest::TearDown();
+        ShippedResourcesTest::TearDown();
     }
     Engine::GameObject* Screen() {
         auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Login");
