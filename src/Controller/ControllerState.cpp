@@ -33,40 +33,40 @@ bool Loaded() {
 
 Json Totals() {
     TotalStatController& t = TotalStatController::I();
-    return Json{{"attack", t.Attack()},
-                {"hp", t.Hp()},
-                {"criticalProbability", t.CriticalProbability()},
-                {"criticalDamageRate", t.CriticalDamageRate()},
-                {"hpRecovery", t.HpRecovery()},
-                {"hpRecoveryBase", t.HpRecoveryBase()},
-                {"hpRecoveryRate", t.HpRecoveryRate()},
-                {"moveSpeed", t.MoveSpeed()},
-                {"attackSpeed", t.AttackSpeed().Value()}};
+    return Json{{"Attack", t.Attack()},
+                {"Hp", t.Hp()},
+                {"CriticalProbability", t.CriticalProbability()},
+                {"CriticalDamageRate", t.CriticalDamageRate()},
+                {"HpRecovery", t.HpRecovery()},
+                {"HpRecoveryBase", t.HpRecoveryBase()},
+                {"HpRecoveryRate", t.HpRecoveryRate()},
+                {"MoveSpeed", t.MoveSpeed()},
+                {"AttackSpeed", t.AttackSpeed().Value()}};
 }
 
 Json GoldStats() {
-    Json stats = Json::object();
+    Json stats{{"Power", StatController::I().GetPower()}};
     for (StatType type : {StatType::Attack, StatType::Hp, StatType::CriticalProbability, StatType::CriticalDamageRate,
                           StatType::HpRecovery}) {
         StatLevel& s = StatController::I().Get(type);
-        stats[std::string(EnumName(type))] = Json{{"level", s.Level.Value()},
-                                                 {"value", s.Value()},
-                                                 {"cost", s.Cost()},
-                                                 {"maxLevel", s.StatMeta().GoldMaxLevel},
-                                                 {"power", s.Power() ? s.Power()->Value() : 0}};
+        stats[std::string(EnumName(type))] = Json{{"Level", s.Level.Value()},
+                                                 {"Value", s.Value()},
+                                                 {"Cost", s.Cost()},
+                                                 {"MaxLevel", s.StatMeta().GoldMaxLevel},
+                                                 {"Power", s.Power() ? s.Power()->Value() : 0}};
     }
     return stats;
 }
 
 Json LevelPoints() {
-    Json stats = Json::object();
+    Json stats{{"Power", LevelPointController::I().GetPower()}};
     for (StatType type : {StatType::Attack, StatType::Hp, StatType::CriticalProbability, StatType::CriticalDamageRate,
                           StatType::SkillDamageRate, StatType::ExpBonusRate, StatType::GoldBonusRate}) {
         LevelPointLevel& s = LevelPointController::I().Get(type);
-        stats[std::string(EnumName(type))] = Json{{"level", s.Level.Value()},
-                                                 {"value", s.Value()},
-                                                 {"maxLevel", s.LevelPointMeta().MaxLevel},
-                                                 {"power", s.Power() ? s.Power()->Value() : 0}};
+        stats[std::string(EnumName(type))] = Json{{"Level", s.Level.Value()},
+                                                 {"Value", s.Value()},
+                                                 {"MaxLevel", s.LevelPointMeta().MaxLevel},
+                                                 {"Power", s.Power() ? s.Power()->Value() : 0}};
     }
     return stats;
 }
@@ -76,12 +76,11 @@ Json LevelPoints() {
 std::string ControllerState::Json() {
     if (!Loaded()) return ::Json{{"loaded", false}}.dump();
     try {
+        // Keyed by controller class, each with its derived values by name.
         ::Json state{{"loaded", true},
-                     {"totals", Totals()},
-                     {"statPower", StatController::I().GetPower()},
-                     {"levelPointPower", LevelPointController::I().GetPower()},
-                     {"stats", GoldStats()},
-                     {"levelPoints", LevelPoints()}};
+                     {"TotalStatController", Totals()},
+                     {"StatController", GoldStats()},
+                     {"LevelPointController", LevelPoints()}};
         state.update(::Json::parse(ProgressionState::Json()));
         return state.dump();
     } catch (const std::exception& e) {

@@ -27,41 +27,37 @@ bool Loaded() {
 
 Json Level() {
     const DbUserLevel& data = LevelController::Data();
-    return Json{{"level", data.Level.Value()},
-                {"exp", data.Exp.Value()},
+    const DbStageLevel& row = LevelController::StageMeta();
+    return Json{{"Power", LevelController::ComputePower()},
+                {"Level", data.Level.Value()},
+                {"Exp", data.Exp.Value()},
                 // null at the last level: there is no next level
-                {"nextLevelNeedExp", LevelController::IsMaxLevel() ? Json(nullptr) : Json(LevelController::NextLevelNeedExp())},
-                {"expPerNeed", LevelController::ExpPerNeed()},
-                {"canLevelUp", LevelController::CanLevelUp()}};
+                {"NextLevelNeedExp", LevelController::IsMaxLevel() ? Json(nullptr) : Json(LevelController::NextLevelNeedExp())},
+                {"ExpPerNeed", LevelController::ExpPerNeed()},
+                {"CanLevelUp", LevelController::CanLevelUp()},
+                {"Stage", data.Stage.Value()},
+                {"StageType", std::string(EnumName(row.StageType))},
+                {"GoalCount", row.GoalCount},
+                {"IsStageClear", data.IsStageClear.Value()}};
 }
 
-Json Stage() {
-    const DbUserLevel& data = LevelController::Data();
-    const DbStageLevel& row = LevelController::StageMeta();
-    Json stage{{"stage", data.Stage.Value()},
-               {"stageType", std::string(EnumName(row.StageType))},
-               {"goal", row.GoalCount},
-               {"isStageClear", data.IsStageClear.Value()}};
-    if (Manager::Exists()) {
-        const FieldManager& field = Manager::Field();
-        stage["dungeon"] = std::string(EnumName(field.CurDungeon.Value()));
-        stage["dungeonStage"] = field.CurStage;
-    }
-    return stage;
+Json Field() {
+    const FieldManager& field = Manager::Field();
+    return Json{{"CurDungeon", std::string(EnumName(field.CurDungeon.Value()))}, {"CurStage", field.CurStage}};
 }
 
 Json Badges() {
     const DbUserBadge& badge = BadgeController::Data();
-    return Json{{"built", badge.Stats.Count() > 0 || badge.Weapons.Count() > 0},
-                {"stat", BadgeController::IsStatBadgeOn()},
-                {"levelPoint", badge.LevelPoint.Value()},
-                {"levelUp", badge.LevelUp.Value()},
-                {"summon", badge.Summon.Value()},
-                {"dungeon", badge.Dungeon.Value()},
-                {"quest", BadgeController::IsQuestBadgeOn()},
-                {"weapon", BadgeController::IsWeaponBadgeOn()},
-                {"accessory", BadgeController::IsAccessoryBadgeOn()},
-                {"skill", BadgeController::IsSkillBadgeOn()}};
+    return Json{{"Built", badge.Stats.Count() > 0 || badge.Weapons.Count() > 0},
+                {"Stat", BadgeController::IsStatBadgeOn()},
+                {"LevelPoint", badge.LevelPoint.Value()},
+                {"LevelUp", badge.LevelUp.Value()},
+                {"Summon", badge.Summon.Value()},
+                {"Dungeon", badge.Dungeon.Value()},
+                {"Quest", BadgeController::IsQuestBadgeOn()},
+                {"Weapon", BadgeController::IsWeaponBadgeOn()},
+                {"Accessory", BadgeController::IsAccessoryBadgeOn()},
+                {"Skill", BadgeController::IsSkillBadgeOn()}};
 }
 
 } // namespace
@@ -69,10 +65,9 @@ Json Badges() {
 std::string ProgressionState::Json() {
     if (!Loaded()) return "{}";
     try {
-        ::Json state{{"power", LevelController::ComputePower()},
-                     {"level", Level()},
-                     {"stage", Stage()},
-                     {"badges", Badges()}};
+        ::Json state{{"LevelController", Level()}, {"BadgeController", Badges()}};
+        // The field's dungeon state, once the root is there.
+        if (Manager::Exists()) state["FieldManager"] = Field();
         return state.dump();
     } catch (const std::exception& e) {
         // A missing row (a stage, a level) is reported without hiding the rest of the section.

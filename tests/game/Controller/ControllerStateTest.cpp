@@ -27,14 +27,16 @@ TEST_F(ControllerStateTest, TheReportShowsTheTotalsAndTheDerivedFigures) {
     auto report = nlohmann::json::parse(GameStateReport::Build());
     const auto& state = report.at("controllers");
     EXPECT_TRUE(state.at("loaded").get<bool>());
-    EXPECT_EQ(state.at("totals").at("attack").get<int64_t>(), 50);
-    EXPECT_EQ(state.at("totals").at("hp").get<int64_t>(), TotalStatController::I().Hp());
-    EXPECT_FLOAT_EQ(state.at("totals").at("attackSpeed").get<float>(), 1.0f);
-    EXPECT_EQ(state.at("stats").at("Attack").at("level").get<int32_t>(), 5);
-    EXPECT_EQ(state.at("stats").at("Attack").at("cost").get<int64_t>(), 150);
-    EXPECT_EQ(state.at("stats").at("HpRecovery").at("power").get<int64_t>(), 0);
-    EXPECT_EQ(state.at("levelPoints").at("GoldBonusRate").at("value").get<int64_t>(), 15);
-    EXPECT_EQ(state.at("statPower").get<int64_t>(), StatController::I().GetPower());
+    const auto& totals = state.at("TotalStatController");
+    EXPECT_EQ(totals.at("Attack").get<int64_t>(), 50);
+    EXPECT_EQ(totals.at("Hp").get<int64_t>(), TotalStatController::I().Hp());
+    EXPECT_FLOAT_EQ(totals.at("AttackSpeed").get<float>(), 1.0f);
+    const auto& stats = state.at("StatController");
+    EXPECT_EQ(stats.at("Attack").at("Level").get<int32_t>(), 5);
+    EXPECT_EQ(stats.at("Attack").at("Cost").get<int64_t>(), 150);
+    EXPECT_EQ(stats.at("HpRecovery").at("Power").get<int64_t>(), 0);
+    EXPECT_EQ(stats.at("Power").get<int64_t>(), StatController::I().GetPower());
+    EXPECT_EQ(state.at("LevelPointController").at("GoldBonusRate").at("Value").get<int64_t>(), 15);
 }
 
 } // namespace
