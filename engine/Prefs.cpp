@@ -264,18 +264,33 @@ void Prefs::Close() {
 std::string Prefs::Path() { return State().path.string(); }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t def) {
-    const int32_t* v = Find<int32_t>(key);
-    return v ? *v : def;
+    if (const int32_t* v = Find<int32_t>(key)) return *v;
+    // A hand-edited file may hold 2.0 where 2 belongs: a whole number still reads as itself.
+    if (const float* f = Find<float>(key)) {
+        const double d = *f;
+        if (std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()) {
+            Log::Warning("Prefs: \"" + std::string(key) + "\" is stored as a decimal number; read as the integer " +
+                         std::to_string(static_cast<int32_t>(d)));
+            return static_cast<int32_t>(d);
+        }
+    }
+    if (HasKey(key))
+        Log::Warning("Prefs: \"" + std::string(key) + "\" is not stored as an integer; using " + std::to_string(def));
+    return def;
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
-    const float* v = Find<float>(key);
-    return v ? *v : def;
+    if (const float* v = Find<float>(key)) return *v;
+    if (const int32_t* i = Find<int32_t>(key)) return static_cast<float>(*i);
+    if (HasKey(key))
+        Log::Warning("Prefs: \"" + std::string(key) + "\" is not stored as a number; using " + std::to_string(def));
+    return def;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
-    const std::string* v = Find<std::string>(key);
-    return v ? *v : std::string(def);
+    if (const std::string* v = Find<std::string>(key)) return *v;
+    if (HasKey(key)) Log::Warning("Prefs: \"" + std::string(key) + "\" is not stored as text; using the default");
+    return std::string(def);
 }
 
 void Prefs::SetInt(std::string_view key, int32_t value) { Put(key, value); }

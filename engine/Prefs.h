@@ -26,7 +26,8 @@ public:
     // The file behind the store, or empty when the store is in memory only.
     static std::string Path();
 
-    // A key that is absent, or holds a value of another type, reads as `def`.
+    // A key that is absent reads as `def`. Numbers cross over (an integer reads as a float, a whole
+    // decimal as an integer); any other value of another type reads as `def`, with a warning.
     static int32_t GetInt(std::string_view key, int32_t def = 0);
     static float GetFloat(std::string_view key, float def = 0.0f);
     static std::string GetString(std::string_view key, std::string_view def = {});

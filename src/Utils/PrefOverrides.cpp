@@ -110,7 +110,6 @@ void PrefOverrides::Apply(const Pairs& pairs) {
     Engine::Prefs::Batch batch;
     // Stored preferences are brought to the current version first, so the first-run defaults
     // written at start-up do not overwrite what was given here.
-    const std::string version(EnumName(SettingType::Setting));
-    DbUserSetting::VersionSetting(Engine::Prefs::HasKey(version) ? Engine::Prefs::GetInt(version) : 0);
+    DbUserSetting::VersionSetting(DbUserSetting::StoredVersion());
     for (auto& write : writes) write();
 }

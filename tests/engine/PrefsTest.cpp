@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -84,20 +86,35 @@ TEST_F(PrefsTest, ValuesSurviveReopeningWithTheirTypes) {
     EXPECT_TRUE(AsideFiles(_dir).empty());
 }
 
-TEST_F(PrefsTest, AbsentKeysAndOtherTypesReadAsTheDefault) {
+TEST_F(PrefsTest, AbsentKeysReadAsTheDefaultAndNumbersCrossOver) {
     Engine::Prefs::Open(_dir.string());
     EXPECT_EQ(Engine::Prefs::GetInt("Missing"), 0);
     EXPECT_EQ(Engine::Prefs::GetFloat("Missing"), 0.0f);
     EXPECT_EQ(Engine::Prefs::GetString("Missing"), "");
     EXPECT_EQ(Engine::Prefs::GetInt("Missing", 5), 5);
 
-    Engine::Prefs::SetFloat("Volume", 0.5f);
-    EXPECT_EQ(Engine::Prefs::GetInt("Volume", -1), -1);
-    EXPECT_EQ(Engine::Prefs::GetString("Volume", "d"), "d");
-    // Setting another type replaces the value and its type.
-    Engine::Prefs::SetInt("Volume", 3);
-    EXPECT_EQ(Engine::Prefs::GetFloat("Volume", -1.0f), -1.0f);
-    EXPECT_EQ(Engine::Prefs::GetInt("Volume"), 3);
+    // A hand-edited file: 2.0 where an integer belongs, 1 where a volume belongs.
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        int32_t asInt;
+        float asFloat;
+        std::string asText;
+    };
+    const Case cases[] = {
+        {"whole decimal", [] { Engine::Prefs::SetFloat("K", 2.0f); }, 2, 2.0f, "d"},
+        {"fraction", [] { Engine::Prefs::SetFloat("K", 0.5f); }, -1, 0.5f, "d"},
+        {"decimal beyond 32 bits", [] { Engine::Prefs::SetFloat("K", 1e12f); }, -1, 1e12f, "d"},
+        {"integer", [] { Engine::Prefs::SetInt("K", 3); }, 3, 3.0f, "d"},
+        {"text", [] { Engine::Prefs::SetString("K", "3"); }, -1, -1.0f, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.store();
+        EXPECT_EQ(Engine::Prefs::GetInt("K", -1), c.asInt);
+        EXPECT_EQ(Engine::Prefs::GetFloat("K", -1.0f), c.asFloat);
+        EXPECT_EQ(Engine::Prefs::GetString("K", "d"), c.asText);
+    }
 }
 
 TEST_F(PrefsTest, EverySetIsOnDiskWhenItReturns) {

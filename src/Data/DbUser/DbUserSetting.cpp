@@ -48,9 +48,22 @@ DbUserSetting::DbUserSetting(int32_t id, bool isAutoProgress, bool isAutoSkill, 
       BGMSound(bgmSound, 0, this), SfxSound(sfxSound, 0, this), Language(language, 0, this),
       StatUpCount(statUpCount, 0, this), LevelUpCount(levelUpCount, 0, this) {}
 
+int32_t DbUserSetting::StoredVersion() {
+    const std::string key = KeyText(SettingType::Setting);
+    if (Prefs::HasKey(key)) {
+        const int32_t version = Prefs::GetInt(key, -1);
+        if (version >= 0) return version;
+    }
+    for (SettingType type : EnumValues<SettingType>()) {
+        if (type == SettingType::Setting || !Prefs::HasKey(KeyText(type))) continue;
+        Engine::Log::Warning("Preferences: \"" + key + "\" is missing or unreadable; keeping the stored settings");
+        return CurrentVersion;
+    }
+    return 0;
+}
+
 void DbUserSetting::Set() {
-    int32_t version = Prefs::HasKey(KeyText(SettingType::Setting)) ? Prefs::GetInt(KeyText(SettingType::Setting)) : 0;
-    VersionSetting(version);
+    VersionSetting(StoredVersion());
 
     bool isAutoProgress = Prefs::GetInt(KeyText(SettingType::IsAutoProgress)) == 1;
     bool isAutoSkill = Prefs::GetInt(KeyText(SettingType::IsAutoSkill)) == 1;

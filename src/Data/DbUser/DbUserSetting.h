@@ -28,6 +28,9 @@ public:
     static void Set(std::optional<List>) {}
     // Brings stored preferences of `version` up to the current version.
     static void VersionSetting(int32_t version);
+    // The version the preference store holds (0: a first start). A store that lost or garbled
+    // its version but still holds settings counts as current, so what it holds is kept.
+    static int32_t StoredVersion();
     static List GetInitials();
 
     // The device's display language, English for any language the game has no texts for.

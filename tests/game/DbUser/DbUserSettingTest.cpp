@@ -202,6 +202,43 @@ TEST_F(DbUserSettingTest, CorruptPreferencesAreKeptAsideAndDefaultsUsed) {
     EXPECT_NE(LogText().find("moved aside"), std::string::npos);
 }
 
+TEST_F(DbUserSettingTest, AGarbledVersionKeepsTheStoredSettings) {
+    // Hand-edited or damaged files: the version lost, or stored in a form it is not written in.
+    struct Case {
+        const char* what;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"version as a decimal", R"({"float": {"Setting": 2.0, "BGMSound": 0.5, "SfxSound": 0.25},
+            "int": {"IsAutoProgress": 0, "StatUpCount": 10}, "string": {"Language": "Thai"}})"},
+        {"version as text", R"({"float": {"BGMSound": 0.5, "SfxSound": 0.25},
+            "int": {"IsAutoProgress": 0, "StatUpCount": 10}, "string": {"Setting": "2", "Language": "Thai"}})"},
+        {"version missing", R"({"float": {"BGMSound": 0.5, "SfxSound": 0.25},
+            "int": {"IsAutoProgress": 0, "StatUpCount": 10}, "string": {"Language": "Thai"}})"},
+        {"version beyond 32 bits", R"({"float": {"BGMSound": 0.5, "SfxSound": 0.25},
+            "int": {"Setting": 99999999999, "IsAutoProgress": 0, "StatUpCount": 10}, "string": {"Language": "Thai"}})"},
+        {"volumes as integers", R"({"float": {"SfxSound": 0.25}, "int": {"Setting": 2, "BGMSound": 0,
+            "IsAutoProgress": 0, "StatUpCount": 10}, "string": {"Language": "Thai"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::Close();
+        for (const auto& entry : fs::directory_iterator(_dir))
+            if (entry.path().filename() != "log.txt") fs::remove(entry.path());
+        std::ofstream(_dir / "prefs.json") << c.file;
+        Prefs::Open(_dir.string());
+        DbUserSetting::Set();
+
+        auto& s = DbUserSetting::Get(0);
+        EXPECT_EQ(s.Language.Value(), Define::Language::Thai);
+        EXPECT_FALSE(s.IsAutoProgress.Value());
+        EXPECT_EQ(s.StatUpCount.Value(), 10);
+        EXPECT_EQ(s.SfxSound.Value(), 0.25f);
+        EXPECT_EQ(Prefs::GetString("Language"), "Thai") << "nothing stored was reset";
+        EXPECT_EQ(Prefs::GetInt("Setting"), DbUserSetting::CurrentVersion);
+    }
+}
+
 TEST_F(DbUserSettingTest, CloudListDoesNotReplaceTheSettings) {
     DbUserSetting::Set();
     DbUserSetting* before = &DbUserSetting::Get(0);
