@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -70,7 +72,11 @@ void Log::OpenFile(const std::string& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (s.file.is_open()) s.file.close();
-    s.file.open(std::filesystem::path(dataDir) / "log.txt", std::ios::app);
+    const auto path = std::filesystem::path(dataDir) / "log.txt";
+    s.file.open(path, std::ios::app);
+    // The console still gets every line; say once that the file will not.
+    if (!s.file.is_open())
+        std::fprintf(stderr, "[warning] cannot write the log file %s: %s\n", path.string().c_str(), std::strerror(errno));
 }
 
 void Log::CloseFile() {

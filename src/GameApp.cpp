@@ -102,22 +102,14 @@ int GameApp::Run() {
     Engine::Log::OpenFile(dataDir);
     GameServices::OpenAnalytics(dataDir);
 
-    // --pref values go in before anything reads the preferences.
-    Engine::Prefs::Open(dataDir);
-    try {
-        PrefOverrides::Apply(_options.prefs);
-    } catch (const PrefOverrideError& e) {
-        std::fprintf(stderr, "idle-rpg: %s\n", e.what());
-        return 2;
-    }
-
     const bool headless = _options.headless || !Engine::Application::HasDisplay();
     const bool scripted = !_options.scriptFile.empty();
     const bool autoplay = headless && !scripted;
     std::optional<double> limit = _options.seconds;
     if (!limit && autoplay) limit = AutoplaySeconds;
 
-    // The script is read and checked before anything starts, so a bad line costs nothing.
+    // The script is read and checked before anything starts (the preferences included), so a bad
+    // line costs nothing.
     ScriptCommandSet commands = GameCommands::Create();
     std::unique_ptr<ScriptRunner> runner;
     if (scripted) {
@@ -127,6 +119,15 @@ int GameApp::Run() {
             Engine::Log::Error(e.what());
             return 2;
         }
+    }
+
+    // --pref values go in before anything reads the preferences.
+    Engine::Prefs::Open(dataDir);
+    try {
+        PrefOverrides::Apply(_options.prefs);
+    } catch (const PrefOverrideError& e) {
+        std::fprintf(stderr, "idle-rpg: %s\n", e.what());
+        return 2;
     }
 
     unsigned long long seed = _options.seed.value_or(
@@ -183,6 +184,12 @@ int GameApp::Run() {
         return true;
     });
 
+    // A time limit that cuts a script short must not pass for a script that ran to its end.
+    if (runner && !runner->Finished() && exitCode == 0 && !Engine::Application::QuitRequested()) {
+        Engine::Log::Error(_options.scriptFile + ":" + std::to_string(runner->NextLine()) +
+                           ": the run reached --seconds before the script ended");
+        exitCode = 1;
+    }
     Engine::Log::Info("idle-rpg stopped at " + Clock(Engine::Time::NowDouble()) + " game time");
     app.Shutdown();
     return exitCode;

@@ -1,6 +1,9 @@
 #include "platform/Analytics/JsonLinesAnalytics.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,6 +23,12 @@ void JsonLinesAnalytics::LogEvent(const std::string& name) {
     std::lock_guard lock(_mutex);
     std::ofstream out(_path, std::ios::app);
     out << line.dump() << '\n';
+    out.flush();
+    // Events are worth little one by one; say once that they are being lost, not at every event.
+    if (!out && !_failureReported) {
+        _failureReported = true;
+        std::fprintf(stderr, "[warning] cannot write analytics to %s: %s\n", _path.c_str(), std::strerror(errno));
+    }
 }
 
 } // namespace Platform

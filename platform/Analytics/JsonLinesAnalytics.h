@@ -17,6 +17,7 @@ public:
 private:
     std::string _path;
     std::mutex _mutex;
+    bool _failureReported = false;
 };
 
 } // namespace Platform

@@ -3,7 +3,9 @@
 #include "Automation/ScriptCommandSet.h"
 #include "Automation/ScriptError.h"
 
+#include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <sstream>
 
 namespace {
@@ -58,7 +60,9 @@ AutomationScript AutomationScript::Parse(const std::string& text, const std::str
                                          const ScriptCommandSet& commands) {
     AutomationScript script;
     script._fileName = fileName;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first word.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -78,6 +82,8 @@ AutomationScript AutomationScript::Parse(const std::string& text, const std::str
 }
 
 AutomationScript AutomationScript::Load(const std::string& path, const ScriptCommandSet& commands) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path + ": is a folder, not a script file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": cannot read the script file");
     std::ostringstream text;

@@ -39,7 +39,7 @@ void WriteState(const std::vector<std::string>& args) {
         return;
     }
     std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write '" + args[0] + "'");
+    if (!out) throw std::runtime_error("cannot write '" + args[0] + "': " + std::strerror(errno));
     out << json << '\n';
 }
 

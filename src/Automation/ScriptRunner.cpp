@@ -2,6 +2,7 @@
 
 #include "Automation/ScriptError.h"
 
+#include <limits>
 #include <stdexcept>
 
 ScriptRunner::ScriptRunner(AutomationScript script, const ScriptCommandSet& commands)
@@ -32,11 +33,22 @@ bool ScriptRunner::BeforeFrame(double now, long long frame) {
             _resumeAt = now + step.seconds;
             return true;
         case ScriptStep::Kind::WaitFrames:
-            _resumeFrame = frame + step.frames;
+            // Saturates: a count beyond the frames left to a 64-bit counter waits for ever.
+            _resumeFrame = step.frames > std::numeric_limits<long long>::max() - frame
+                               ? std::numeric_limits<long long>::max()
+                               : frame + step.frames;
             return true;
         case ScriptStep::Kind::Quit: _finished = true; return false;
         }
     }
     _finished = true;
     return false;
+}
+
+int ScriptRunner::NextLine() const {
+    const auto& commands = _script.Commands();
+    if (_finished || commands.empty()) return 0;
+    // A command that let time pass is still running until its wait is over.
+    const size_t running = _next > 0 && (_waitingTime || _resumeFrame >= 0) ? _next - 1 : _next;
+    return running < commands.size() ? commands[running].line : 0;
 }

@@ -14,6 +14,8 @@ public:
     // Returns false once the script has quit or ended.
     bool BeforeFrame(double now, long long frame);
     bool Finished() const { return _finished; }
+    // The line of the command the script would run next (0 when none is left).
+    int NextLine() const;
 
 private:
     AutomationScript _script;

@@ -1,9 +1,13 @@
 #include "Automation/AutomationScript.h"
+#include "Automation/GameCommands.h"
 #include "Automation/ScriptCommandSet.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -69,6 +73,42 @@ TEST(AutomationScript, RejectsBadLinesWithTheirLineNumber) {
         {"\n\nstate \"open\n", "demo.txt:3: unterminated quote"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseError(c.text, f.commands), c.expected) << c.text;
+}
+
+TEST(AutomationScript, AByteOrderMarkIsNotPartOfTheFirstCommand) {
+    Fixture f;
+    auto script = AutomationScript::Parse("\xEF\xBB\xBFwait 1\nquit\n", "demo.txt", f.commands);
+    ASSERT_EQ(script.Commands().size(), 2u);
+    EXPECT_EQ(script.Commands()[0].name, "wait");
+}
+
+TEST(AutomationScript, AFolderIsNoScript) {
+    Fixture f;
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    try {
+        AutomationScript::Load(dir, f.commands);
+        FAIL() << "a folder was read as an empty script";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), dir + ": is a folder, not a script file");
+    }
+}
+
+TEST(AutomationScript, GameCommandsRejectNumbersTooLargeToRun) {
+    ScriptCommandSet commands = GameCommands::Create();
+    EXPECT_EQ(ParseError("frames 99999999999999999999\n", commands),
+              "demo.txt:1: '99999999999999999999' is not a non-negative integer");
+    EXPECT_EQ(ParseError("frames 9223372036854775807\n", commands), "");
+}
+
+TEST(ScriptRunner, AHugeFrameCountWaitsInsteadOfWrapping) {
+    Fixture f;
+    ScriptRunner runner(AutomationScript::Parse("frames 5\nframes 9223372036854775807\nstate\n", "t", f.commands),
+                        f.commands);
+    long long frame = 0;
+    for (; frame < 50; ++frame) ASSERT_TRUE(runner.BeforeFrame(frame / 60.0, frame)) << frame;
+    EXPECT_EQ(f.ran, (std::vector<std::string>{"frames 5", "frames 9223372036854775807"}));
+    EXPECT_FALSE(runner.Finished());
+    EXPECT_EQ(runner.NextLine(), 2) << "still waiting on the second line";
 }
 
 TEST(ScriptRunner, WaitsGameTimeAndFramesBetweenCommands) {

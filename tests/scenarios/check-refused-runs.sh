@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# check-refused-runs.sh GAME DATA_DIR: runs the game must refuse, and what they must leave alone.
+set -uo pipefail
+game=$1 data=$2
+fail() { echo "check-refused-runs: $*" >&2; exit 1; }
+rm -rf "$data" && mkdir -p "$data/scripts"
+printf 'bogus\n' > "$data/scripts/bad.txt"
+printf 'wait 5\nexpect /scene == "Nowhere"\nquit\n' > "$data/scripts/long.txt"
+
+# A bad script stops the run before anything is written, the --pref values included.
+"$game" --headless --data-dir "$data/a" --pref Language=Thai --script "$data/scripts/bad.txt" 2>/dev/null
+[ $? -eq 2 ] || fail "a bad script did not exit 2"
+[ -e "$data/a/prefs.json" ] && grep -q Thai "$data/a/prefs.json" && fail "a refused run saved its --pref values"
+
+# A folder is no script.
+"$game" --headless --data-dir "$data/b" --script "$data/scripts" 2>/dev/null
+[ $? -eq 2 ] || fail "a folder given as the script did not exit 2"
+
+# A time limit that cuts a script short fails the run instead of passing it unchecked.
+"$game" --headless --data-dir "$data/c" --seconds 1 --script "$data/scripts/long.txt" 2>/dev/null
+[ $? -eq 1 ] || fail "a script cut short by --seconds did not exit 1"
+grep -q "long.txt:1: the run reached --seconds before the script ended" "$data/c/log.txt" ||
+    fail "the log does not name the line the script stopped at"
+echo "refused runs ok"
