@@ -61,6 +61,7 @@ private:
 
     GameObject* _owner = nullptr;
     bool _enabled = true;
+    bool _awakeCalled = false;  // no OnEnable, Start or OnDestroy before Awake
     bool _enableCalled = false; // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _destroyCalled = false;

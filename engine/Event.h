@@ -14,7 +14,8 @@ namespace Engine {
 // Invoke calls the handlers subscribed when it started, in subscription order:
 // - a handler subscribed during an invocation is first called by the next one;
 // - a handler unsubscribed (or cleared) during an invocation is not called any more, not even
-//   later in the same invocation, so a subscriber may go away once it has unsubscribed.
+//   later in the same invocation, so a subscriber may go away once it has unsubscribed;
+// - an event destroyed or assigned over during an invocation calls no further handler.
 // Invocations may nest (a handler may invoke the same event). A handler's exception propagates
 // to the caller of Invoke and ends that invocation.
 template <typename... Args>
@@ -32,7 +33,16 @@ public:
         return *this;
     }
     Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            _slots = std::move(other._slots);
+            _nextToken = other._nextToken;
+        }
+        return *this;
+    }
+    // A handler may destroy the event's owner: the invocation still running calls no one after.
+    ~Event() { Clear(); }
 
     Token Subscribe(std::function<void(Args...)> handler) {
         Token token = _nextToken++;

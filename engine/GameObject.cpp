@@ -74,6 +74,11 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     obj->_transform->Root()->Owner()->_survives = true;
 }
 
+void GameObject::MoveToActiveScene(GameObject* obj) {
+    if (!obj || obj->_transform->Parent()) return;
+    obj->_survives = false;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = _transform; t; t = t->Parent()) {
         if (!t->Owner()->_activeSelf) return false;
@@ -111,8 +116,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
     World& world = World::I();
     world.RegisterComponent(c);
-    World::Guard(c, "Awake", [](Component* x) { x->Awake(); });
-    world.SyncEnabled(c);
+    world.AwakeAttached(c);
     return c;
 }
 

@@ -32,6 +32,8 @@ public:
     static void Destroy(Component* component);
     // Keeps obj's whole tree (from its root) alive across scene loads.
     static void DontDestroyOnLoad(GameObject* obj);
+    // Moves a top-level obj (and its tree) into the loaded scene: it goes with the next load.
+    static void MoveToActiveScene(GameObject* obj);
 
     // The first component of type T (or derived) on an object active in hierarchy, in creation
     // order; includeInactive also searches inactive objects. Objects being destroyed are skipped.

@@ -155,8 +155,10 @@ void Load(PrefsState& s) {
     if (problems.empty()) return;
     std::string why = "has bad entries: ";
     for (size_t i = 0; i < problems.size(); ++i) why += (i ? "; " : "") + problems[i];
-    // The entries that did fit stay in use; the original goes aside so nothing is lost.
+    // The entries that did fit stay in use and are written back at once, so they outlive this run
+    // even if nothing changes; the original goes aside so nothing is lost.
     MoveAside(s, why + " (the other entries are kept)");
+    if (!s.saveBlocked && !s.values.empty()) Prefs::Save();
 }
 
 std::string Serialise(const PrefsState& s) {
@@ -214,6 +216,41 @@ bool WriteAtomically(const fs::path& path, const std::string& text) {
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+    return true;
+}
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t extra = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) return false; // cut short
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < Smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
     }
     return true;
 }
@@ -304,7 +341,14 @@ void Prefs::SetFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    // The file is JSON, which holds only UTF-8: such a value could not be written at all.
+    if (!IsUtf8(value)) {
+        Log::Error("Prefs: \"" + std::string(key) + "\" not set: the text is not valid UTF-8");
+        return;
+    }
+    Put(key, std::string(value));
+}
 
 bool Prefs::HasKey(std::string_view key) { return State().values.find(key) != State().values.end(); }
 

@@ -31,6 +31,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldScale = LossyScale();
     }
 
+    // An object taken out of a tree stays in the tree's scene: out of a surviving tree, it survives.
+    const bool survives = Owner()->SurvivesSceneLoad();
     auto& roots = World::I().Roots();
     if (_parent) {
         auto& list = _parent->_children;
@@ -43,6 +45,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _parent->_children.push_back(this);
     } else {
         roots.push_back(Owner());
+        Owner()->_survives = survives;
     }
 
     if (worldPositionStays) {

@@ -88,7 +88,7 @@ struct Registry {
         End(s);
         auto fn = s->Item->OnComplete();
         if (!fn) return;
-        ++Depth;
+        DepthGuard inside(*this);
         try {
             fn();
         } catch (const std::exception& e) {
@@ -96,23 +96,44 @@ struct Registry {
         } catch (...) {
             Log::Error("tween OnComplete failed with an unknown exception");
         }
-        --Depth;
     }
     void KillSlot(Slot* s, bool complete) {
         if (s->Ended) return;
-        if (complete) {
-            ++Depth;
-            if (s->Item->Alive()) s->Item->Finish();
-            --Depth;
-            Complete(s);
-        } else {
+        if (!complete) {
             End(s);
+            return;
         }
+        // Ended before it jumps to its end, so a setter that kills it again finds nothing to do
+        // and OnComplete runs once.
+        End(s);
+        {
+            DepthGuard inside(*this);
+            try {
+                if (s->Item->Alive()) s->Item->Finish();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("tween failed at its end: ") + e.what());
+            } catch (...) {
+                Log::Error("tween failed at its end with an unknown exception");
+            }
+        }
+        Complete(s);
     }
     void Sweep() {
         if (Depth != 0) return;
-        std::erase_if(Slots, [](const std::unique_ptr<Slot>& s) { return s->Ended; });
+        // Out of the list first: a tween's destructor (its captures) may add or kill tweens.
+        std::vector<std::unique_ptr<Slot>> dead;
+        for (auto& slot : Slots)
+            if (slot->Ended) dead.push_back(std::move(slot));
+        if (dead.empty()) return;
+        std::erase(Slots, nullptr);
     }
+
+    // Marks a pass or a callback for as long as it lives, also when it ends by an exception.
+    struct DepthGuard {
+        explicit DepthGuard(Registry& r) : R(r) { ++R.Depth; }
+        ~DepthGuard() { --R.Depth; }
+        Registry& R;
+    };
 };
 
 Registry& R() {
@@ -213,9 +234,10 @@ std::size_t Tweens::KillTarget(const void* target, bool complete) {
     for (auto& s : r.Slots) {
         if (!s->Ended && s->Item->Target() == target) hits.push_back(s.get());
     }
-    ++r.Depth;
-    for (Slot* s : hits) r.KillSlot(s, complete);
-    --r.Depth;
+    {
+        Registry::DepthGuard inside(r);
+        for (Slot* s : hits) r.KillSlot(s, complete);
+    }
     r.Sweep();
     return hits.size();
 }
@@ -239,28 +261,29 @@ std::size_t Tweens::Count() { return R().Active.size(); }
 void Tweens::Tick(float dt, float unscaledDt) {
     auto& r = R();
     std::uint64_t frame = Time::FrameCount();
-    ++r.Depth;
-    std::size_t count = r.Slots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Slot* s = r.Slots[i].get();
-        if (s->Ended) continue;
-        Tween* t = s->Item.get();
-        if (!t->Alive()) {
-            r.End(s);
-            continue;
+    {
+        Registry::DepthGuard inside(r);
+        std::size_t count = r.Slots.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot* s = r.Slots[i].get();
+            if (s->Ended) continue;
+            Tween* t = s->Item.get();
+            if (!t->Alive()) {
+                r.End(s);
+                continue;
+            }
+            float step = t->CreatedFrame == frame ? 0.0f : (t->Unscaled() ? unscaledDt : dt);
+            bool done = false;
+            try {
+                done = t->Advance(step);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("tween failed: ") + e.what());
+                r.End(s);
+                continue;
+            }
+            if (done && !s->Ended) r.Complete(s);
         }
-        float step = t->CreatedFrame == frame ? 0.0f : (t->Unscaled() ? unscaledDt : dt);
-        bool done = false;
-        try {
-            done = t->Advance(step);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("tween failed: ") + e.what());
-            r.End(s);
-            continue;
-        }
-        if (done && !s->Ended) r.Complete(s);
     }
-    --r.Depth;
     r.Sweep();
 }
 

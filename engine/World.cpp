@@ -43,8 +43,30 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
 
 void World::RegisterComponent(Component* component) { _components.push_back(component); }
 
+void World::AwakeAttached(Component* c) {
+    if (_awakeBatches > 0) {
+        _awaiting.emplace_back(c);
+        return;
+    }
+    c->_awakeCalled = true;
+    Guard(c, "Awake", [](Component* x) { x->Awake(); });
+    SyncEnabled(c);
+}
+
+World::AwakeBatch::AwakeBatch() { ++World::I()._awakeBatches; }
+
+World::AwakeBatch::~AwakeBatch() {
+    World& w = World::I();
+    if (--w._awakeBatches > 0) return;
+    auto waiting = std::move(w._awaiting);
+    w._awaiting.clear();
+    if (_cancelled) return;
+    for (auto& ref : waiting)
+        if (Component* c = ref.Get(); c && !c->_destroyCalled) w.AwakeAttached(c);
+}
+
 void World::SyncEnabled(Component* c) {
-    if (c->_destroyCalled || !c->_receivesFrameCalls) return;
+    if (c->_destroyCalled || !c->_receivesFrameCalls || !c->_awakeCalled) return;
     bool want = c->IsActiveAndEnabled();
     if (want == c->_enableCalled) return;
     c->_enableCalled = want;
@@ -159,7 +181,7 @@ void World::DestroyComponentNow(Component* c) {
         Guard(c, "OnDisable", [](Component* x) { x->OnDisable(); });
     }
     c->_destroyCalled = true;
-    Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
+    if (c->_awakeCalled) Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
     Tweens::KillTarget(c, false);
     std::erase(_components, c);
     c->ExpireHandles();
@@ -202,19 +224,22 @@ void World::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
             for (Component* c : dying[i]->Components()) {
                 if (!c->_destroyCalled && c->_receivesFrameCalls) {
                     c->_destroyCalled = true;
-                    Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
+                    if (c->_awakeCalled) Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
                 }
             }
+        }
+        // Releasing routines and tweens runs their locals' destructors, which may add children
+        // to a dying object: they are collected below like those OnDestroy adds.
+        for (std::size_t i = done; i < end; ++i) {
+            GameObject* g = dying[i];
+            Routines::KillOwner(g);
+            Tweens::KillTarget(g, false);
+            for (Component* c : g->Components()) Tweens::KillTarget(c, false);
         }
         done = end;
         for (std::size_t i = 0; i < done; ++i) collect(dying[i]);
     }
 
-    for (GameObject* g : dying) {
-        Routines::KillOwner(g);
-        Tweens::KillTarget(g, false);
-        for (auto& c : g->_components) Tweens::KillTarget(c.get(), false);
-    }
     // Unhook from parents that live on; links inside the dying set go with it.
     for (GameObject* g : dying) {
         Transform* parent = g->_transform->_parent;

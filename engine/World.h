@@ -36,6 +36,23 @@ public:
     void RefreshActivation(GameObject* obj);
     // Calls OnEnable or OnDisable if the component's state changed.
     void SyncEnabled(Component* component);
+    // Awake (then OnEnable) of a newly attached component, or, inside an AwakeBatch, later.
+    void AwakeAttached(Component* component);
+
+    // While one lives, attached components wait for their Awake and OnEnable until the outermost
+    // batch ends, so a copy of a template is whole (every object, component and property) when
+    // its first Awake runs. Cancel drops the waiting calls (a copy that failed half-way).
+    class AwakeBatch {
+    public:
+        AwakeBatch();
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+        void Cancel() { _cancelled = true; }
+
+    private:
+        bool _cancelled = false;
+    };
 
     // Frame phases.
     void RunStartAndUpdate();
@@ -60,6 +77,8 @@ private:
     std::vector<Ref<GameObject>> _pendingObjects;
     std::vector<Ref<Component>> _pendingComponents;
     std::vector<Component*> _snapshotBuffer;
+    int _awakeBatches = 0;
+    std::vector<Ref<Component>> _awaiting;
 };
 
 } // namespace Engine

@@ -158,6 +158,13 @@ void AudioSource::Start() {
         Play();
 }
 
+// A pooled or re-shown object plays again each time it comes back (its first time is Start's,
+// so a source set up in code right after AddComponent plays too).
+void AudioSource::OnEnable() {
+    if (_playOnAwake && !_playing && Started())
+        Play();
+}
+
 void AudioSource::Update() {
     if (!_playing)
         return;

@@ -39,6 +39,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

@@ -1,5 +1,7 @@
 #include "engine/Resources/Prefab.h"
 
+#include "engine/World.h"
+
 #include "engine/GameObject.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/ResourceError.h"
@@ -162,6 +164,8 @@ GameObject* Prefab::Instantiate(GameObject* parent) const {
     if (!unknown.empty())
         throw ResourceError(unknown.front());
     std::vector<std::pair<const PrefabNode*, GameObject*>> made;
+    // The first Awake sees the whole copy: every object, component and property in place.
+    World::AwakeBatch batch;
     GameObject* root = MakeObjects(_root, parent, made);
     root->SetName(_root.Name);
     try {
@@ -169,6 +173,7 @@ GameObject* Prefab::Instantiate(GameObject* parent) const {
             for (const auto& component : node->Components)
                 (*ComponentRegistry::Find(component.Type))(*obj, component.Properties);
     } catch (...) {
+        batch.Cancel();
         GameObject::Destroy(root);
         throw;
     }

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "engine/Ref.h"
+#include "engine/Routines.h"
 #include "engine/World.h"
 
 using namespace Engine;
@@ -92,4 +93,31 @@ TEST_F(Destruction, ReparentedChildLeavesWithItsNewParentNotItsOldOne) {
     Frames(1);
     EXPECT_TRUE(childRef);
     EXPECT_EQ(b->GetTransform()->ChildCount(), 1u);
+}
+
+namespace {
+// Makes a child under its owner when the routine holding it is released.
+struct SpawnOnRelease {
+    Ref<GameObject> Owner;
+    Journal* J;
+    ~SpawnOnRelease() {
+        if (GameObject* g = Owner.Get()) GameObject::Create("Late", g)->AddComponent<Recorder>(J, "late");
+    }
+};
+Routine HoldsSpawner(Ref<GameObject> owner, Journal* j) {
+    SpawnOnRelease guard{owner, j};
+    for (;;) co_await WaitFrame();
+}
+} // namespace
+
+TEST_F(Destruction, ChildrenMadeWhileAnOwnersRoutinesAreReleasedDieWithIt) {
+    GameObject* g = GameObject::Create("G");
+    Routines::Run(HoldsSpawner(Ref<GameObject>(g), &j), "", g);
+    Frames(1);
+    GameObject::Destroy(g);
+    Frames(2);
+    // The late child went with its parent instead of outliving it with a dangling parent link.
+    EXPECT_EQ(World::I().ObjectCount(), 0u);
+    EXPECT_EQ(GameObject::FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(j, (Journal{"late:Awake", "late:OnDestroy"})); // born into a dying tree: never enabled
 }

@@ -94,3 +94,17 @@ TEST(Event, NestedInvocationAndCopies) {
     e.Invoke(0);
     EXPECT_EQ(seen, (std::vector<int>{0}));
 }
+
+TEST(Event, AnEventDestroyedByItsHandlerCallsNoOneAfter) {
+    struct Holder {
+        Event<> Changed;
+    };
+    auto holder = std::make_unique<Holder>();
+    int later = 0;
+    holder->Changed.Subscribe([&] { holder.reset(); });
+    holder->Changed.Subscribe([&] { ++later; });
+    Event<>& e = holder->Changed;
+    e.Invoke();
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(holder, nullptr);
+}

@@ -235,6 +235,29 @@ TEST_F(PrefsTest, BadEntriesAreNamedAndTheRestIsKept) {
     auto aside = AsideFiles(_dir);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadText(aside[0]), content);
+
+    // The kept entries are on disk at once: a run that changes nothing does not lose them.
+    Engine::Prefs::Close();
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_EQ(Engine::Prefs::GetString("Language"), "Korean");
+    EXPECT_EQ(AsideFiles(_dir).size(), 1u);
+}
+
+TEST_F(PrefsTest, TextThatIsNotUtf8IsRefusedAndLaterWritesStillSave) {
+    Engine::Prefs::Open(_dir.string());
+    const std::string bad[] = {std::string("ab\xC3", 3), "\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"};
+    for (const std::string& text : bad) {
+        Engine::Prefs::SetString("Name", text);
+        EXPECT_FALSE(Engine::Prefs::HasKey("Name")) << "accepted a text that is not UTF-8";
+    }
+    Engine::Prefs::SetString("Name", "한국어 ไทย");
+    Engine::Prefs::SetInt("Later", 2);
+    Engine::Prefs::Close();
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetString("Name"), "한국어 ไทย");
+    EXPECT_EQ(Engine::Prefs::GetInt("Later"), 2);
+    EXPECT_NE(LogText().find("not valid UTF-8"), std::string::npos);
 }
 
 TEST_F(PrefsTest, UnreadableFileIsNeverOverwritten) {

@@ -72,3 +72,19 @@ TEST_F(Scenes, FindObjectOfTypeSkipsInactiveAndDyingAndMatchesDerived) {
     EXPECT_EQ(FindObjectOfType<Marker>(), special);
     EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 2u);
 }
+
+TEST_F(Scenes, AnObjectTakenOutOfASurvivingTreeStillSurvives) {
+    SceneManager::Register("Next", [] {});
+    GameObject* keep = GameObject::Create("Keep");
+    GameObject::DontDestroyOnLoad(keep);
+    Ref<GameObject> taken(GameObject::Create("Taken", keep));
+    Ref<GameObject> plain(GameObject::Create("Plain"));
+    GameObject* inner = GameObject::Create("Inner", plain.Get());
+    taken->GetTransform()->SetParent(nullptr);
+    inner->GetTransform()->SetParent(nullptr);
+    SceneManager::LoadScene("Next");
+    Frames(1);
+    EXPECT_TRUE(taken) << "taken out of a surviving tree";
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(GameObject::Find("Inner"), nullptr) << "taken out of a scene tree dies with the scene";
+}

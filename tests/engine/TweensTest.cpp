@@ -181,3 +181,33 @@ TEST_F(TweenFrames, UnscaledTweensIgnoreTimeScale) {
     EXPECT_EQ(scaled, 0.0f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
 }
+
+TEST_F(TweenFrames, AKillToTheEndSurvivesAThrowingSetterAndCompletesOnce) {
+    int completions = 0;
+    bool fail = false;
+    TweenHandle h;
+    h = Tweens::Float(0, 1, 1.0f, [&](float v) {
+        if (fail) throw std::runtime_error("setter failed");
+        if (v == 1.0f) Tweens::Kill(h, true); // killed again from inside its own end
+    });
+    Tweens::Find(h)->SetOnComplete([&] { ++completions; });
+    Frames(1);
+    Tweens::Kill(h, true);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Tweens::IsActive(h));
+
+    // A setter that throws at the end: the tween still ends, and the registry keeps sweeping.
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    TweenHandle bad = Tweens::Float(0, 1, 1.0f, [&fail, held](float) {
+        if (fail) throw std::runtime_error("setter failed");
+    });
+    held.reset();
+    Frames(1);
+    fail = true;
+    Tweens::Kill(bad, true);
+    EXPECT_FALSE(Tweens::IsActive(bad));
+    Frames(1);
+    EXPECT_TRUE(watch.expired()) << "an ended tween was never released";
+    EXPECT_EQ(Tweens::Count(), 0u);
+}

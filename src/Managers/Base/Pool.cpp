@@ -41,6 +41,7 @@ Poolable* Pool::Pop(Engine::Transform* parent) {
     // With no parent it becomes a top-level object of the loaded scene, not one of the
     // survivors where the pool root lives.
     poolable->Owner()->GetTransform()->SetParent(parent);
+    if (parent == nullptr) Engine::GameObject::MoveToActiveScene(poolable->Owner());
     poolable->IsUsing = true;
     poolable->Owner()->SetActive(true);
     return poolable;

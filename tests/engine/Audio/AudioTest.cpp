@@ -179,6 +179,11 @@ TEST_F(SilentAudio, DisablingOrDestroyingStopsAndClipsChangeStopsToo) {
     EXPECT_FALSE(onAwake->IsPlaying());
     Frames(1); // starts with the component
     EXPECT_TRUE(onAwake->IsPlaying());
+    // Hidden and shown again (a pooled copy reused): it plays again.
+    onAwake->Owner()->SetActive(false);
+    EXPECT_FALSE(onAwake->IsPlaying());
+    onAwake->Owner()->SetActive(true);
+    EXPECT_TRUE(onAwake->IsPlaying());
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/SFX_None"), nullptr);
 }
 

@@ -23,9 +23,17 @@ public:
     std::string Label;
     int Level = 0;
     size_t ChildrenAtAwake = 0;
+    int LevelAtAwake = -1;
+    bool RendererBelowAtAwake = false;
+    bool LevelAtEnable = false;
 
 protected:
-    void Awake() override { ChildrenAtAwake = GetTransform()->ChildCount(); }
+    void Awake() override {
+        ChildrenAtAwake = GetTransform()->ChildCount();
+        LevelAtAwake = Level;
+        RendererBelowAtAwake = Owner()->GetComponentInChildren<SpriteRenderer>(true) != nullptr;
+    }
+    void OnEnable() override { LevelAtEnable = Level == LevelAtAwake; }
 };
 
 class PrefabTest : public EngineTest {
@@ -85,7 +93,11 @@ TEST_F(PrefabTest, InstantiateBuildsTheTreeWithNamesFlagsTransformsAndComponents
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->Label, "root");
     EXPECT_EQ(marker->Level, 7);
-    EXPECT_EQ(marker->ChildrenAtAwake, 3u); // the tree is complete before components wake
+    // The copy is whole before anything in it wakes: every object, component and property.
+    EXPECT_EQ(marker->ChildrenAtAwake, 3u);
+    EXPECT_EQ(marker->LevelAtAwake, 7);
+    EXPECT_TRUE(marker->RendererBelowAtAwake);
+    EXPECT_TRUE(marker->LevelAtEnable);
 
     auto* sprite = root->GetTransform()->GetChild(0)->Owner()->GetComponent<SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
