@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbEquipment/DbWeapon.h"
+#include "Data/DbShop/DbInGameShop.h"
+#include "Data/DbStage/DbMonster.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/Utils/DbMeta.h"
 #include "Tablegen.h"
@@ -25,12 +29,46 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+std::string FirstLine(const fs::path& path) {
+    std::string text = ReadFile(path);
+    return text.substr(0, text.find('\n'));
+}
+
+// The header cells of a fixture sheet as written (the fixtures quote no header cell).
+std::vector<std::string> FixtureHeader(const std::string& file) {
+    std::string line = FirstLine(fs::path(TABLEGEN_FIXTURES) / "valid" / file);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+    return cells;
+}
+
+std::string Printed(const Result& result) {
+    std::ostringstream all;
+    result.Findings.Print(all);
+    return all.str();
+}
+
+// Files left in the output folder whose name ends in .tmp.
+std::vector<std::string> Temporaries(const fs::path& dir) {
+    std::vector<std::string> found;
+    if (!fs::is_directory(dir)) return found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".tmp") found.push_back(entry.path().filename());
+    return found;
+}
+
 // A copy of the valid fixture tree that a test may change.
 class TablegenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("idle_rpg_tablegen_" + std::string(info->name()));
+        // Parameterised names hold a '/', which would leave a parent folder behind.
+        std::string name = info->name();
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        _dir = fs::temp_directory_path() / ("idle_rpg_tablegen_" + name);
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         fs::copy(fs::path(TABLEGEN_FIXTURES) / "valid", _dir / "src", fs::copy_options::recursive);
@@ -39,6 +77,17 @@ protected:
 
     fs::path Source() const { return _dir / "src"; }
     fs::path Out() const { return _dir / "out"; }
+
+    // The command line, with what it printed.
+    int RunMain(std::vector<std::string> args, std::string& out, std::string& err) {
+        std::vector<const char*> argv{"tablegen"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream o, e;
+        int code = Main(static_cast<int>(argv.size()), argv.data(), o, e);
+        out = o.str();
+        err = e.str();
+        return code;
+    }
 
     // Replaces the one occurrence of `from` in a source file.
     void Edit(const std::string& file, const std::string& from, const std::string& to) {
@@ -95,8 +144,8 @@ TEST_F(TablegenTest, ValidSourcesBecomeAssetsThatDecodeToTheRows) {
 struct Rejection {
     const char* Name;
     const char* File;
-    const char* From;
-    const char* To;
+    std::string_view From;  // views, so a case can hold a NUL byte
+    std::string_view To;
     // Expected finding: file (relative to the source folder), row, column, and a part of the message.
     const char* ReportedFile;
     int Row;
@@ -176,13 +225,35 @@ const Rejection Rejections[] = {
      "DbDungeons/AwakeningDungeonLevel.csv", 2, 10, "the monster list is empty"},
     {"drop chance without items", "DbStages/StageReward.csv", "5,1|2,5,1,Dia", "5,,5,1,Dia",
      "DbStages/StageReward.csv", 2, 7, "needs at least one weapon"},
+    {"row with an extra cell", "DbDefinitions/Grade.csv", "Rare,802", "Rare,802,x", "DbDefinitions/Grade.csv", 4, 3,
+     "the row has 3 cells, the header 2"},
+    {"quote inside an unquoted cell", "DbStages/Monster.csv", "Monster_Bat", "Monster_\"Bat\"",
+     "DbStages/Monster.csv", 3, 7, "a double quote inside an unquoted cell"},
+    {"text after a closing quote", "DbDefinitions/Grade.csv", "Rare,802", "Rare,\"802\"x", "DbDefinitions/Grade.csv",
+     4, 2, "text after the closing quote"},
+    {"quoted cell never closed", "DbDefinitions/Grade.csv", "Rare,802", "Rare,\"802", "DbDefinitions/Grade.csv", 4, 2,
+     "a quoted cell is never closed"},
+    {"empty header cell", "DbStages/Monster.csv", "AttackRange", "", "DbStages/Monster.csv", 1, 6,
+     "the header cell is empty, expected AttackRange"},
+    {"header with trailing empty cells", "DbEquipments/Skill.csv", "SkillTarget,ToDo\n", "SkillTarget,ToDo,,\n",
+     "DbEquipments/Skill.csv", 1, 25, "an empty header cell after the last column ToDo"},
+    {"text saved as Latin-1", "DbStrings/French.csv", "1601,French 1601", "1601,Fran\xE7" "ais 1601",
+     "DbStrings/French.csv", 43, 2, "not UTF-8: byte 5 of the cell is 0xE7 (saved as Latin-1?)"},
+    {"truncated UTF-8 sequence", "DbStrings/Japanese.csv", "14,Japanese 14", "14,Japanese \xE6\x97",
+     "DbStrings/Japanese.csv", 3, 2, "not UTF-8: byte 10 of the cell is 0xE6"},
+    {"NUL byte in a text", "DbStrings/Thai.csv", "1601,Thai 1601", std::string_view("1601,Thai\0 1601", 15),
+     "DbStrings/Thai.csv", 43, 2, "a NUL byte at byte 5 of the cell"},
+    {"NUL byte in a number", "DbDefinitions/Cost.csv", "LevelPointResetDia,500",
+     std::string_view("LevelPointResetDia,50\0", 22), "DbDefinitions/Cost.csv", 2, 2, "a NUL byte at byte 3"},
+    {"NUL byte in a header cell", "DbStages/Monster.csv", "AttackRange,Resource",
+     std::string_view("AttackRange,Reso\0urce", 21), "DbStages/Monster.csv", 1, 7, "a NUL byte at byte 5"},
 };
 
 class TablegenRejectionTest : public TablegenTest, public ::testing::WithParamInterface<Rejection> {};
 
 TEST_P(TablegenRejectionTest, NamesFileRowAndColumnAndWritesNothing) {
     const Rejection& c = GetParam();
-    Edit(c.File, c.From, c.To);
+    Edit(c.File, std::string(c.From), std::string(c.To));
     Result result = Tablegen::Run(Source(), Out());
     std::ostringstream all;
     result.Findings.Print(all);
@@ -197,10 +268,14 @@ TEST_P(TablegenRejectionTest, NamesFileRowAndColumnAndWritesNothing) {
     if (c.Row > 0) EXPECT_EQ(match->Where.Row, c.Row) << match->Text();
     else EXPECT_GT(match->Where.Row, 0) << match->Text();
     EXPECT_EQ(match->Where.Column, c.Column) << match->Text();
-    // The printed line carries all three.
+    // The printed line carries all three, and the column's header name where the header has that column.
+    std::vector<std::string> header = FixtureHeader(c.ReportedFile);
+    std::string name = c.Column <= static_cast<int>(header.size()) ? header[c.Column - 1] : "";
+    EXPECT_EQ(match->Where.ColumnName, name) << match->Text();
     std::string text = match->Text();
-    EXPECT_EQ(text.rfind(file + ": row " + std::to_string(match->Where.Row) + ", column " + std::to_string(c.Column), 0), 0u)
-        << text;
+    std::string where = file + ": row " + std::to_string(match->Where.Row) + ", column " + std::to_string(c.Column) +
+                        (name.empty() ? ": " : " (" + name + "): ");
+    EXPECT_EQ(text.rfind(where, 0), 0u) << text;
     // A rejected row does not set off other checks.
     EXPECT_EQ(result.Findings.ErrorCount(), c.Errors) << all.str();
 }
@@ -238,14 +313,8 @@ TEST_F(TablegenTest, MissingLanguageIsAnError) {
 }
 
 TEST_F(TablegenTest, CommandLine) {
-    auto run = [](std::vector<std::string> args, std::string& out, std::string& err) {
-        std::vector<const char*> argv{"tablegen"};
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::ostringstream o, e;
-        int code = Main(static_cast<int>(argv.size()), argv.data(), o, e);
-        out = o.str();
-        err = e.str();
-        return code;
+    auto run = [this](std::vector<std::string> args, std::string& out, std::string& err) {
+        return RunMain(std::move(args), out, err);
     };
     std::string out, err;
     EXPECT_EQ(run({"--source", Source().string(), "--out", Out().string()}, out, err), 0) << err;
@@ -261,13 +330,205 @@ TEST_F(TablegenTest, CommandLine) {
               std::string::npos)
         << err;
     EXPECT_NE(err.find("1 error(s); no table asset was written"), std::string::npos) << err;
+}
 
-    // No sources at all: nothing to do, and that is not a failure.
-    fs::path empty = _dir / "empty";
-    fs::create_directories(empty / "DbStages");
-    EXPECT_EQ(run({"--source", empty.string(), "--out", (_dir / "none").string()}, out, err), 0);
-    EXPECT_NE(out.find("no table sources"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(_dir / "none"));
+// A wrong --source must fail the build: passing with nothing generated would ship a game without tables.
+TEST_F(TablegenTest, SourceFolderThatHoldsNoSourcesFails) {
+    struct Case {
+        const char* Name;
+        void (*Make)(const fs::path&);
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"missing folder", [](const fs::path&) {}, "the source folder does not exist"},
+        {"a file", [](const fs::path& p) { WriteFile(p, "Id,Value\n"); }, "the source is not a folder"},
+        {"an empty folder", [](const fs::path& p) { fs::create_directories(p / "DbStages"); },
+         "the source folder holds no table sources"},
+        {"a folder without CSV files",
+         [](const fs::path& p) {
+             fs::create_directories(p / "DbStages");
+             WriteFile(p / "DbStages/Monster.xlsx", "");
+         },
+         "the source folder holds no table sources"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::path source = _dir / "cases" / c.Name;
+        fs::create_directories(source.parent_path());
+        c.Make(source);
+        std::string out, err;
+        EXPECT_EQ(RunMain({"--source", source.string(), "--out", Out().string()}, out, err), 1);
+        EXPECT_NE(err.find(source.generic_string() + ": error: " + c.Message), std::string::npos) << err;
+        EXPECT_NE(err.find("1 error(s); no table asset was written"), std::string::npos) << err;
+        EXPECT_EQ(out, "");
+        EXPECT_FALSE(fs::exists(Out()));
+    }
+}
+
+// A sheet with a header and no rows used to pass and stop the game at start.
+TEST_F(TablegenTest, EmptySheetOfATableTheGameReadsIsRejected) {
+    const std::set<std::string> mayBeEmpty = {"DbShops/InGameShop.csv", "DbShops/InAppShop.csv",
+                                              "DbShops/ShopItem.csv"};
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Source())) {
+        if (!entry.is_regular_file()) continue;
+        std::string relative = fs::relative(entry.path(), Source()).generic_string();
+        if (mayBeEmpty.count(relative)) continue;
+        SCOPED_TRACE(relative);
+        ++checked;
+        std::string original = ReadFile(entry.path());
+        WriteFile(entry.path(), FirstLine(entry.path()) + "\n\n");
+        Result result = Tablegen::Run(Source(), Out());
+        std::string all = Printed(result);
+        // One finding, on the sheet itself; the tables that refer to it stay quiet.
+        ASSERT_EQ(result.Findings.ErrorCount(), 1) << all;
+        const Diagnostic& found = result.Findings.Items().front();
+        EXPECT_EQ(found.Where.File, entry.path().generic_string()) << all;
+        EXPECT_EQ(found.Text(), entry.path().generic_string() +
+                                    ": row 3, column 1 (Id): error: the sheet has a header but no rows; the game "
+                                    "needs this table's rows");
+        EXPECT_FALSE(fs::exists(Out()));
+        WriteFile(entry.path(), original);
+    }
+    EXPECT_EQ(checked, 41);  // 35 tables and six languages
+}
+
+// No screen lists the shops yet and purchases look rows up by key, so a build may ship them without rows.
+TEST_F(TablegenTest, ShopTablesMayBeEmpty) {
+    for (const char* file : {"DbShops/InGameShop.csv", "DbShops/InAppShop.csv", "DbShops/ShopItem.csv"})
+        WriteFile(Source() / file, FirstLine(Source() / file) + "\n");
+    Result result = Tablegen::Run(Source(), Out());
+    ASSERT_TRUE(result.Ok()) << Printed(result);
+    EXPECT_EQ(result.AssetsWritten, 44);
+    EXPECT_TRUE(DbMeta<DbInGameShop>::Decode(ReadFile(Out() / "InGameShop"), "InGameShop").Meta.empty());
+}
+
+// A file saved in a legacy encoding breaks nearly every text; the first cells are listed, the rest counted.
+TEST_F(TablegenTest, SheetSavedAsLatin1ListsTheFirstCellsAndCountsTheRest) {
+    std::string text = ReadFile(Source() / "DbStrings/French.csv");
+    int replaced = 0;
+    for (std::size_t at = text.find("French"); at != std::string::npos; at = text.find("French", at)) {
+        text.replace(at, 6, "Fran\xE7" "ais");
+        ++replaced;
+    }
+    WriteFile(Source() / "DbStrings/French.csv", text);
+    Result result = Tablegen::Run(Source(), Out());
+    std::string all = Printed(result);
+    ASSERT_EQ(replaced, 116);
+    EXPECT_EQ(result.Findings.ErrorCount(), 11) << all;
+    std::string file = (Source() / "DbStrings/French.csv").generic_string();
+    EXPECT_NE(all.find(file + ": row 2, column 2 (Value): error: not UTF-8: byte 5 of the cell is 0xE7"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find(file + ": error: 106 more cells are not UTF-8 text (not listed)"), std::string::npos) << all;
+    EXPECT_FALSE(fs::exists(Out()));
+}
+
+TEST_F(TablegenTest, SheetSavedAsUtf16IsNamedAsSuch) {
+    std::string utf8 = ReadFile(Source() / "DbStrings/Korean.csv");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : utf8) utf16 += std::string{c, '\0'};
+    WriteFile(Source() / "DbStrings/Korean.csv", utf16);
+    Result result = Tablegen::Run(Source(), Out());
+    std::string all = Printed(result);
+    EXPECT_EQ(result.Findings.ErrorCount(), 1) << all;
+    EXPECT_NE(all.find("DbStrings/Korean.csv: row 1: error: the file is UTF-16"), std::string::npos) << all;
+}
+
+// A sheet or a workbook folder that is there but cannot be read is not "missing" and not "without a header".
+TEST_F(TablegenTest, UnreadableSheetOrFolderGivesTheSystemsReason) {
+    struct Case {
+        const char* Name;
+        void (*Make)(const fs::path& source);
+        const char* Printed;  // after the source folder
+    };
+    std::vector<Case> cases = {
+        {"sheet that is a folder",
+         [](const fs::path& s) {
+             fs::remove(s / "DbStages/Monster.csv");
+             fs::create_directories(s / "DbStages/Monster.csv");
+         },
+         "/DbStages/Monster.csv: error: cannot read the file: Is a directory"},
+        {"workbook folder that is a file",
+         [](const fs::path& s) {
+             fs::remove_all(s / "DbStages");
+             WriteFile(s / "DbStages", "");
+         },
+         "/DbStages: error: cannot read the folder: Not a directory"},
+    };
+    // A file that opens but fails to read: the process's own memory from address 0.
+    if (fs::exists("/proc/self/mem"))
+        cases.push_back({"sheet whose read fails",
+                         [](const fs::path& s) {
+                             fs::remove(s / "DbStages/Monster.csv");
+                             fs::create_symlink("/proc/self/mem", s / "DbStages/Monster.csv");
+                         },
+                         "/DbStages/Monster.csv: error: cannot read the file: Input/output error"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Source());
+        fs::copy(fs::path(TABLEGEN_FIXTURES) / "valid", Source(), fs::copy_options::recursive);
+        c.Make(Source());
+        Result result = Tablegen::Run(Source(), Out());
+        std::string all = Printed(result);
+        EXPECT_EQ(result.Findings.ErrorCount(), 1) << all;
+        EXPECT_NE(all.find(Source().generic_string() + c.Printed), std::string::npos) << all;
+        EXPECT_FALSE(fs::exists(Out()));
+    }
+}
+
+TEST_F(TablegenTest, SheetOrFolderWithoutReadPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    fs::permissions(Source() / "DbStages/Monster.csv", fs::perms::none);
+    fs::permissions(Source() / "DbRecords", fs::perms::none);
+    Result result = Tablegen::Run(Source(), Out());
+    std::string all = Printed(result);
+    fs::permissions(Source() / "DbStages/Monster.csv", fs::perms::owner_all);
+    fs::permissions(Source() / "DbRecords", fs::perms::owner_all);
+    EXPECT_EQ(result.Findings.ErrorCount(), 2) << all;
+    EXPECT_NE(all.find("/DbStages/Monster.csv: error: cannot read the file: Permission denied"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("/DbRecords: error: cannot read the folder: Permission denied"), std::string::npos) << all;
+}
+
+// Assets change together: a temporary that cannot be written leaves every asset as it was and no temporary behind.
+TEST_F(TablegenTest, FailedWriteReplacesNoAssetAndLeavesNoTemporary) {
+    ASSERT_TRUE(Tablegen::Run(Source(), Out()).Ok());
+    std::string monsterBefore = ReadFile(Out() / "Monster");
+    Edit("DbStages/Monster.csv", "Monster_Bat", "Monster_Owl");   // written before the weapons
+    Edit("DbEquipments/Weapon.csv", "Weapon35", "Weapon35b");
+    fs::create_directories(Out() / "Weapon.tmp");
+
+    std::string out, err;
+    EXPECT_EQ(RunMain({"--source", Source().string(), "--out", Out().string()}, out, err), 1);
+    EXPECT_NE(err.find((Out() / "Weapon.tmp").generic_string() + ": error: cannot write the file: Is a directory"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("1 error(s); no table asset was written"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(Out() / "Monster"), monsterBefore);
+    EXPECT_EQ(Temporaries(Out()), std::vector<std::string>{});
+}
+
+TEST_F(TablegenTest, FailedRenameLeavesNoTemporaryAndSaysWhatWasReplaced) {
+    ASSERT_TRUE(Tablegen::Run(Source(), Out()).Ok());
+    Edit("DbStages/Monster.csv", "Monster_Bat", "Monster_Owl");
+    Edit("DbEquipments/Weapon.csv", "Weapon35", "Weapon35b");
+    fs::remove(Out() / "Weapon");
+    fs::create_directories(Out() / "Weapon");
+    WriteFile(Out() / "Weapon/keep", "");
+
+    std::string out, err;
+    EXPECT_EQ(RunMain({"--source", Source().string(), "--out", Out().string()}, out, err), 1);
+    EXPECT_NE(err.find((Out() / "Weapon").generic_string() +
+                       ": error: cannot replace the asset with Weapon.tmp: Is a directory; 1 of 2 changed assets "
+                       "were replaced before it"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("1 error(s); 1 table asset(s) were replaced before the failure"), std::string::npos) << err;
+    EXPECT_EQ(Temporaries(Out()), std::vector<std::string>{});
+    auto monsters = DbMeta<DbMonster>::Decode(ReadFile(Out() / "Monster"), "Monster").Meta;
+    ASSERT_GE(monsters.size(), 2u);
+    EXPECT_EQ(monsters[1].Resource, "Monster_Owl");
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ void ProbabilitySum(const Sheet<T>& sheet, const std::vector<typename T::Key>& k
 template <typename T>
 void KeysWithoutGaps(const Sheet<T>& sheet, int32_t first, Diagnostics& d) {
     if (!sheet.Readable) return;
+    // The game starts at key `first`; an empty run lacks it without showing a gap.
+    if (sheet.Rows.empty()) {
+        d.Error(sheet.AtEnd(), "no rows; the keys must run from " + std::to_string(first) + " without gaps");
+        return;
+    }
     std::map<int32_t, std::size_t> rowOfKey;
     for (std::size_t i = 0; i < sheet.Rows.size(); ++i) rowOfKey.emplace(sheet.Rows[i].Id, i);
     int32_t expected = first;
@@ -303,7 +308,7 @@ void CheckTexts(const Sources& s, Diagnostics& d) {
     for (Define::Language language : EnumValues<Define::Language>()) {
         const Sheet<DbLanguage>& texts = s.Languages.at(language);
         // A player whose device or setting picks this language could not even reach the start screen.
-        if (!texts.Present) {
+        if (texts.Missing()) {
             d.Error(texts.AtFile(), "missing: the game can be played in " + EnumToText(language) +
                                         " and needs its texts");
             continue;

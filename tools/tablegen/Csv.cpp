@@ -8,6 +8,13 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
 
     std::size_t i = 0;
     int line = 1;
+    // Once the header is read, a finding names the column by its header cell.
+    auto at = [&](int row, int column) -> Location {
+        std::string name;
+        if (!records.empty() && column >= 1 && static_cast<std::size_t>(column) <= records.front().Cells.size())
+            name = records.front().Cells[column - 1];
+        return {file, row, column, name};
+    };
     auto atLineEnd = [&](std::size_t at) {
         return at >= text.size() || text[at] == '\n' || (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n');
     };
@@ -23,7 +30,7 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
                 ++i;
                 while (true) {
                     if (i >= text.size()) {
-                        diagnostics.Error({file, openedAt, cellColumn, ""}, "a quoted cell is never closed");
+                        diagnostics.Error(at(openedAt, cellColumn), "a quoted cell is never closed");
                         return records;
                     }
                     char c = text[i];
@@ -45,13 +52,13 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
                     ++i;
                 }
                 if (!(i >= text.size() || text[i] == ',' || atLineEnd(i))) {
-                    diagnostics.Error({file, line, cellColumn, ""}, "text after the closing quote of a quoted cell");
+                    diagnostics.Error(at(line, cellColumn), "text after the closing quote of a quoted cell");
                     return records;
                 }
             } else {
                 while (i < text.size() && text[i] != ',' && !atLineEnd(i)) {
                     if (text[i] == '"') {
-                        diagnostics.Error({file, line, cellColumn, ""},
+                        diagnostics.Error(at(line, cellColumn),
                                           "a double quote inside an unquoted cell (quote the whole cell and "
                                           "double the quote)");
                         return records;
@@ -75,6 +82,60 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
         if (!allEmpty) records.push_back(std::move(record));
     }
     return records;
+}
+
+namespace {
+
+// The offset of the first byte that does not start a well-formed UTF-8 sequence (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or npos.
+std::size_t FirstNonUtf8(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char b = byte(i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) length = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + length > s.size()) return i;
+        if (byte(i + 1) < low || byte(i + 1) > high) return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+std::string Hex(unsigned char b) {
+    const char* digits = "0123456789ABCDEF";
+    return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
+}
+
+}  // namespace
+
+std::string CellTextProblem(std::string_view cell) {
+    std::size_t nul = cell.find('\0');
+    std::size_t bad = FirstNonUtf8(cell);
+    if (nul != std::string_view::npos && nul < bad)
+        return "a NUL byte at byte " + std::to_string(nul + 1) +
+               " of the cell (saved as UTF-16, or a damaged file?); save the file as UTF-8";
+    if (bad == std::string_view::npos) return "";
+    return "not UTF-8: byte " + std::to_string(bad + 1) + " of the cell is " +
+           Hex(static_cast<unsigned char>(cell[bad])) + " (saved as Latin-1?); save the file as UTF-8";
 }
 
 }  // namespace Tablegen

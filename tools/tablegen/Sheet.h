@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "Cells.h"
 #include "Csv.h"
 #include "Diagnostics.h"
+#include "Files.h"
 
 namespace Tablegen {
 
@@ -20,6 +19,7 @@ struct Sheet {
     std::string RelativePath;  // Workbook/Sheet.csv
     std::string AssetName;
     bool Present = false;      // the file exists
+    std::string FolderError;   // why the workbook folder could not be looked into; reported once per folder
     // The header is right and every row read. Checks about the sheet as a whole (gaps, sums, references into
     // it) need this; rows with bad cells are left out of Rows, and judging the rest would only add noise.
     bool Readable = false;
@@ -43,6 +43,8 @@ struct Sheet {
     Location AtEnd(std::string_view column = "Id") const {
         return {File, LastLine, ColumnNumber(column), std::string(column)};
     }
+    // Neither there nor hidden behind a folder that cannot be read.
+    bool Missing() const { return !Present && FolderError.empty(); }
     bool HasKey(typename T::Key key) const {
         for (const T& r : Rows)
             if (r.Id == key) return true;
@@ -50,22 +52,35 @@ struct Sheet {
     }
 };
 
+// Reads Workbook/Sheet.csv under `sourceDir` into `sheet`. With `rowsRequired`, a sheet with a header and no
+// rows is an error.
 template <typename T>
 void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook, std::string_view sheetName,
-               Sheet<T>& sheet, Diagnostics& diagnostics) {
+               bool rowsRequired, Sheet<T>& sheet, Diagnostics& diagnostics) {
     sheet.RelativePath = std::string(workbook) + "/" + std::string(sheetName) + ".csv";
     std::filesystem::path path = sourceDir / sheet.RelativePath;
     sheet.File = path.generic_string();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    // Anything but "no such file" means the workbook folder itself is in the way (not a folder, no access).
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        sheet.FolderError = ec.message();
+        return;
+    }
+    if (!std::filesystem::exists(status)) return;
     sheet.Present = true;
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        diagnostics.Error(sheet.AtFile(), "cannot be read");
+    std::string text, readError;
+    if (!ReadFileBytes(path, text, readError)) {
+        diagnostics.Error(sheet.AtFile(), "cannot read the file: " + readError);
         return;
     }
     for (char c : text) sheet.LastLine += c == '\n' ? 1 : 0;
+    // Spreadsheet programs offer "Unicode text" next to UTF-8; every cell of such a file would fail below.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        diagnostics.Error({sheet.File, 1, 0, ""}, "the file is UTF-16 (it starts with a UTF-16 byte-order mark); "
+                                                  "save it as UTF-8");
+        return;
+    }
 
     int before = diagnostics.ErrorCount();
     std::vector<CsvRecord> records = ParseCsv(text, sheet.File, diagnostics);
@@ -76,15 +91,55 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
     }
 
     const std::vector<std::string_view> names = DbColumnNames<T>();
+    auto nameOf = [&](std::size_t column) { return column < names.size() ? std::string(names[column]) : ""; };
+
+    // A file saved in a legacy encoding breaks many cells at once; the first few tell the story.
+    constexpr int listedTextProblems = 10;
+    int textProblems = 0;
+    auto cellsAreText = [&](const CsvRecord& record) {
+        bool ok = true;
+        for (std::size_t c = 0; c < record.Cells.size(); ++c) {
+            std::string problem = CellTextProblem(record.Cells[c]);
+            if (problem.empty()) continue;
+            ok = false;
+            if (++textProblems <= listedTextProblems)
+                diagnostics.Error({sheet.File, record.Line, static_cast<int>(c) + 1, nameOf(c)}, problem);
+        }
+        return ok;
+    };
+    auto reportUnlisted = [&] {
+        if (textProblems > listedTextProblems)
+            diagnostics.Error(sheet.AtFile(), std::to_string(textProblems - listedTextProblems) +
+                                                  " more cells are not UTF-8 text (not listed)");
+    };
+
     const CsvRecord& header = records.front();
+    if (!cellsAreText(header)) {
+        reportUnlisted();
+        return;
+    }
     for (std::size_t c = 0; c < std::max(names.size(), header.Cells.size()); ++c) {
-        std::string expected = c < names.size() ? std::string(names[c]) : "";
+        std::string expected = nameOf(c);
         std::string actual = c < header.Cells.size() ? header.Cells[c] : "";
-        if (expected == actual) continue;
-        std::string message = c >= names.size()   ? "unexpected column \"" + actual + "\" after the last column"
-                              : c >= header.Cells.size() ? "column " + expected + " is missing"
-                                                         : "header is \"" + actual + "\", expected " + expected;
+        bool present = c < header.Cells.size();
+        if (present && c < names.size() && expected == actual) continue;
+        std::string message;
+        if (present && actual.empty())
+            // Trailing commas after the last name would make every row look one cell too long.
+            message = c < names.size() ? "the header cell is empty, expected " + expected
+                                       : "an empty header cell after the last column " + std::string(names.back()) +
+                                             " (a trailing comma?); delete the empty columns";
+        else if (c >= names.size())
+            message = "unexpected column \"" + actual + "\" after the last column";
+        else if (!present)
+            message = "column " + expected + " is missing";
+        else
+            message = "header is \"" + actual + "\", expected " + expected;
         diagnostics.Error({sheet.File, header.Line, static_cast<int>(c) + 1, expected}, message);
+        return;
+    }
+    if (records.size() == 1 && rowsRequired) {
+        diagnostics.Error(sheet.AtEnd(), "the sheet has a header but no rows; the game needs this table's rows");
         return;
     }
 
@@ -92,8 +147,10 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
     std::map<typename T::Key, int> firstLine;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
+        if (!cellsAreText(record)) continue;
         if (record.Cells.size() != names.size()) {
-            diagnostics.Error({sheet.File, record.Line, static_cast<int>(std::min(record.Cells.size(), names.size())) + 1, ""},
+            std::size_t column = std::min(record.Cells.size(), names.size());
+            diagnostics.Error({sheet.File, record.Line, static_cast<int>(column) + 1, nameOf(column)},
                               "the row has " + std::to_string(record.Cells.size()) + " cells, the header " +
                                   std::to_string(names.size()));
             continue;
@@ -122,6 +179,7 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
         sheet.Rows.push_back(std::move(row));
         sheet.Lines.push_back(record.Line);
     }
+    reportUnlisted();
     sheet.Readable = diagnostics.ErrorCount() == rowErrorsBefore;
 }
 

@@ -27,7 +27,15 @@ struct Sources {
     const Sheet<T>& Get() const { return std::get<Sheet<T>>(Tables); }
 };
 
-// Reads every sheet that exists under `sourceDir`. Missing sheets are left !Present.
+// Tables a build may ship without rows. The game only looks shop rows up by key, for a purchase or to renew a
+// purchase counter (a counter whose row left both shops is dropped), and no screen lists them yet. Every other
+// table must have rows.
+template <typename T>
+constexpr bool MayBeEmpty =
+    std::is_same_v<T, DbInGameShop> || std::is_same_v<T, DbInAppShop> || std::is_same_v<T, DbShopItem>;
+
+// Reads every sheet that exists under `sourceDir`. Missing sheets are left !Present; a workbook folder that
+// cannot be read is reported once and its sheets are left with FolderError set.
 void ReadSources(const std::filesystem::path& sourceDir, Sources& sources, Diagnostics& diagnostics);
 
 // The rules between rows and tables. Each finding names the cell it is about.

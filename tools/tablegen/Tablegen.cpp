@@ -1,11 +1,11 @@
 #include "Tablegen.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <set>
 #include <string_view>
 
 #include "Data/Utils/DbMeta.h"
+#include "Files.h"
 #include "Sources.h"
 
 namespace Tablegen {
@@ -14,50 +14,93 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool AnyCsv(const fs::path& dir) {
+// Why `dir` cannot be read as a source tree, or empty. A wrong path must fail the build rather than pass with
+// nothing generated: the game would start without tables.
+std::string SourceFolderProblem(const fs::path& dir) {
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return false;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".csv") return true;
-    return false;
+    fs::file_status status = fs::status(dir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return "cannot read the source folder: " + ec.message();
+    if (!fs::exists(status)) return "the source folder does not exist";
+    if (!fs::is_directory(status)) return "the source is not a folder";
+    fs::directory_iterator top(dir, ec);
+    if (ec) return "cannot read the source folder: " + ec.message();
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->path().extension() == ".csv" && it->is_regular_file(typeError)) return "";
+    }
+    return "the source folder holds no table sources (Workbook/Sheet.csv)";
 }
 
 // Sheets that no table reads are most likely a misspelt file name.
 void UnknownSheets(const fs::path& dir, const std::set<std::string>& known, Diagnostics& d) {
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".csv") continue;
-        std::string relative = fs::relative(it->path(), dir).generic_string();
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->path().extension() != ".csv" || !it->is_regular_file(typeError)) continue;
+        std::string relative = fs::relative(it->path(), dir, typeError).generic_string();
         if (!known.count(relative)) d.Warning({it->path().generic_string(), 0, 0, ""}, "no table reads this sheet");
     }
 }
 
-// Returns whether the bytes changed.
-bool WriteIfChanged(const fs::path& path, const std::string& bytes) {
+bool Unchanged(const fs::path& path, const std::string& bytes) {
     std::error_code ec;
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == bytes.size()) {
-        std::ifstream in(path, std::ios::binary);
-        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == bytes) return false;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec) return false;
+    std::string old, error;
+    return ReadFileBytes(path, old, error) && old == bytes;
+}
+
+// Every changed asset goes to a temporary beside its target first, and only when all are written are they renamed
+// into place, so a full disk or a locked file replaces nothing. Returns the number of assets replaced.
+int WriteAssets(const fs::path& outDir, const std::vector<std::pair<std::string, std::string>>& assets,
+                Diagnostics& d) {
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    if (ec) {
+        d.Error({outDir.generic_string(), 0, 0, ""}, "cannot create the output folder: " + ec.message());
+        return 0;
     }
-    // Written beside and renamed, so a failed build never leaves half an asset.
-    fs::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    struct Pending {
+        fs::path Target, Temporary;
+    };
+    std::vector<Pending> pending;
+    auto removeFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < pending.size(); ++i) std::remove(pending[i].Temporary.string().c_str());
+    };
+    for (const auto& [name, bytes] : assets) {
+        fs::path target = outDir / name;
+        if (Unchanged(target, bytes)) continue;
+        fs::path temporary = target;
+        temporary += ".tmp";
+        std::string error;
+        if (!WriteFileBytes(temporary, bytes, error)) {
+            d.Error({temporary.generic_string(), 0, 0, ""}, "cannot write the file: " + error);
+            removeFrom(0);
+            return 0;
+        }
+        pending.push_back({target, temporary});
     }
-    fs::rename(temporary, path);
-    return true;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        fs::rename(pending[i].Temporary, pending[i].Target, ec);
+        if (ec) {
+            d.Error({pending[i].Target.generic_string(), 0, 0, ""},
+                    "cannot replace the asset with " + pending[i].Temporary.filename().string() + ": " + ec.message() +
+                        "; " + std::to_string(i) + " of " + std::to_string(pending.size()) +
+                        " changed assets were replaced before it");
+            removeFrom(i);
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(pending.size());
 }
 
 }  // namespace
 
 Result Run(const fs::path& sourceDir, const fs::path& outDir) {
     Result result;
-    if (!AnyCsv(sourceDir)) {
-        result.NoSources = true;
+    if (std::string problem = SourceFolderProblem(sourceDir); !problem.empty()) {
+        result.Findings.Error({sourceDir.generic_string(), 0, 0, ""}, problem);
         return result;
     }
     auto sources = std::make_unique<Sources>();
@@ -67,7 +110,7 @@ Result Run(const fs::path& sourceDir, const fs::path& outDir) {
     StaticTableList::ForEach([&]<typename T>() {
         const auto& sheet = sources->Get<T>();
         known.insert(sheet.RelativePath);
-        if (!sheet.Present) result.Findings.Error(sheet.AtFile(), "missing: the game loads table " + std::string(T::TableName));
+        if (sheet.Missing()) result.Findings.Error(sheet.AtFile(), "missing: the game loads table " + std::string(T::TableName));
     });
     for (const auto& [language, sheet] : sources->Languages) known.insert(sheet.RelativePath);
     UnknownSheets(sourceDir, known, result.Findings);
@@ -84,8 +127,7 @@ Result Run(const fs::path& sourceDir, const fs::path& outDir) {
     result.AssetsChecked = static_cast<int>(assets.size());
     if (!result.Ok()) return result;
 
-    fs::create_directories(outDir);
-    for (const auto& [name, bytes] : assets) result.AssetsWritten += WriteIfChanged(outDir / name, bytes) ? 1 : 0;
+    result.AssetsWritten = WriteAssets(outDir, assets, result.Findings);
     return result;
 }
 
@@ -112,13 +154,11 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
         err << "tablegen: " << e.what() << '\n';
         return 1;
     }
-    if (result.NoSources) {
-        out << "tablegen: no table sources (*.csv) under " << source.generic_string() << "; nothing generated\n";
-        return 0;
-    }
     result.Findings.Print(err);
     if (!result.Ok()) {
-        err << "tablegen: " << result.Findings.ErrorCount() << " error(s); no table asset was written\n";
+        err << "tablegen: " << result.Findings.ErrorCount() << " error(s); ";
+        if (result.AssetsWritten == 0) err << "no table asset was written\n";
+        else err << result.AssetsWritten << " table asset(s) were replaced before the failure\n";
         return 1;
     }
     out << "tablegen: " << result.AssetsChecked << " table assets checked, " << result.AssetsWritten << " updated in "
