@@ -53,14 +53,19 @@ void World::AwakeAttached(Component* c) {
     SyncEnabled(c);
 }
 
-World::AwakeBatch::AwakeBatch() { ++World::I()._awakeBatches; }
+World::AwakeBatch::AwakeBatch() : _from(World::I()._awaiting.size()) { ++World::I()._awakeBatches; }
+
+// Drops the calls of this batch and of those nested in it; an outer batch keeps its own.
+void World::AwakeBatch::Cancel() {
+    World& w = World::I();
+    if (w._awaiting.size() > _from) w._awaiting.resize(_from);
+}
 
 World::AwakeBatch::~AwakeBatch() {
     World& w = World::I();
     if (--w._awakeBatches > 0) return;
     auto waiting = std::move(w._awaiting);
     w._awaiting.clear();
-    if (_cancelled) return;
     for (auto& ref : waiting)
         if (Component* c = ref.Get(); c && !c->_destroyCalled) w.AwakeAttached(c);
 }

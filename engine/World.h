@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -48,10 +49,10 @@ public:
         ~AwakeBatch();
         AwakeBatch(const AwakeBatch&) = delete;
         AwakeBatch& operator=(const AwakeBatch&) = delete;
-        void Cancel() { _cancelled = true; }
+        void Cancel();
 
     private:
-        bool _cancelled = false;
+        std::size_t _from; // where this batch's waiting calls begin
     };
 
     // Frame phases.

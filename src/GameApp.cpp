@@ -121,9 +121,11 @@ int GameApp::Run() {
         }
     }
 
-    // --pref values go in before anything reads the preferences.
-    Engine::Prefs::Open(dataDir);
+    // --pref values go in before anything reads the preferences; checked before the store is even
+    // opened, since opening a damaged store writes its good entries back.
     try {
+        PrefOverrides::Check(_options.prefs);
+        Engine::Prefs::Open(dataDir);
         PrefOverrides::Apply(_options.prefs);
     } catch (const PrefOverrideError& e) {
         std::fprintf(stderr, "idle-rpg: %s\n", e.what());

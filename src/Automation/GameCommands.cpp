@@ -156,8 +156,12 @@ ScriptCommandSet GameCommands::Create() {
             return {};
         },
         [](const ScriptCommand& c) {
-            // Plays an effect the way the game does, for checking sound by ear or in the state.
-            Manager::Sound().PlayEffect(EnumParse<SoundManager::EffectSound>(c.args[0]));
+            // Plays an effect the way the game does, for checking sound by ear or in the state. The
+            // sound service is reached on "@Sound" directly: the root must not be built early by a script.
+            Engine::GameObject* sound = Engine::GameObject::Find("@Sound");
+            SoundManager* manager = sound ? sound->GetComponent<SoundManager>() : nullptr;
+            if (!manager) throw std::runtime_error("there is no sound service yet");
+            manager->PlayEffect(EnumParse<SoundManager::EffectSound>(c.args[0]));
             return ScriptStep::Next();
         });
     set.Add("state", ScriptCommandSet::Between(0, 1, "state [FILE]"), [](const ScriptCommand& c) {

@@ -5,8 +5,19 @@
 #include "Controller/PlayController.h"
 #include "Controller/QuestController.h"
 #include "Controller/WeaponController.h"
+#include "Controller/ControllerRegistry.h"
+
+namespace {
+bool started = false;
+}
+
+bool ControllerStartup::Started() { return started; }
 
 void ControllerStartup::InitRoot() {
+    // Set first: a constructor below may reach the root, whose start calls this again.
+    if (started) return;
+    started = true;
+    ControllerRegistry::AddReset([] { started = false; });
     WeaponController::I().Init();
     AccessoryController::I().Init();
     PlayController::I().Init();

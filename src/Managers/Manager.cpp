@@ -79,7 +79,7 @@ void Manager::Init() {
     // The rules bind the player's records; a root built before they are loaded (a field opened on
     // its own) runs without them.
     if (PlayerData::IsLoadComplete()) ControllerStartup::InitRoot();
-    else Engine::Log::Warning("root started before the player's records were loaded: the controllers wait");
+    else Engine::Log::Warning("root started before the player's records were loaded: the controllers wait for them");
     // Ads join here when they are built.
     root->LoadTextStyles();
     Engine::Log::Info("root services ready");

@@ -1,5 +1,6 @@
 #include "Scenes/FieldScene.h"
 
+#include "Controller/ControllerStartup.h"
 #include "Controller/LevelController.h"
 #include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
@@ -20,9 +21,11 @@ void FieldScene::Init() {
     BaseScene::Init();
     _sceneType = Define::Scene::Field;
     // The rules need the player's records; without them (a field opened on its own) they wait.
-    // The root, first built just above, brought the controllers in their order.
+    // The root, first built just above, brought the controllers in their order; a root built
+    // earlier, before the records, left them to this point.
     _hasRecords = PlayerData::IsLoadComplete();
     if (_hasRecords) {
+        ControllerStartup::InitRoot();
         LevelController::I().SetFirstStage();
         Manager::Field().Init();
     }

@@ -14,9 +14,13 @@ Engine::Routine Refresh(std::weak_ptr<State> weak) {
     std::shared_ptr<State> state = weak.lock();
     if (!state) co_return;
     // Cleared after the refresh: what the refresh writes itself (a screen marking what it shows as
-    // seen, say) is absorbed, so a refresh never keeps scheduling itself frame after frame.
+    // seen, say) is absorbed, so a refresh never keeps scheduling itself frame after frame. Cleared
+    // also when it throws, so one failed refresh does not silence the screen for good.
+    struct ClearWhenDone {
+        State& S;
+        ~ClearWhenDone() { S.Updating = false; }
+    } clear{*state};
     if (state->Handler) state->Handler();
-    state->Updating = false;
 }
 
 } // namespace

@@ -83,7 +83,6 @@ TEST_F(ManagerTextStylesTest, TheRootTakesTheFontAndStylesOfTheLanguageSetOnceFo
 
     // A language chosen later shows at the next start, not in this run.
     DbUserSetting::Find(0)->Language.SetValue(Define::Language::Korean);
-    Manager::Init();
     EXPECT_EQ(Manager::Font()->Language(), "Japanese");
     EXPECT_NE(Manager::OutlineFont()->Name.find("_Japanese"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -184,6 +185,19 @@ TEST_F(EventsManagerTest, WhatTheRefreshWritesItselfIsAbsorbed) {
     Frames(5);
     EXPECT_EQ(screen->Refreshes, 1);
     // A change from outside after the refresh still refreshes once more.
+    record.Gold.SetValue(2);
+    Frames(2);
+    EXPECT_EQ(screen->Refreshes, 2);
+}
+
+TEST_F(EventsManagerTest, AFailedRefreshDoesNotSilenceTheScreen) {
+    screen->Watch({nullptr, {&record.Gold}, {}});
+    screen->OnRefresh = [this] {
+        if (screen->Refreshes == 1) throw std::runtime_error("a text is missing");
+    };
+    record.Gold.SetValue(1);
+    Frames(1);
+    EXPECT_EQ(screen->Refreshes, 1);
     record.Gold.SetValue(2);
     Frames(2);
     EXPECT_EQ(screen->Refreshes, 2);

@@ -97,8 +97,8 @@ TEST(Music, LoopsAreCalmLengthAndSeamless) {
     EXPECT_THROW(MakeMusic("Boss"), std::invalid_argument);
 }
 
-// In play a hit and a reward chime often start together over the music: the mixer's sum of the
-// music and any two effects starting on the same sample must stay below full scale.
+// In play two hits, or a hit and a reward chime, often start together over the music: the mixer's
+// sum of the music and any two effects starting on the same sample must stay below full scale.
 TEST(Mix, MusicAndTwoEffectsTogetherDoNotClip) {
     std::vector<Buffer> effects;
     for (const std::string& name : EffectNames()) effects.push_back(MakeEffect(name));
@@ -108,7 +108,7 @@ TEST(Mix, MusicAndTwoEffectsTogetherDoNotClip) {
         float worst = 0;
         for (size_t at = 0; at + Samples(0.6f) < m.size(); at += Samples(0.5f))
             for (size_t a = 0; a < effects.size(); ++a)
-                for (size_t b = a + 1; b < effects.size(); ++b) {
+                for (size_t b = a; b < effects.size(); ++b) { // the same effect twice too
                     const size_t n = std::max(effects[a].size(), effects[b].size());
                     for (size_t i = 0; i < n; ++i) {
                         float v = m[at + i];
