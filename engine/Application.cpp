@@ -49,14 +49,14 @@ void Application::Init() {
 }
 
 void Application::Shutdown() {
-    if (_backend) FrameHooks::Run(FramePhase::Shutdown);
-    // Routines still waiting at exit hold their coroutine frames; release them (and their locals)
-    // while everything they may touch is still alive.
     if (_backend) {
+        FrameHooks::Run(FramePhase::Shutdown);
+        // Routines still waiting at exit hold their coroutine frames; release them (and their
+        // locals) while everything they may touch is still alive.
         Routines::KillAll();
         Tweens::KillAll();
+        _backend->Shutdown();
     }
-    if (_backend) _backend->Shutdown();
     _backend.reset();
     if (g_current == this) g_current = nullptr;
 }

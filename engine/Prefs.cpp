@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/Text/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -220,41 +221,6 @@ bool WriteAtomically(const fs::path& path, const std::string& text) {
     return true;
 }
 
-// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false; // cut short
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < Smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 void Changed() {
     auto& s = State();
     s.dirty = true;
@@ -343,7 +309,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     // The file is JSON, which holds only UTF-8: such a value could not be written at all.
-    if (!IsUtf8(value)) {
+    if (!Utf8::IsValid(value)) {
         Log::Error("Prefs: \"" + std::string(key) + "\" not set: the text is not valid UTF-8");
         return;
     }

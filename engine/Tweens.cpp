@@ -99,13 +99,10 @@ struct Registry {
     }
     void KillSlot(Slot* s, bool complete) {
         if (s->Ended) return;
-        if (!complete) {
-            End(s);
-            return;
-        }
         // Ended before it jumps to its end, so a setter that kills it again finds nothing to do
         // and OnComplete runs once.
         End(s);
+        if (!complete) return;
         {
             DepthGuard inside(*this);
             try {

@@ -1,5 +1,7 @@
 #include "Csv.h"
 
+#include "engine/Text/Utf8.h"
+
 namespace Tablegen {
 
 std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, Diagnostics& diagnostics) {
@@ -86,40 +88,6 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
 
 namespace {
 
-// The offset of the first byte that does not start a well-formed UTF-8 sequence (no overlong forms, no
-// surrogates, nothing above U+10FFFF), or npos.
-std::size_t FirstNonUtf8(std::string_view s) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = byte(i);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) length = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + length > s.size()) return i;
-        if (byte(i + 1) < low || byte(i + 1) > high) return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return i;
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
 std::string Hex(unsigned char b) {
     const char* digits = "0123456789ABCDEF";
     return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
@@ -129,7 +97,7 @@ std::string Hex(unsigned char b) {
 
 std::string CellTextProblem(std::string_view cell) {
     std::size_t nul = cell.find('\0');
-    std::size_t bad = FirstNonUtf8(cell);
+    std::size_t bad = Engine::Utf8::FirstInvalid(cell);
     if (nul != std::string_view::npos && nul < bad)
         return "a NUL byte at byte " + std::to_string(nul + 1) +
                " of the cell (saved as UTF-16, or a damaged file?); save the file as UTF-8";
