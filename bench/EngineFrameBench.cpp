@@ -1,8 +1,8 @@
 // Cost of one headless frame of the engine core with a field-sized world.
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Routines.h"
-#include "engine/Tweens.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Routines.h"
+#include "engine/Tweens/Tweens.h"
 
 #include <benchmark/benchmark.h>
 

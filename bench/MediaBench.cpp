@@ -1,9 +1,9 @@
 // Costs of the media layer: text layout and rendering, the rendered-text cache, drawing.
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
-#include "engine/Graphics/SdlRenderer.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Graphics/Texture.h"
@@ -11,7 +11,7 @@
 #include "engine/Text/LineBreaker.h"
 #include "engine/Text/TextCache.h"
 #include "engine/Text/TextRenderer.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

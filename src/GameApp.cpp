@@ -18,15 +18,15 @@
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/PrefOverrides.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
+#include "engine/Core/Log.h"
+#include "engine/System/Prefs.h"
+#include "engine/Core/Random.h"
 #include "engine/Resources/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "engine/Audio/AudioClip.h"
 
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"

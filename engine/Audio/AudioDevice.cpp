@@ -2,8 +2,8 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/FrameHooks.h"
-#include "engine/Log.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

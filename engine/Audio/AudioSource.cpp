@@ -2,7 +2,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 
 #include <SDL_mixer.h>
 

@@ -1,8 +1,8 @@
 #include "engine/Graphics/Camera.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Rect.h"
-#include "engine/Vec2.h"
-#include "engine/Vec3.h"
+#include "engine/Core/Color.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Rect.h"
+#include "engine/Core/Vec2.h"
+#include "engine/Core/Vec3.h"
 
 namespace Engine {
 

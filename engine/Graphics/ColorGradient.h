@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/Core/Color.h"
 
 #include <memory>
 #include <optional>

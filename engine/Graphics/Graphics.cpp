@@ -1,14 +1,14 @@
 #include "engine/Graphics/Graphics.h"
 
-#include "engine/Application.h"
-#include "engine/FrameHooks.h"
-#include "engine/GameObject.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Renderer.h"
-#include "engine/Graphics/SdlRenderer.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Log.h"
-#include "engine/SdlRenderBackend.h"
+#include "engine/Core/Log.h"
+#include "engine/Backends/Sdl/SdlRenderBackend.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vec2.h"
+#include "engine/Core/Vec2.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "engine/Graphics/Renderer.h"
 
-#include "engine/Graphics/NullRenderer.h"
+#include "engine/Backends/Headless/NullRenderer.h"
 
 namespace Engine {
 

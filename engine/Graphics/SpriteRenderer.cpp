@@ -1,13 +1,13 @@
 #include "engine/Graphics/SpriteRenderer.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/Texture.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/Core/Color.h"
+#include "engine/Core/Component.h"
 #include "engine/Graphics/BlendMode.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 #include <functional>
 #include <string>

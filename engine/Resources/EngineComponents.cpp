@@ -2,7 +2,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Sprite.h"

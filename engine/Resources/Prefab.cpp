@@ -1,13 +1,13 @@
 #include "engine/Resources/Prefab.h"
 
-#include "engine/World.h"
+#include "engine/Core/World.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 #include <nlohmann/json.hpp>
 

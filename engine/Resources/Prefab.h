@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Resources/PrefabProperties.h"
-#include "engine/Vec3.h"
+#include "engine/Core/Vec3.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Vec2.h"
-#include "engine/Vec3.h"
+#include "engine/Core/Color.h"
+#include "engine/Core/Vec2.h"
+#include "engine/Core/Vec3.h"
 
 #include <memory>
 #include <string>

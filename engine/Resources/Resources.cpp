@@ -1,7 +1,7 @@
 #include "engine/Resources/Resources.h"
 
 #include "engine/Graphics/Atlas.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 #include <map>
 #include <set>

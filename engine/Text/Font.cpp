@@ -1,6 +1,6 @@
 #include "engine/Text/Font.h"
 
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Text/FontLocator.h"
 #include "engine/Text/TextLanguage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Vec2.h"
+#include "engine/Core/Color.h"
+#include "engine/Core/Vec2.h"
 
 #include <filesystem>
 #include <memory>

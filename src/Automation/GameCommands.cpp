@@ -7,10 +7,10 @@
 #include "Managers/Manager.h"
 #include "UIBases/UI_EventHandler.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
-#include "engine/Input.h"
+#include "engine/Input/Input.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -17,7 +17,7 @@
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/Enums/FullGradeType.h"
 #include "Services/GameServices.h"
-#include "engine/Random.h"
+#include "engine/Core/Random.h"
 
 // The rules the weapon and accessory collections share: copies from summons and drops, growth,
 // awakening, merging five copies into the next full grade, and the first acquisition. Self names

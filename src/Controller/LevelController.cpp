@@ -30,7 +30,7 @@
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "Services/GameServices.h"
-#include "engine/Random.h"
+#include "engine/Core/Random.h"
 
 namespace {
 

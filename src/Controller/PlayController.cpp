@@ -11,7 +11,7 @@
 #include "Data/DbUser/DbUserPlay.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "engine/Routines.h"
+#include "engine/Core/Routines.h"
 
 namespace {
 

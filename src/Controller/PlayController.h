@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Controller/Utils/Controller.h"
-#include "engine/Routine.h"
+#include "engine/Core/Routine.h"
 
 class DbUserPlay;
 

@@ -9,7 +9,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "engine/Prefs.h"
+#include "engine/System/Prefs.h"
 
 using Engine::Prefs;
 

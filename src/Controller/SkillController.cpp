@@ -11,7 +11,7 @@
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbSummon/DbSummonSkillProbability.h"
 #include "Data/DbUser/DbUserSkill.h"
-#include "engine/Random.h"
+#include "engine/Core/Random.h"
 
 SkillController::SkillController() {
     DbUserSkill::ForEach([](DbUserSkill& skill) {

@@ -11,7 +11,7 @@
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/DbUser/DbUserWeapon.h"
-#include "engine/Random.h"
+#include "engine/Core/Random.h"
 
 using ControllerMath::Product32;
 using ControllerMath::Sum32;

@@ -14,8 +14,8 @@
 #include "Managers/Game/FieldManager.h"
 #include "UIBases/UIManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"

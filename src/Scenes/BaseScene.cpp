@@ -3,7 +3,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 void BaseScene::Init() {
     // Every scene needs a pointer-event system. Asking the root for it is also what builds the

@@ -2,7 +2,7 @@
 
 #include "Utils/Define.h"
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 
 // One per scene, on the scene's own object.
 class BaseScene : public Engine::Component {

@@ -9,10 +9,10 @@
 #include "Managers/Manager.h"
 #include "UIs/Etc/UI_Fade.h"
 
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Routines.h"
+#include "engine/Core/Routines.h"
 
 void FieldScene::Init() {
     // The field starts black and fades to clear.

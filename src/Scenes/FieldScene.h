@@ -2,7 +2,7 @@
 
 #include "Scenes/BaseScene.h"
 
-#include "engine/Routine.h"
+#include "engine/Core/Routine.h"
 
 // The battle scene: builds the field, the player, the camera and the HUD.
 class FieldScene : public BaseScene {

@@ -6,11 +6,11 @@
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 namespace {
 

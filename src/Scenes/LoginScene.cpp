@@ -7,8 +7,8 @@
 #include "Data/Utils/StaticTables.h"
 #include "UIs/Etc/UI_Login.h"
 
-#include "engine/Log.h"
-#include "engine/Routines.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Routines.h"
 
 void LoginScene::Init() {
     Engine::Log::Info("login scene started");

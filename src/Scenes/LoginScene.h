@@ -2,7 +2,7 @@
 
 #include "Scenes/BaseScene.h"
 
-#include "engine/Routine.h"
+#include "engine/Core/Routine.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "UIBases/UI_Popup.h"
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 
 #include <string>
 #include <typeinfo>

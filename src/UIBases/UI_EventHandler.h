@@ -2,8 +2,8 @@
 
 #include "UIBases/UIPointerEvent.h"
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 
 // Turns pointer notifications on a UI element into click, down and up callbacks.
 class UI_EventHandler : public Engine::Component {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 
 // A screen opened on top of the others; closed strictly from the top.
 class UI_Popup : public Engine::Component {

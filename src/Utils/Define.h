@@ -5,9 +5,9 @@
 
 #include "Data/Enums/EnumTraits.h"
 
-#include "engine/Color.h"
-#include "engine/Vec2.h"
-#include "engine/Vec3.h"
+#include "engine/Core/Color.h"
+#include "engine/Core/Vec2.h"
+#include "engine/Core/Vec3.h"
 
 namespace Engine {
 struct ColorGradient;

@@ -1,8 +1,8 @@
 #include "Utils/EventsManager.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Routines.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Routines.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "Data/Utils/DbField.h"
 #include "Data/Utils/DbUserModel.h"
 
-#include "engine/Ref.h"
+#include "engine/Core/Ref.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "Utils/Define.h"
 #include "Utils/Util.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 
 // Shorthands written as free functions over scene objects.
 class Extension {

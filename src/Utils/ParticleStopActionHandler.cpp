@@ -3,10 +3,10 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/PrefabProperties.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 void ParticleStopActionHandler::Register() {
     Engine::ComponentRegistry::Register("ParticleStopActionHandler", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {

@@ -2,7 +2,7 @@
 
 #include "Data/Enums/EnumTraits.h"
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "Data/Enums/SettingType.h"
 #include "Utils/Define.h"
 
-#include "engine/Prefs.h"
+#include "engine/System/Prefs.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Resources/ComponentRegistry.h"

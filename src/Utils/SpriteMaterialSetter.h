@@ -2,9 +2,9 @@
 
 #include "Data/Enums/EnumTraits.h"
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/Core/Color.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/Time.h"
 
 #include <gtest/gtest.h>
 

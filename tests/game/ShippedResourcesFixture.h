@@ -2,7 +2,7 @@
 
 #include "game/GameFixture.h"
 
-#include "engine/Prefs.h"
+#include "engine/System/Prefs.h"
 #include "engine/Resources/Resources.h"
 
 // A fresh engine reading the shipped assets and the build's generated ones, with in-memory

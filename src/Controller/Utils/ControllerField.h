@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Event.h"
+#include "engine/Core/Event.h"
 
 template <typename T = void>
 class ControllerField;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/Core/Random.h"
 
 // A summon's weighted draw: a number in [0, 10000), then the table rows in key order with a running
 // sum of their weights; the first row whose sum passes the number wins. A table whose weights add to

@@ -1,7 +1,7 @@
 #include "Data/DbEquipment/DbSkill.h"
 
 #include "Data/DbString/DbLanguage.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 void DbSkill::Load() {
     DbModel::Load();

@@ -1,6 +1,6 @@
 #include "Data/DbShop/DbShopItem.h"
 
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 void DbShopItem::Load() {
     DbModel::Load();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/SystemLocale.h"
+#include "engine/Core/Log.h"
+#include "engine/System/Prefs.h"
+#include "engine/System/SystemLocale.h"
 
 using Engine::Prefs;
 

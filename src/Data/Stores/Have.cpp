@@ -5,7 +5,7 @@
 
 #include "Data/Enums/QuestCycleType.h"
 #include "Data/Stores/SnapshotJson.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 namespace Stores {
 

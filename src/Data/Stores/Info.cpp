@@ -6,7 +6,7 @@
 #include "Data/DbShop/DbInGameShop.h"
 #include "Data/Enums/RenewalType.h"
 #include "Data/Stores/SnapshotJson.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 namespace Stores {
 

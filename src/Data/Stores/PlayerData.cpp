@@ -10,7 +10,7 @@
 #include "Data/Stores/Have.h"
 #include "Data/Stores/Info.h"
 #include "Data/Stores/SnapshotError.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 namespace {
 

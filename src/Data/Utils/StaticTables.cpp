@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "Data/Utils/StaticTableList.h"
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 
 void StaticTables::LoadAll() {
     StaticTableList::ForEach([]<typename T>() {

@@ -2,7 +2,7 @@
 
 #include "Utils/Define.h"
 
-#include "engine/Event.h"
+#include "engine/Core/Event.h"
 
 // Back key and pointer polling outside the UI.
 class InputManager {

@@ -2,9 +2,9 @@
 
 #include "Managers/Base/Poolable.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Resources/Prefab.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 void Pool::Init(std::shared_ptr<const Engine::Prefab> source, int count) {
     _original = std::move(source);

@@ -3,10 +3,10 @@
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/Poolable.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 #include <stdexcept>
 #include <vector>

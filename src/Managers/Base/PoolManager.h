@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/Core/Ref.h"
 
 #include <map>
 #include <memory>

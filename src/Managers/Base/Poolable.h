@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 
 // Marks a template whose copies are reused through a pool instead of being created and
 // destroyed each time. IsUsing is true while a copy is handed out.

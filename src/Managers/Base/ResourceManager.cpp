@@ -5,10 +5,10 @@
 #include "Managers/Manager.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Resources/Prefab.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 ResourceManager::ResourceManager() { RegisterComponents(); }
 

@@ -4,7 +4,7 @@
 #include "Managers/Manager.h"
 #include "Scenes/BaseScene.h"
 
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 BaseScene* SceneManagerEx::CurrentScene() const { return Engine::FindObjectOfType<BaseScene>(); }
 

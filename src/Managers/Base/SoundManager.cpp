@@ -5,9 +5,9 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Tweens.h"
+#include "engine/Tweens/Tweens.h"
 
 #include <algorithm>
 #include <string>

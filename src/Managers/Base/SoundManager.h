@@ -6,9 +6,9 @@
 
 #include "Data/Enums/EnumTraits.h"
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/TweenHandle.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
+#include "engine/Tweens/TweenHandle.h"
 
 namespace Engine {
 class AudioClip;

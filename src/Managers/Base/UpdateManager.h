@@ -2,7 +2,7 @@
 
 #include "Managers/Base/IUpdateable.h"
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 
 #include <vector>
 

@@ -5,9 +5,9 @@
 
 #include "Controller/Utils/ControllerField.h"
 #include "Utils/Define.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routines.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/Routines.h"
 
 // The battle field: where the player fights (the field or a dungeon, and which dungeon stage) and
 // the end of an attempt (game over), and the background map. Monsters, the fade and the player join

@@ -1,9 +1,9 @@
 #include "UIs/Etc/UI_Fade.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/ScreenDraw.h"
-#include "engine/Ref.h"
-#include "engine/Tweens.h"
+#include "engine/Core/Ref.h"
+#include "engine/Tweens/Tweens.h"
 
 // The overlay itself comes with OnEnable; a new fade replaces one under way.
 void UI_Fade::Init() { Engine::Tweens::Kill(_tween); }

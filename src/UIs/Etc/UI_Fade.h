@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 #include "engine/Graphics/Graphics.h"
-#include "engine/TweenHandle.h"
+#include "engine/Tweens/TweenHandle.h"
 
 #include <functional>
 

@@ -4,10 +4,10 @@
 #include "UIBases/UI_EventHandler.h"
 #include "UIs/Etc/UI_Fade.h"
 
-#include "engine/Log.h"
+#include "engine/Core/Log.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 UI_Login* UI_Login::_instance = nullptr;
 

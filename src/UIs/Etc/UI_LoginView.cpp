@@ -7,15 +7,15 @@
 
 #include "engine/Graphics/ScreenDraw.h"
 #include "engine/Graphics/Sprite.h"
-#include "engine/Prefs.h"
+#include "engine/System/Prefs.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
-#include "engine/SystemLocale.h"
+#include "engine/System/SystemLocale.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
 #include "engine/Text/TextStyle.h"
-#include "engine/Time.h"
+#include "engine/Core/Time.h"
 
 #include <algorithm>
 #include <cmath>

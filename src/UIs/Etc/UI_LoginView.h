@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Core/Component.h"
 #include "engine/Graphics/Graphics.h"
 
 #include <map>

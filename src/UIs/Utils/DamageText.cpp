@@ -7,7 +7,7 @@
 #include "Utils/Define.h"
 #include "Utils/NumberFormat.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/ScreenDraw.h"
@@ -15,8 +15,8 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

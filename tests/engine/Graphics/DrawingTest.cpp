@@ -2,12 +2,12 @@
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
-#include "engine/FrameHooks.h"
+#include "engine/Core/FrameHooks.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/ScreenDraw.h"
-#include "engine/Graphics/SdlRenderer.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Graphics/Texture.h"
@@ -17,7 +17,7 @@
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
 #include "engine/Text/TextRenderer.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
-#include "engine/Graphics/NullRenderer.h"
-#include "engine/Graphics/SdlRenderer.h"
+#include "engine/Backends/Headless/NullRenderer.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Texture.h"
 
 #include <gtest/gtest.h>

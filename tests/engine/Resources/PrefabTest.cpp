@@ -11,7 +11,7 @@
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Transform.h"
+#include "engine/Core/Transform.h"
 
 using namespace Engine;
 

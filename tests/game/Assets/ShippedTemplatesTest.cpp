@@ -2,7 +2,7 @@
 
 #include "Utils/ShellComponents.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
 

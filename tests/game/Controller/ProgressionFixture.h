@@ -33,8 +33,8 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
+#include "engine/Core/Application.h"
+#include "engine/Core/Random.h"
 
 // Keeps every popup it was asked for, with the gold held at each clear.
 class RecordingStageResults : public StageResultPort {

@@ -10,8 +10,8 @@
 #include "Controller/ControllerRegistry.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserSetting.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/Core/Log.h"
+#include "engine/System/Prefs.h"
 
 using Engine::Prefs;
 

@@ -2,7 +2,7 @@
 #include "Controller/LevelPointController.h"
 #include "Controller/StatController.h"
 #include "Controller/TotalStatController.h"
-#include "engine/Random.h"
+#include "engine/Core/Random.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Utils/DbLoadChecker.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/SystemLocale.h"
+#include "engine/Core/Log.h"
+#include "engine/System/Prefs.h"
+#include "engine/System/SystemLocale.h"
 
 namespace fs = std::filesystem;
 using Engine::Prefs;

@@ -18,8 +18,8 @@
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/DbMeta.h"
 #include "Data/Utils/TableAssets.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/Core/Log.h"
+#include "engine/System/Prefs.h"
 
 // Small static tables for the player records: three weapons, two accessories, two skills, one
 // quest of each cycle, shop items of every renewal kind, and a language asset per language in a

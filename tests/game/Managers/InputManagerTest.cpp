@@ -5,7 +5,7 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Quit.h"
 
-#include "engine/Input.h"
+#include "engine/Input/Input.h"
 
 #include <string>
 #include <vector>

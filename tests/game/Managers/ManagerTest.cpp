@@ -5,10 +5,10 @@
 #include "Managers/Base/UpdateManager.h"
 #include "Managers/Manager.h"
 
-#include "engine/GameObject.h"
-#include "engine/Prefs.h"
+#include "engine/Core/GameObject.h"
+#include "engine/System/Prefs.h"
 #include "engine/Resources/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"
 

@@ -2,7 +2,7 @@
 
 #include "Managers/Base/UpdateManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 #include <functional>
 #include <string>

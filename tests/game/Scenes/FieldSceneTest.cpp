@@ -4,8 +4,8 @@
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 
 TEST_F(GameTest, FieldSceneBuildsTheRootAndCountsPlayTimeOncePerSecond) {
     GameScenes::Register();

@@ -7,9 +7,9 @@
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/SceneManager.h"
 
 #include <filesystem>
 

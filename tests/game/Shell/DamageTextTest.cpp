@@ -9,7 +9,7 @@
 #include "Utils/Define.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/Graphics.h"

@@ -9,7 +9,7 @@
 #include "Utils/ShellComponents.h"
 #include "Utils/SpriteMaterialSetter.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/ResourceError.h"

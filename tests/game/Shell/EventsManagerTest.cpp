@@ -2,7 +2,7 @@
 
 #include "Utils/EventsManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 #include <memory>
 #include <stdexcept>

@@ -5,8 +5,8 @@
 #include "UIs/Etc/UI_Fade.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/ScreenDraw.h"
 #include "engine/Resources/Prefab.h"

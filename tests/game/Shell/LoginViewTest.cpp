@@ -7,13 +7,13 @@
 #include "Utils/Define.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
-#include "engine/Prefs.h"
+#include "engine/System/Prefs.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/SystemLocale.h"
+#include "engine/System/SystemLocale.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/FontLocator.h"
 

@@ -7,10 +7,10 @@
 #include "Managers/Manager.h"
 #include "Data/Enums/GradeType.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Resources/Prefab.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/SceneManager.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 
 #include "Data/DbUser/DbUserSetting.h"
 
-#include "engine/Prefs.h"
+#include "engine/System/Prefs.h"
 
 #include <gtest/gtest.h>
 

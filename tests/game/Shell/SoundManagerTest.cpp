@@ -9,9 +9,9 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
+#include "engine/Core/GameObject.h"
+#include "engine/System/Prefs.h"
+#include "engine/Core/SceneManager.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "Utils/MyVector.h"
 #include "Utils/Util.h"
 
-#include "engine/GameObject.h"
+#include "engine/Core/GameObject.h"
 
 namespace {
 

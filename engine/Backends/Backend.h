@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Core/AppConfig.h"
+#include "engine/Input/Input.h"
+#include "engine/Graphics/RenderBackend.h"
+
+namespace Engine {
+
+// The platform under the engine: events in, frames out.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Throws std::runtime_error when the platform cannot be set up.
+    virtual void Init(const AppConfig& config) = 0;
+    virtual void Shutdown() = 0;
+    // Gathers what happened since the last poll. Returns true when the user asked to quit.
+    virtual bool Poll(Input::DeviceState& device) = 0;
+    virtual RenderBackend& Renderer() = 0;
+    virtual bool Headless() const = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+#include "engine/Backends/Headless/HeadlessBackend.h"
+
+namespace Engine {
+
+void HeadlessBackend::Init(const AppConfig& config) {
+    _renderer = std::make_unique<NullRenderBackend>(config.ReferenceWidth, config.ReferenceHeight);
+}
+
+bool HeadlessBackend::Poll(Input::DeviceState& device) {
+    device = Input::DeviceState{};
+    return false;
+}
+
+} // namespace Engine

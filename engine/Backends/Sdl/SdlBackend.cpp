@@ -1,0 +1,148 @@
+#include "engine/Backends/Sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+void SdlBackend::Init(const AppConfig& config) {
+    _config = config;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    _ownsVideo = true;
+
+    int height = config.WindowHeight;
+    if (height <= 0) {
+        height = 1000;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            height = std::min(height, static_cast<int>(usable.h * 0.9));
+        }
+    }
+    height = std::max(height, 200);
+    int width = static_cast<int>(std::lround(static_cast<double>(height) * config.ReferenceWidth / config.ReferenceHeight));
+
+    _window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!_window) {
+        std::string error = SDL_GetError();
+        Shutdown();
+        throw std::runtime_error("cannot open the window: " + error);
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        std::string error = SDL_GetError();
+        Shutdown();
+        throw std::runtime_error("cannot create a renderer: " + error);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _render = std::make_unique<SdlRenderBackend>(_window, _renderer, config.ReferenceWidth, config.ReferenceHeight);
+}
+
+void SdlBackend::Shutdown() {
+    _render.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    if (_window) SDL_DestroyWindow(_window);
+    _window = nullptr;
+    if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    _ownsVideo = false;
+    _mouseHeld = false;
+    _fingerActive = false;
+}
+
+void SdlBackend::WindowSize(int& width, int& height) const {
+    width = 0;
+    height = 0;
+    if (_window) SDL_GetWindowSize(_window, &width, &height);
+}
+
+Vec2 SdlBackend::ToReference(Vec2 window) const {
+    int w = 0;
+    int h = 0;
+    WindowSize(w, h);
+    return Letterbox::Fit(w, h, _config.ReferenceWidth, _config.ReferenceHeight).WindowToReference(window);
+}
+
+bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
+    bool quit = false;
+    auto place = [&](Vec2 windowPos) {
+        device.PointerPosition = ToReference(windowPos);
+        device.PointerMoved = true;
+    };
+    auto fingerPos = [&](float nx, float ny) {
+        int w = 0;
+        int h = 0;
+        WindowSize(w, h);
+        return Vec2{nx * static_cast<float>(w), ny * static_cast<float>(h)};
+    };
+    switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+        break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+            device.BackPresses += 1;
+        }
+        break;
+    // Touches are handled as fingers below; skip the mouse events SDL makes from them.
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            _mouseHeld = true;
+            device.PointerPressed = true;
+            place({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            _mouseHeld = false;
+            place({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) place({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+    case SDL_FINGERDOWN:
+        if (!_fingerActive) {
+            _fingerActive = true;
+            _finger = e.tfinger.fingerId;
+            device.PointerPressed = true;
+            place(fingerPos(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+    case SDL_FINGERUP:
+        if (_fingerActive && e.tfinger.fingerId == _finger) {
+            _fingerActive = false;
+            place(fingerPos(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (_fingerActive && e.tfinger.fingerId == _finger) place(fingerPos(e.tfinger.x, e.tfinger.y));
+        break;
+    default: break;
+    }
+    device.PointerHeld = _mouseHeld || _fingerActive;
+    return quit;
+}
+
+bool SdlBackend::Poll(Input::DeviceState& device) {
+    device = Input::DeviceState{};
+    device.PointerHeld = _mouseHeld || _fingerActive;
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (HandleEvent(e, device)) quit = true;
+    }
+    return quit;
+}
+
+} // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/Core/Application.h"
+
+#include "engine/Core/FrameHooks.h"
+#include "engine/Backends/Headless/HeadlessBackend.h"
+#include "engine/Input/Input.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Routines.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Core/Time.h"
+#include "engine/Tweens/Tweens.h"
+#include "engine/Core/World.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+Application* g_current = nullptr;
+bool g_quit = false;
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+} // namespace
+
+Application::Application(AppConfig config)
+    : _config(std::move(config)),
+      _clock(_config.Headless ? Clock::Fixed(_config.FixedStep) : Clock::Real(_config.MaxDeltaTime)) {}
+
+Application::~Application() { Shutdown(); }
+
+void Application::Init() {
+    if (_backend) return;
+    std::unique_ptr<Backend> backend;
+    if (_config.Headless) {
+        backend = std::make_unique<HeadlessBackend>();
+    } else {
+        backend = std::make_unique<SdlBackend>();
+    }
+    backend->Init(_config);
+    _backend = std::move(backend);
+    g_current = this;
+}
+
+void Application::Shutdown() {
+    if (_backend) {
+        FrameHooks::Run(FramePhase::Shutdown);
+        // Routines still waiting at exit hold their coroutine frames; release them (and their
+        // locals) while everything they may touch is still alive.
+        Routines::KillAll();
+        Tweens::KillAll();
+        _backend->Shutdown();
+    }
+    _backend.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+Backend& Application::GetBackend() {
+    if (!_backend) throw std::logic_error("Application::Init has not run");
+    return *_backend;
+}
+
+RenderBackend& Application::Renderer() { return GetBackend().Renderer(); }
+
+void Application::SetFixedStep(double step) {
+    _config.FixedStep = step;
+    if (_clock.IsFixed()) _clock = Clock::Fixed(step);
+}
+
+void Application::RunFrame() {
+    if (!_backend) Init();
+    auto frameStart = std::chrono::steady_clock::now();
+    World& world = World::I();
+
+    FrameHooks::Run(FramePhase::BeforeFrame);
+    Time::Advance(_clock.NextStep());
+    SceneManager::ProcessPendingLoad();
+
+    Input::DeviceState device;
+    if (_backend->Poll(device)) RequestQuit();
+    Input::Poll(device);
+    FrameHooks::Run(FramePhase::AfterInput);
+
+    world.RunStartAndUpdate();
+    FrameHooks::Run(FramePhase::AfterUpdate);
+    Routines::Tick();
+    Tweens::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    FrameHooks::Run(FramePhase::AfterTweens);
+    world.RunLateUpdate();
+    FrameHooks::Run(FramePhase::AfterLateUpdate);
+
+    RenderBackend& render = _backend->Renderer();
+    render.BeginFrame();
+    FrameHooks::Run(FramePhase::Draw);
+    render.EndFrame();
+
+    world.ProcessDestroys();
+    SceneManager::ProcessPendingLoad();
+    FrameHooks::Run(FramePhase::EndOfFrame);
+
+    if (!_config.Headless && _config.TargetFps > 0) {
+        auto budget = std::chrono::duration<double>(1.0 / _config.TargetFps);
+        auto spent = std::chrono::steady_clock::now() - frameStart;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+}
+
+void Application::Run(std::function<bool()> beforeFrame) {
+    if (!_backend) Init();
+    while (!QuitRequested()) {
+        if (beforeFrame && !beforeFrame()) break;
+        RunFrame();
+    }
+}
+
+void Application::RequestQuit() { g_quit = true; }
+bool Application::QuitRequested() { return g_quit; }
+Application* Application::Current() { return g_current; }
+
+bool Application::HasDisplay() {
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) {
+        std::string d = driver;
+        if (d == "offscreen" || d == "dummy") return false;
+    }
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
+}
+
+void ResetForTests() {
+    World::I().Clear();
+    Routines::KillAll();
+    Tweens::KillAll();
+    SceneManager::Reset();
+    Time::Reset();
+    Input::Reset();
+    Random::Seed(Random::DefaultSeed);
+    g_quit = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Core/AppConfig.h"
+#include "engine/Backends/Backend.h"
+#include "engine/Core/Clock.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+// Owns the backend and the clock and runs frames. One at a time per process.
+//
+//     Engine::Application app({.Headless = true});
+//     app.Init();
+//     Engine::SceneManager::LoadScene("Login");
+//     app.Run([] { return Engine::Time::Now() < 10.0f; });
+class Application {
+public:
+    explicit Application(AppConfig config = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the backend (a window, or nothing headless). Throws std::runtime_error when the
+    // window cannot be opened.
+    void Init();
+    // One whole frame (Init first if needed).
+    void RunFrame();
+    // Frames until a quit is asked for or beforeFrame (called before each frame) returns false.
+    void Run(std::function<bool()> beforeFrame = nullptr);
+    // Closes the backend. The world is left as it is (see ResetForTests).
+    void Shutdown();
+
+    const AppConfig& Config() const { return _config; }
+    bool Initialized() const { return _backend != nullptr; }
+    Backend& GetBackend();
+    RenderBackend& Renderer();
+    // Set the next frame's step (headless; tests and automation that need longer frames).
+    void SetFixedStep(double step);
+
+    static void RequestQuit();
+    static bool QuitRequested();
+    // A window can be opened here: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names
+    // a real driver.
+    static bool HasDisplay();
+    // The application running frames, if any.
+    static Application* Current();
+
+private:
+    AppConfig _config;
+    std::unique_ptr<Backend> _backend;
+    Clock _clock;
+};
+
+// A fresh engine: destroys every object (with OnDisable/OnDestroy), forgets every scene
+// registration, kills every routine and tween, resets time, input, random seed and the quit
+// request. Frame hooks stay. Never call it inside a frame.
+void ResetForTests();
+
+} // namespace Engine

@@ -1,0 +1,277 @@
+#include "engine/Core/World.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Routines.h"
+#include "engine/Tweens/Tweens.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Engine {
+
+World& World::I() {
+    static World world;
+    return world;
+}
+
+void World::Guard(Component* component, const char* phase, void (*call)(Component*)) {
+    try {
+        call(component);
+    } catch (const std::exception& e) {
+        Log::Error(std::string(phase) + " of " + component->TypeName() + " on \"" + component->Owner()->Name() +
+                   "\" failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(phase) + " of " + component->TypeName() + " on \"" + component->Owner()->Name() +
+                   "\" failed with an unknown exception");
+    }
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+    GameObject* obj = owned.get();
+    _objects.emplace(obj, std::move(owned));
+    RegisterComponent(obj->_transform);
+    if (parent) {
+        obj->_transform->_parent = parent->_transform;
+        parent->_transform->_children.push_back(obj->_transform);
+    } else {
+        _roots.push_back(obj);
+    }
+    return obj;
+}
+
+void World::RegisterComponent(Component* component) { _components.push_back(component); }
+
+void World::AwakeAttached(Component* c) {
+    if (_awakeBatches > 0) {
+        _awaiting.emplace_back(c);
+        return;
+    }
+    c->_awakeCalled = true;
+    Guard(c, "Awake", [](Component* x) { x->Awake(); });
+    SyncEnabled(c);
+}
+
+World::AwakeBatch::AwakeBatch() : _from(World::I()._awaiting.size()) { ++World::I()._awakeBatches; }
+
+// Drops the calls of this batch and of those nested in it; an outer batch keeps its own.
+void World::AwakeBatch::Cancel() {
+    World& w = World::I();
+    if (w._awaiting.size() > _from) w._awaiting.resize(_from);
+}
+
+World::AwakeBatch::~AwakeBatch() {
+    World& w = World::I();
+    if (--w._awakeBatches > 0) return;
+    auto waiting = std::move(w._awaiting);
+    w._awaiting.clear();
+    for (auto& ref : waiting)
+        if (Component* c = ref.Get(); c && !c->_destroyCalled) w.AwakeAttached(c);
+}
+
+void World::SyncEnabled(Component* c) {
+    if (c->_destroyCalled || !c->_receivesFrameCalls || !c->_awakeCalled) return;
+    bool want = c->IsActiveAndEnabled();
+    if (want == c->_enableCalled) return;
+    c->_enableCalled = want;
+    if (want) {
+        Guard(c, "OnEnable", [](Component* x) { x->OnEnable(); });
+    } else {
+        Guard(c, "OnDisable", [](Component* x) { x->OnDisable(); });
+    }
+}
+
+void World::RefreshActivation(GameObject* obj) {
+    // Collect first: handlers may change the tree; each component is then brought up to date
+    // against the state at the moment it is reached, so nested changes never double a call.
+    std::vector<Ref<Component>> comps;
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        for (auto& c : g->_components) comps.emplace_back(c.get());
+        auto& children = g->_transform->_children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->Owner());
+    }
+    for (auto& ref : comps) {
+        if (Component* c = ref.Get()) SyncEnabled(c);
+    }
+}
+
+std::vector<Component*> World::TakeSnapshot() {
+    // The buffer is moved out while in use, so a nested pass simply gets a fresh one.
+    std::vector<Component*> snapshot = std::move(_snapshotBuffer);
+    snapshot.assign(_components.begin(), _components.end());
+    return snapshot;
+}
+
+void World::ReturnSnapshot(std::vector<Component*> snapshot) {
+    snapshot.clear();
+    if (snapshot.capacity() > _snapshotBuffer.capacity()) _snapshotBuffer = std::move(snapshot);
+}
+
+void World::RunStartAndUpdate() {
+    std::vector<Component*> snapshot = TakeSnapshot();
+    for (Component* c : snapshot) {
+        if (c->_receivesFrameCalls && !c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            Guard(c, "Start", [](Component* x) { x->Start(); });
+        }
+    }
+    for (Component* c : snapshot) {
+        if (c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+            Guard(c, "Update", [](Component* x) { x->Update(); });
+        }
+    }
+    ReturnSnapshot(std::move(snapshot));
+}
+
+void World::RunLateUpdate() {
+    std::vector<Component*> snapshot = TakeSnapshot();
+    for (Component* c : snapshot) {
+        if (c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+            Guard(c, "LateUpdate", [](Component* x) { x->LateUpdate(); });
+        }
+    }
+    ReturnSnapshot(std::move(snapshot));
+}
+
+void World::RequestDestroy(GameObject* obj) {
+    if (obj->DestroyRequested() || obj->_dying) return;
+    obj->MarkDestroyRequested();
+    _pendingObjects.emplace_back(obj);
+}
+
+void World::RequestDestroy(Component* component) {
+    if (component->DestroyRequested() || component->_destroyCalled) return;
+    if (component == component->Owner()->GetTransform()) {
+        Log::Error("a Transform cannot be destroyed on its own; destroy the object \"" + component->Owner()->Name() +
+                   "\" instead");
+        return;
+    }
+    component->MarkDestroyRequested();
+    _pendingComponents.emplace_back(component);
+}
+
+void World::RequestDestroyOfSceneObjects() {
+    auto roots = _roots;
+    for (GameObject* root : roots) {
+        if (!root->_survives) RequestDestroy(root);
+    }
+}
+
+void World::ProcessDestroys() {
+    while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
+        auto comps = std::move(_pendingComponents);
+        _pendingComponents.clear();
+        for (auto& ref : comps) {
+            if (Component* c = ref.Get()) DestroyComponentNow(c);
+        }
+        auto objs = std::move(_pendingObjects);
+        _pendingObjects.clear();
+        std::vector<GameObject*> roots;
+        for (auto& ref : objs) {
+            if (GameObject* g = ref.Get(); g && !g->_dying) roots.push_back(g);
+        }
+        if (!roots.empty()) DestroyObjectsNow(roots);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->_destroyCalled) return;
+    GameObject* owner = c->Owner();
+    if (c->_enableCalled) {
+        c->_enableCalled = false;
+        Guard(c, "OnDisable", [](Component* x) { x->OnDisable(); });
+    }
+    c->_destroyCalled = true;
+    if (c->_awakeCalled) Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
+    Tweens::KillTarget(c, false);
+    std::erase(_components, c);
+    c->ExpireHandles();
+    auto& list = owner->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
+    // Every object in the trees, parents before children. Handlers may add children to a dying
+    // object; those are picked up by the next pass and die too.
+    std::vector<GameObject*> dying;
+    auto collect = [&](GameObject* root) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!g->_dying) {
+                g->_dying = true;
+                dying.push_back(g);
+            }
+            auto& children = g->_transform->_children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->Owner());
+        }
+    };
+    for (GameObject* r : roots) collect(r);
+
+    std::size_t done = 0;
+    while (done < dying.size()) {
+        std::size_t end = dying.size();
+        for (std::size_t i = done; i < end; ++i) {
+            for (Component* c : dying[i]->Components()) {
+                if (c->_enableCalled) {
+                    c->_enableCalled = false;
+                    Guard(c, "OnDisable", [](Component* x) { x->OnDisable(); });
+                }
+            }
+        }
+        for (std::size_t i = done; i < end; ++i) {
+            for (Component* c : dying[i]->Components()) {
+                if (!c->_destroyCalled && c->_receivesFrameCalls) {
+                    c->_destroyCalled = true;
+                    if (c->_awakeCalled) Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
+                }
+            }
+        }
+        // Releasing routines and tweens runs their locals' destructors, which may add children
+        // to a dying object: they are collected below like those OnDestroy adds.
+        for (std::size_t i = done; i < end; ++i) {
+            GameObject* g = dying[i];
+            Routines::KillOwner(g);
+            Tweens::KillTarget(g, false);
+            for (Component* c : g->Components()) Tweens::KillTarget(c, false);
+        }
+        done = end;
+        for (std::size_t i = 0; i < done; ++i) collect(dying[i]);
+    }
+
+    // Unhook from parents that live on; links inside the dying set go with it.
+    for (GameObject* g : dying) {
+        Transform* parent = g->_transform->_parent;
+        if (!parent) {
+            std::erase(_roots, g);
+        } else if (!parent->Owner()->_dying) {
+            std::erase(parent->_children, g->_transform);
+        }
+    }
+    std::erase_if(_components, [](Component* c) { return c->Owner()->_dying; });
+    for (GameObject* g : dying) {
+        for (auto& c : g->_components) c->ExpireHandles();
+        g->ExpireHandles();
+    }
+    for (GameObject* g : dying) _objects.erase(g);
+}
+
+void World::Clear() {
+    for (GameObject* root : std::vector<GameObject*>(_roots)) RequestDestroy(root);
+    ProcessDestroys();
+    // Anything created by the handlers above goes as well.
+    for (int guard = 0; guard < 8 && !_roots.empty(); ++guard) {
+        for (GameObject* root : std::vector<GameObject*>(_roots)) RequestDestroy(root);
+        ProcessDestroys();
+    }
+    _pendingObjects.clear();
+    _pendingComponents.clear();
+}
+
+} // namespace Engine

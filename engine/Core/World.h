@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/Core/Ref.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// The engine's owner of every object and component, and the frame calls over them.
+// Game code uses GameObject and Component; this is for the engine's own systems and tests.
+class World {
+public:
+    static World& I();
+
+    GameObject* CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform);
+    void RegisterComponent(Component* component);
+    std::vector<GameObject*>& Roots() { return _roots; }
+    // Every live component in creation order (Transforms included).
+    const std::vector<Component*>& AllComponents() const { return _components; }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    void RequestDestroy(GameObject* obj);
+    void RequestDestroy(Component* component);
+    // Carries out every pending destruction (repeatedly, as OnDestroy may ask for more).
+    void ProcessDestroys();
+    // Asks for the destruction of every root that does not survive scene loads.
+    void RequestDestroyOfSceneObjects();
+    // Brings OnEnable/OnDisable up to date for obj's tree after an activation change.
+    void RefreshActivation(GameObject* obj);
+    // Calls OnEnable or OnDisable if the component's state changed.
+    void SyncEnabled(Component* component);
+    // Awake (then OnEnable) of a newly attached component, or, inside an AwakeBatch, later.
+    void AwakeAttached(Component* component);
+
+    // While one lives, attached components wait for their Awake and OnEnable until the outermost
+    // batch ends, so a copy of a template is whole (every object, component and property) when
+    // its first Awake runs. Cancel drops the waiting calls (a copy that failed half-way).
+    class AwakeBatch {
+    public:
+        AwakeBatch();
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+        void Cancel();
+
+    private:
+        std::size_t _from; // where this batch's waiting calls begin
+    };
+
+    // Frame phases.
+    void RunStartAndUpdate();
+    void RunLateUpdate();
+
+    // Destroys everything now, with OnDisable/OnDestroy. Not for use inside a frame.
+    void Clear();
+
+    // Calls fn, logging (not propagating) what it throws; names the component and the phase.
+    static void Guard(Component* component, const char* phase, void (*call)(Component*));
+
+private:
+    void DestroyComponentNow(Component* component);
+    void DestroyObjectsNow(const std::vector<GameObject*>& roots);
+    // The frame passes walk a copy of the component list; its buffer is kept between frames.
+    std::vector<Component*> TakeSnapshot();
+    void ReturnSnapshot(std::vector<Component*> snapshot);
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _components;
+    std::vector<Ref<GameObject>> _pendingObjects;
+    std::vector<Ref<Component>> _pendingComponents;
+    std::vector<Component*> _snapshotBuffer;
+    int _awakeBatches = 0;
+    std::vector<Ref<Component>> _awaiting;
+};
+
+} // namespace Engine

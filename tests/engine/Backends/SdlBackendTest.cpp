@@ -1,0 +1,138 @@
+#include "engine/EngineFixture.h"
+
+#include "engine/Input/Input.h"
+#include "engine/Backends/Sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+using namespace Engine;
+
+namespace {
+// SDL's offscreen video driver: a real window and renderer with no display.
+class SdlOffscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ResetForTests();
+        AppConfig config;
+        config.WindowHeight = 1024; // 461 x 1024: exactly half the reference size
+        try {
+            backend.Init(config);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no offscreen SDL video here: " << e.what();
+        }
+    }
+    void TearDown() override {
+        backend.Shutdown();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+
+    SdlBackend backend;
+};
+} // namespace
+
+TEST_F(SdlOffscreen, PortraitWindowFromTheReferenceAspect) {
+    int w = 0;
+    int h = 0;
+    backend.WindowSize(w, h);
+    EXPECT_EQ(h, 1024);
+    EXPECT_EQ(w, 461);
+    EXPECT_TRUE(backend.Renderer().Draws());
+    backend.Renderer().BeginFrame();
+    backend.Renderer().EndFrame();
+}
+
+TEST_F(SdlOffscreen, MouseAndTouchBecomeReferenceCoordinates) {
+    Input::DeviceState d;
+    backend.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 230, 512), d);
+    EXPECT_TRUE(d.PointerPressed);
+    EXPECT_TRUE(d.PointerHeld);
+    EXPECT_NEAR(d.PointerPosition.X, 460.0f, 0.5f);
+    EXPECT_NEAR(d.PointerPosition.Y, 1024.0f, 0.5f);
+    backend.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 20), d);
+    EXPECT_FALSE(d.PointerHeld);
+    EXPECT_NEAR(d.PointerPosition.X, 20.0f, 0.5f);
+    EXPECT_NEAR(d.PointerPosition.Y, 40.0f, 0.5f);
+
+    SDL_Event synthetic = Mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    Input::DeviceState fromTouch;
+    backend.HandleEvent(synthetic, fromTouch);
+    EXPECT_FALSE(fromTouch.PointerPressed) << "mouse events SDL makes from touches are not counted twice";
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    Input::DeviceState t;
+    backend.HandleEvent(finger, t);
+    EXPECT_TRUE(t.PointerHeld);
+    EXPECT_NEAR(t.PointerPosition.X, 461.0f, 1.0f);
+    EXPECT_NEAR(t.PointerPosition.Y, 512.0f, 1.0f);
+    SDL_Event second = finger;
+    second.tfinger.fingerId = 4;
+    second.type = SDL_FINGERUP;
+    backend.HandleEvent(second, t);
+    EXPECT_TRUE(t.PointerHeld) << "another finger lifting does not release the first";
+    finger.type = SDL_FINGERUP;
+    backend.HandleEvent(finger, t);
+    EXPECT_FALSE(t.PointerHeld);
+}
+
+TEST_F(SdlOffscreen, EscapeIsBackAndClosingQuits) {
+    Input::DeviceState d;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    EXPECT_FALSE(backend.HandleEvent(key, d));
+    key.key.repeat = 1;
+    backend.HandleEvent(key, d);
+    EXPECT_EQ(d.BackPresses, 1) << "key repeat is not a second press";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Input::DeviceState polled;
+    EXPECT_TRUE(backend.Poll(polled));
+}
+
+TEST(SdlApplication, WindowedFramesRunAndCloseQuits) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ResetForTests();
+    {
+        Application app(AppConfig{.Headless = false, .WindowHeight = 512});
+        try {
+            app.Init();
+        } catch (const std::exception& e) {
+            unsetenv("SDL_VIDEODRIVER");
+            GTEST_SKIP() << e.what();
+        }
+        app.RunFrame();
+        EXPECT_GT(Time::DeltaTime(), 0.0f);
+        EXPECT_LE(Time::DeltaTime(), 0.1f) << "the real clock is clamped";
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        app.Run();
+        EXPECT_TRUE(Application::QuitRequested());
+    }
+    ResetForTests();
+    unsetenv("SDL_VIDEODRIVER");
+}

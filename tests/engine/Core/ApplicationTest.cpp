@@ -1,0 +1,195 @@
+#include "engine/EngineFixture.h"
+
+#include "engine/Core/FrameHooks.h"
+#include "engine/Graphics/Letterbox.h"
+#include "engine/Backends/Headless/NullRenderBackend.h"
+#include "engine/Core/Routines.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Tweens/Tweens.h"
+
+#include <cstdlib>
+#include <optional>
+
+using namespace Engine;
+
+using Frame = EngineTest;
+
+namespace {
+Routine Note(std::vector<std::string>* j) {
+    for (;;) {
+        co_await WaitFrame();
+        j->push_back("routine");
+    }
+}
+
+// Sets or clears an environment variable for one scope.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvOverride() {
+        if (_old) {
+            setenv(_name, _old->c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+} // namespace
+
+TEST_F(Frame, PhasesRunInOrder) {
+    std::vector<FrameHooks::Id> hooks;
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::BeforeFrame, "before"},         {FramePhase::AfterInput, "input"},
+        {FramePhase::AfterUpdate, "after-update"},   {FramePhase::AfterTweens, "after-tweens"},
+        {FramePhase::AfterLateUpdate, "triggers"},   {FramePhase::Draw, "draw"},
+        {FramePhase::EndOfFrame, "end"},
+    };
+    for (auto [phase, name] : phases) {
+        hooks.push_back(FrameHooks::Add(phase, [this, name = std::string(name)] { j.push_back(name); }));
+    }
+    auto* rec = GameObject::Create("A")->AddComponent<Recorder>(&j, "a");
+    rec->OnUpdateDo = [](Recorder* self) {
+        if (Time::FrameCount() == 2) GameObject::Destroy(self->Owner());
+    };
+    Frames(1);
+    Routines::Run(Note(&j));
+    Tweens::Float(0, 1, 1, [this](float) { j.push_back("tween"); });
+    j.clear();
+    Frames(1);
+    for (auto id : hooks) FrameHooks::Remove(id);
+    // The component destroys its object in Update, so it gets no LateUpdate in that frame.
+    EXPECT_EQ(j, (Journal{"before", "input", "a:Update", "after-update", "routine", "tween", "after-tweens",
+                          "triggers", "draw", "a:OnDisable", "a:OnDestroy", "end"}));
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"routine", "tween"})) << "removed hooks are not called again";
+    auto& null = dynamic_cast<NullRenderBackend&>(app->Renderer());
+    EXPECT_EQ(null.FramesDrawn(), 3);
+    ResetForTests();
+}
+
+TEST_F(Frame, FixedClockAdvancesTimeAndFrameCount) {
+    EXPECT_EQ(Time::FrameCount(), 0u);
+    EXPECT_EQ(Time::Now(), 0.0f);
+    Frames(120);
+    EXPECT_EQ(Time::FrameCount(), 120u);
+    EXPECT_NEAR(Time::NowDouble(), 2.0, 1e-9);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 60.0f);
+    app->SetFixedStep(0.5);
+    Frames(2);
+    EXPECT_NEAR(Time::NowDouble(), 3.0, 1e-9);
+}
+
+TEST_F(Frame, RunStopsOnQuitOrWhenTheCallbackSaysSo) {
+    int frames = 0;
+    app->Run([&] { return ++frames <= 5; });
+    EXPECT_EQ(Time::FrameCount(), 5u);
+
+    auto* quitter = GameObject::Create("Q")->AddComponent<Recorder>(&j, "q");
+    quitter->OnUpdateDo = [](Recorder*) {
+        if (Time::FrameCount() == 8) Application::RequestQuit();
+    };
+    app->Run();
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Time::FrameCount(), 8u);
+    ResetForTests();
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+namespace {
+// Writes "released" when the coroutine frame that holds it is destroyed.
+struct ReleaseNote {
+    std::vector<std::string>* j;
+    ~ReleaseNote() { j->push_back("released"); }
+};
+Routine WaitForever(std::vector<std::string>* j) {
+    ReleaseNote note{j};
+    for (;;) co_await WaitSeconds(60.0f);
+}
+} // namespace
+
+TEST_F(Frame, ShutdownReleasesRoutinesStillWaiting) {
+    Routines::Run(WaitForever(&j));
+    Frames(3);
+    ASSERT_TRUE(j.empty());
+    app->Shutdown();
+    EXPECT_EQ(j, (Journal{"released"}));
+    EXPECT_EQ(Routines::Count(), 0u);
+}
+
+TEST_F(Frame, ResetClearsTheWholeWorld) {
+    SceneManager::Register("S", [] { GameObject::Create("InScene"); });
+    SceneManager::LoadScene("S");
+    Frames(3);
+    GameObject::DontDestroyOnLoad(GameObject::Create("Survivor"));
+    Time::SetTimeScale(2.0f);
+    ResetForTests();
+    EXPECT_EQ(GameObject::Find("Survivor"), nullptr) << "survivors go too";
+    EXPECT_EQ(GameObject::Find("InScene"), nullptr);
+    EXPECT_FALSE(SceneManager::IsRegistered("S"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "");
+    EXPECT_EQ(Time::FrameCount(), 0u);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST(ApplicationDisplay, HasDisplayFollowsTheEnvironment) {
+    struct Case {
+        const char* Display;
+        const char* Wayland;
+        const char* Driver;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, false}, {":99", nullptr, nullptr, true},  {nullptr, "wayland-0", nullptr, true},
+        {"", "", nullptr, false},           {":99", nullptr, "offscreen", false}, {":99", nullptr, "dummy", false},
+        {":99", nullptr, "x11", true},
+    };
+    for (const auto& c : cases) {
+        EnvOverride d("DISPLAY", c.Display);
+        EnvOverride w("WAYLAND_DISPLAY", c.Wayland);
+        EnvOverride v("SDL_VIDEODRIVER", c.Driver);
+        EXPECT_EQ(Application::HasDisplay(), c.Expected)
+            << (c.Display ? c.Display : "-") << " " << (c.Wayland ? c.Wayland : "-") << " " << (c.Driver ? c.Driver : "-");
+    }
+}
+
+TEST(LetterboxFit, MapsWindowPixelsToReferenceCoordinates) {
+    struct Case {
+        int W, H;
+        Rect Viewport;
+        Vec2 Window;
+        Vec2 Reference;
+    };
+    const Case cases[] = {
+        {461, 1024, {0, 0, 461, 1024}, {461, 1024}, {922, 2048}},        // exact half size
+        {1000, 1024, {269.5f, 0, 461, 1024}, {269.5f, 0}, {0, 0}},       // bars left and right
+        {461, 2000, {0, 488, 461, 1024}, {230.5f, 1000}, {461, 1024}},   // bars top and bottom
+        {922, 2048, {0, 0, 922, 2048}, {100, 200}, {100, 200}},          // reference size
+    };
+    for (const auto& c : cases) {
+        Letterbox box = Letterbox::Fit(c.W, c.H, 922, 2048);
+        EXPECT_NEAR(box.Viewport.X, c.Viewport.X, 1e-3f) << c.W << "x" << c.H;
+        EXPECT_NEAR(box.Viewport.Y, c.Viewport.Y, 1e-3f) << c.W << "x" << c.H;
+        EXPECT_NEAR(box.Viewport.Width, c.Viewport.Width, 1e-3f) << c.W << "x" << c.H;
+        EXPECT_NEAR(box.Viewport.Height, c.Viewport.Height, 1e-3f) << c.W << "x" << c.H;
+        Vec2 r = box.WindowToReference(c.Window);
+        EXPECT_NEAR(r.X, c.Reference.X, 1e-2f) << c.W << "x" << c.H;
+        EXPECT_NEAR(r.Y, c.Reference.Y, 1e-2f) << c.W << "x" << c.H;
+        Vec2 back = box.ReferenceToWindow(r);
+        EXPECT_NEAR(back.X, c.Window.X, 1e-2f);
+        EXPECT_NEAR(back.Y, c.Window.Y, 1e-2f);
+    }
+    Letterbox degenerate = Letterbox::Fit(0, 0, 922, 2048);
+    EXPECT_EQ(degenerate.Scale, 1.0f) << "a minimised window does not divide by zero";
+}

@@ -1,0 +1,119 @@
+#include "engine/EngineFixture.h"
+
+#include "engine/Core/Log.h"
+
+#include <stdexcept>
+
+using namespace Engine;
+
+using Lifecycle = EngineTest;
+
+TEST_F(Lifecycle, CallsEachPhaseInOrderOverFramesAndDestruction) {
+    auto* obj = GameObject::Create("A");
+    obj->AddComponent<Recorder>(&j, "a");
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable"})) << "Awake and OnEnable run inside AddComponent";
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+    j.clear();
+    GameObject::Destroy(obj);
+    EXPECT_TRUE(j.empty()) << "destruction waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"a:OnDisable", "a:OnDestroy"}))
+        << "once asked to go it gets no more frame calls, only the farewells at the end of the frame";
+}
+
+TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<Recorder>(&j, "s");
+    spawner->OnUpdateDo = [&](Recorder*) {
+        if (Time::FrameCount() == 1) GameObject::Create("Child")->AddComponent<Recorder>(&j, "c");
+    };
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"s:Awake", "s:OnEnable", "s:Start", "s:Update", "c:Awake", "c:OnEnable", "s:LateUpdate"}));
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"c:Start", "s:Update", "c:Update", "s:LateUpdate", "c:LateUpdate"}))
+        << "the new component's Start runs before its first Update, in the next frame";
+}
+
+TEST_F(Lifecycle, InactiveParentHoldsBackEnableStartAndUpdate) {
+    auto* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>(&j, "c");
+    EXPECT_EQ(j, (Journal{"c:Awake"}));
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    Frames(3);
+    EXPECT_EQ(j, (Journal{"c:Awake"})) << "nothing runs under an inactive parent";
+
+    parent->SetActive(true);
+    EXPECT_EQ(j.back(), "c:OnEnable");
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:LateUpdate"}));
+
+    j.clear();
+    parent->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"c:OnDisable"}));
+
+    j.clear();
+    GameObject::Destroy(parent);
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"c:OnDestroy"})) << "an already disabled component is not disabled twice";
+}
+
+TEST_F(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
+    auto* r = GameObject::Create("A")->AddComponent<Recorder>(&j, "a");
+    r->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable"}));
+    EXPECT_FALSE(r->Started());
+    r->SetEnabled(true);
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+    j.clear();
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"})) << "Start runs once only";
+}
+
+TEST_F(Lifecycle, ActivationChangesInsideHandlersNeverDoubleACall) {
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root);
+    auto* a = root->AddComponent<Recorder>(&j, "a");
+    child->AddComponent<Recorder>(&j, "b");
+    // Deactivating the child from inside the root's OnDisable must not disable it twice.
+    a->OnDisableDo = [child](Recorder*) { child->SetActive(false); };
+    j.clear();
+    root->SetActive(false);
+    EXPECT_EQ(j, (Journal{"a:OnDisable", "b:OnDisable"}));
+    j.clear();
+    root->SetActive(true);
+    EXPECT_EQ(j, (Journal{"a:OnEnable"})) << "the child stays inactive by its own flag";
+}
+
+namespace {
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+class Counter : public Component {
+public:
+    int Count = 0;
+
+protected:
+    void Update() override { ++Count; }
+};
+} // namespace
+
+TEST_F(Lifecycle, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+    long long errorsBefore = Log::ErrorCount();
+    auto* obj = GameObject::Create("A");
+    obj->AddComponent<Thrower>();
+    auto* c = obj->AddComponent<Counter>();
+    Frames(3);
+    EXPECT_EQ(c->Count, 3);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 3) << "each failure is logged as an error";
+}

@@ -1,0 +1,322 @@
+#include "engine/System/Prefs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/Core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("prefs.json.corrupt-")) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() /
+               ("prefs-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        Engine::Log::OpenFile(_dir.string());
+    }
+    void TearDown() override {
+        Engine::Prefs::Close();
+        Engine::Log::CloseFile();
+        fs::remove_all(_dir);
+    }
+    fs::path File() const { return _dir / Engine::Prefs::FileName; }
+    std::string LogText() const { return ReadText(_dir / "log.txt"); }
+
+    fs::path _dir;
+};
+
+} // namespace
+
+TEST_F(PrefsTest, ValuesSurviveReopeningWithTheirTypes) {
+    Engine::Prefs::Open(_dir.string());
+    Engine::Prefs::SetInt("Setting", 2);
+    Engine::Prefs::SetInt("Negative", -7);
+    Engine::Prefs::SetFloat("SfxSound", 0.1f);
+    Engine::Prefs::SetFloat("BGMSound", 1.0f);
+    Engine::Prefs::SetString("Language", "Korean");
+    Engine::Prefs::SetString("Empty", "");
+    Engine::Prefs::SetString("Text", "한국어 \"quoted\"\nline");
+
+    // Nothing but the file carries the values into a fresh store.
+    Engine::Prefs::Close();
+    EXPECT_FALSE(Engine::Prefs::HasKey("Setting"));
+    Engine::Prefs::Open(_dir.string());
+
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("Negative"), -7);
+    EXPECT_EQ(Engine::Prefs::GetFloat("SfxSound"), 0.1f); // exact: no precision lost on the way
+    EXPECT_EQ(Engine::Prefs::GetFloat("BGMSound"), 1.0f);
+    EXPECT_EQ(Engine::Prefs::GetString("Language"), "Korean");
+    EXPECT_TRUE(Engine::Prefs::HasKey("Empty"));
+    EXPECT_EQ(Engine::Prefs::GetString("Empty", "x"), "");
+    EXPECT_EQ(Engine::Prefs::GetString("Text"), "한국어 \"quoted\"\nline");
+    EXPECT_TRUE(AsideFiles(_dir).empty());
+}
+
+TEST_F(PrefsTest, AbsentKeysReadAsTheDefaultAndNumbersCrossOver) {
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetInt("Missing"), 0);
+    EXPECT_EQ(Engine::Prefs::GetFloat("Missing"), 0.0f);
+    EXPECT_EQ(Engine::Prefs::GetString("Missing"), "");
+    EXPECT_EQ(Engine::Prefs::GetInt("Missing", 5), 5);
+
+    // A hand-edited file: 2.0 where an integer belongs, 1 where a volume belongs.
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        int32_t asInt;
+        float asFloat;
+        std::string asText;
+    };
+    const Case cases[] = {
+        {"whole decimal", [] { Engine::Prefs::SetFloat("K", 2.0f); }, 2, 2.0f, "d"},
+        {"fraction", [] { Engine::Prefs::SetFloat("K", 0.5f); }, -1, 0.5f, "d"},
+        {"decimal beyond 32 bits", [] { Engine::Prefs::SetFloat("K", 1e12f); }, -1, 1e12f, "d"},
+        {"integer", [] { Engine::Prefs::SetInt("K", 3); }, 3, 3.0f, "d"},
+        {"text", [] { Engine::Prefs::SetString("K", "3"); }, -1, -1.0f, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.store();
+        EXPECT_EQ(Engine::Prefs::GetInt("K", -1), c.asInt);
+        EXPECT_EQ(Engine::Prefs::GetFloat("K", -1.0f), c.asFloat);
+        EXPECT_EQ(Engine::Prefs::GetString("K", "d"), c.asText);
+    }
+}
+
+TEST_F(PrefsTest, EverySetIsOnDiskWhenItReturns) {
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_FALSE(fs::exists(File())); // opening an empty store writes nothing
+    Engine::Prefs::SetInt("IsAutoProgress", 1);
+    auto disk = nlohmann::json::parse(ReadText(File()));
+    EXPECT_EQ(disk["int"]["IsAutoProgress"], 1);
+
+    Engine::Prefs::SetInt("IsAutoProgress", 0);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(File()))["int"]["IsAutoProgress"], 0);
+
+    Engine::Prefs::DeleteKey("IsAutoProgress");
+    EXPECT_FALSE(nlohmann::json::parse(ReadText(File()))["int"].contains("IsAutoProgress"));
+    EXPECT_FALSE(fs::exists(_dir / "prefs.json.tmp"));
+}
+
+TEST_F(PrefsTest, BatchWritesOnceAtTheEnd) {
+    Engine::Prefs::Open(_dir.string());
+    {
+        Engine::Prefs::Batch outer;
+        Engine::Prefs::SetInt("A", 1);
+        {
+            Engine::Prefs::Batch inner;
+            Engine::Prefs::SetInt("B", 2);
+        }
+        EXPECT_FALSE(fs::exists(File())) << "an inner batch must not save";
+        Engine::Prefs::SetString("C", "c");
+    }
+    auto disk = nlohmann::json::parse(ReadText(File()));
+    EXPECT_EQ(disk["int"]["A"], 1);
+    EXPECT_EQ(disk["int"]["B"], 2);
+    EXPECT_EQ(disk["string"]["C"], "c");
+}
+
+TEST_F(PrefsTest, LeftoverTemporaryFileFromAnInterruptedSaveIsIgnored) {
+    WriteText(File(), R"({"int": {"Setting": 2}})");
+    WriteText(_dir / "prefs.json.tmp", R"({"int": {"Setting": 9)");
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_FALSE(fs::exists(_dir / "prefs.json.tmp"));
+    EXPECT_TRUE(AsideFiles(_dir).empty());
+}
+
+// A file that does not parse: logged, kept aside byte for byte, read as empty, and the next save
+// writes a fresh file instead of the broken one.
+TEST_F(PrefsTest, CorruptFilesAreMovedAsideAndReadAsEmpty) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"truncated", R"({"int": {"Setting": 2, "IsAutoProgress")"},
+        {"empty", ""},
+        {"binary", std::string("\x00\xff\xfe garbage", 11)},
+        {"not an object", "[1, 2, 3]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        Engine::Log::OpenFile(_dir.string());
+        WriteText(File(), c.content);
+
+        Engine::Prefs::Open(_dir.string());
+        EXPECT_FALSE(Engine::Prefs::HasKey("Setting"));
+        auto aside = AsideFiles(_dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), c.content);
+        EXPECT_FALSE(fs::exists(File()));
+        std::string log = LogText();
+        EXPECT_NE(log.find("[error]"), std::string::npos) << log;
+        EXPECT_NE(log.find(File().string()), std::string::npos) << log;
+        EXPECT_NE(log.find(aside[0].string()), std::string::npos) << log;
+
+        Engine::Prefs::SetInt("Setting", 2);
+        EXPECT_EQ(nlohmann::json::parse(ReadText(File()))["int"]["Setting"], 2);
+        EXPECT_EQ(ReadText(aside[0]), c.content);
+        Engine::Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, SecondCorruptFileDoesNotReplaceTheFirstOneKeptAside) {
+    WriteText(File(), "{first");
+    Engine::Prefs::Open(_dir.string());
+    WriteText(File(), "{second");
+    Engine::Prefs::Open(_dir.string());
+    auto aside = AsideFiles(_dir);
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> contents{ReadText(aside[0]), ReadText(aside[1])};
+    EXPECT_EQ(contents, (std::set<std::string>{"{first", "{second"}));
+}
+
+// Well-formed JSON with entries that do not fit: the entries that fit are used, each bad one is
+// named in the log, and the original file is kept aside.
+TEST_F(PrefsTest, BadEntriesAreNamedAndTheRestIsKept) {
+    const std::string content = R"({
+        "int": {"Setting": 2, "StatUpCount": "ten", "Big": 4294967296, "Frac": 1.5},
+        "float": {"SfxSound": 0.25, "BGMSound": "loud", "Whole": 1},
+        "string": {"Language": "Korean", "Number": 5},
+        "colour": {"x": 1}
+    })";
+    WriteText(File(), content);
+    Engine::Prefs::Open(_dir.string());
+
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_EQ(Engine::Prefs::GetFloat("SfxSound"), 0.25f);
+    EXPECT_EQ(Engine::Prefs::GetFloat("Whole"), 1.0f); // an integer is a fine float
+    EXPECT_EQ(Engine::Prefs::GetString("Language"), "Korean");
+    for (const char* bad : {"StatUpCount", "Big", "Frac", "BGMSound", "Number"}) {
+        EXPECT_FALSE(Engine::Prefs::HasKey(bad)) << bad;
+    }
+    std::string log = LogText();
+    for (const char* named : {"\"int\".\"StatUpCount\"", "\"int\".\"Big\"", "\"int\".\"Frac\"",
+                              "\"float\".\"BGMSound\"", "\"string\".\"Number\"", "\"colour\""}) {
+        EXPECT_NE(log.find(named), std::string::npos) << named << "\n" << log;
+    }
+    auto aside = AsideFiles(_dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), content);
+
+    // The kept entries are on disk at once: a run that changes nothing does not lose them.
+    Engine::Prefs::Close();
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_EQ(Engine::Prefs::GetString("Language"), "Korean");
+    EXPECT_EQ(AsideFiles(_dir).size(), 1u);
+}
+
+TEST_F(PrefsTest, TextThatIsNotUtf8IsRefusedAndLaterWritesStillSave) {
+    Engine::Prefs::Open(_dir.string());
+    const std::string bad[] = {std::string("ab\xC3", 3), "\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"};
+    for (const std::string& text : bad) {
+        Engine::Prefs::SetString("Name", text);
+        EXPECT_FALSE(Engine::Prefs::HasKey("Name")) << "accepted a text that is not UTF-8";
+    }
+    Engine::Prefs::SetString("Name", "한국어 ไทย");
+    Engine::Prefs::SetInt("Later", 2);
+    Engine::Prefs::Close();
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetString("Name"), "한국어 ไทย");
+    EXPECT_EQ(Engine::Prefs::GetInt("Later"), 2);
+    EXPECT_NE(LogText().find("not valid UTF-8"), std::string::npos);
+}
+
+TEST_F(PrefsTest, UnreadableFileIsNeverOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    WriteText(File(), R"({"int": {"Setting": 2}})");
+    ::chmod(File().c_str(), 0);
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_FALSE(Engine::Prefs::HasKey("Setting"));
+    Engine::Prefs::SetInt("Setting", 7);
+    // Either moved aside (and a new file written) or left in place untouched: the old content
+    // exists somewhere in the folder, unchanged.
+    bool kept = false;
+    for (const auto& e : fs::directory_iterator(_dir)) {
+        ::chmod(e.path().c_str(), 0644);
+        if (ReadText(e.path()) == R"({"int": {"Setting": 2}})") kept = true;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_NE(LogText().find("cannot be read"), std::string::npos);
+}
+
+TEST_F(PrefsTest, SomethingElseInThePlaceOfTheFileIsKeptAside) {
+    fs::create_directories(File());
+    WriteText(File() / "inside.txt", "keep me");
+    Engine::Prefs::Open(_dir.string());
+    Engine::Prefs::SetInt("Setting", 2);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(File()))["int"]["Setting"], 2);
+    auto aside = AsideFiles(_dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0] / "inside.txt"), "keep me");
+    EXPECT_NE(LogText().find("is not a regular file"), std::string::npos);
+}
+
+TEST_F(PrefsTest, FailedSaveKeepsValuesAndReportsFalse) {
+    Engine::Prefs::Open((_dir / "sub").string());
+    fs::remove_all(_dir / "sub"); // the folder vanished under us
+    Engine::Prefs::SetInt("Setting", 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_FALSE(Engine::Prefs::Save());
+    EXPECT_NE(LogText().find("cannot create"), std::string::npos);
+    fs::create_directories(_dir / "sub");
+    EXPECT_TRUE(Engine::Prefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(ReadText(_dir / "sub" / "prefs.json"))["int"]["Setting"], 2);
+}
+
+TEST_F(PrefsTest, NonFiniteFloatIsRefused) {
+    Engine::Prefs::Open(_dir.string());
+    Engine::Prefs::SetFloat("SfxSound", 0.5f);
+    Engine::Prefs::SetFloat("SfxSound", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Engine::Prefs::GetFloat("SfxSound"), 0.5f);
+    Engine::Prefs::Close();
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_EQ(Engine::Prefs::GetFloat("SfxSound"), 0.5f);
+    EXPECT_TRUE(AsideFiles(_dir).empty());
+}
+
+TEST_F(PrefsTest, WithoutOpenTheStoreLivesInMemory) {
+    Engine::Prefs::SetInt("Setting", 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("Setting"), 2);
+    EXPECT_TRUE(Engine::Prefs::Save());
+    EXPECT_TRUE(Engine::Prefs::Path().empty());
+    EXPECT_TRUE(fs::is_empty(_dir) || !fs::exists(File()));
+}
