@@ -1,9 +1,10 @@
 // Costs of the media layer: text layout and rendering, the rendered-text cache, drawing.
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
-#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Graphics/Texture.h"
@@ -11,7 +12,6 @@
 #include "engine/Text/LineBreaker.h"
 #include "engine/Text/TextCache.h"
 #include "engine/Text/TextRenderer.h"
-#include "engine/Core/Transform.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -55,8 +55,7 @@ void BM_RenderOutlinedParagraph(benchmark::State& state) {
     request.Size = 32;
     request.WrapWidth = 400;
     request.Style.Style = Engine::TextStyle::Kind::Outline;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Engine::TextRenderer::Render(request));
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::TextRenderer::Render(request));
     state.SetLabel(LanguageName(language));
 }
 BENCHMARK(BM_RenderOutlinedParagraph)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
@@ -76,8 +75,7 @@ void BM_SteadyTextFrame(benchmark::State& state) {
     }
     cache.ResetCounters();
     for (auto _ : state)
-        for (const auto& r : frame)
-            benchmark::DoNotOptimize(cache.Get(r));
+        for (const auto& r : frame) benchmark::DoNotOptimize(cache.Get(r));
     state.counters["misses"] = static_cast<double>(cache.Misses());
 }
 BENCHMARK(BM_SteadyTextFrame);
@@ -90,8 +88,7 @@ void BM_DrawSprites(benchmark::State& state) {
     Engine::Graphics::Reset();
     Engine::Application app(Engine::AppConfig{.Headless = true});
     app.Init();
-    if (software)
-        Engine::Graphics::UseOffscreen(461, 1024);
+    if (software) Engine::Graphics::UseOffscreen(461, 1024);
     Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetOrthographicSize(5.7f);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 60, 255));
@@ -106,8 +103,7 @@ void BM_DrawSprites(benchmark::State& state) {
         r->SetSprite(sprite);
         r->SetSortingOrder(i % 3);
     }
-    for (auto _ : state)
-        Engine::Graphics::DrawFrame(Engine::Graphics::Output());
+    for (auto _ : state) Engine::Graphics::DrawFrame(Engine::Graphics::Output());
     state.counters["batches"] = Engine::Graphics::Output().LastFrame().Batches;
     state.SetLabel(software ? "software 461x1024" : "null renderer");
     Engine::Graphics::Reset();

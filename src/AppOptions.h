@@ -9,10 +9,10 @@
 // Command-line options of idle-rpg.
 struct AppOptions {
     bool headless = false;
-    std::optional<double> seconds;           // stop after this much game time
-    std::optional<unsigned long long> seed;  // random seed
-    std::string dataDir;                     // empty: the user's data folder
-    std::string scriptFile;                  // automation script, empty for none
+    std::optional<double> seconds;                          // stop after this much game time
+    std::optional<unsigned long long> seed;                 // random seed
+    std::string dataDir;                                    // empty: the user's data folder
+    std::string scriptFile;                                 // automation script, empty for none
     std::vector<std::pair<std::string, std::string>> prefs; // --pref KEY=VALUE, in order
     bool help = false;
 

@@ -18,15 +18,15 @@
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/PrefOverrides.h"
 
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
-#include "engine/System/Prefs.h"
 #include "engine/Core/Random.h"
-#include "engine/Resources/Resources.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
+#include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,7 +45,8 @@ void AddBaseStateSections() {
     GameStateReport::AddSection("frame", [] { return nlohmann::json(Engine::Time::FrameCount()).dump(); });
     // What is sounding: with a real device, only clips SDL_mixer reports playing.
     GameStateReport::AddSection("audio", [] {
-        return nlohmann::json{{"silent", Engine::AudioDevice::IsSilent()}, {"playing", Engine::AudioDevice::PlayingClips()}}
+        return nlohmann::json{{"silent", Engine::AudioDevice::IsSilent()},
+                              {"playing", Engine::AudioDevice::PlayingClips()}}
             .dump();
     });
     GameStateReport::AddSection("records", [] { return PlayerData::RecordsJson(); });
@@ -135,8 +136,8 @@ int GameApp::Run() {
     unsigned long long seed = _options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Engine::Random::Seed(seed);
-    Engine::Log::Info("idle-rpg starting (" + std::string(headless ? "headless" : "window") +
-                      ", seed " + std::to_string(seed) + ", data " + dataDir + ")");
+    Engine::Log::Info("idle-rpg starting (" + std::string(headless ? "headless" : "window") + ", seed " +
+                      std::to_string(seed) + ", data " + dataDir + ")");
 
     Engine::AppConfig config;
     config.Headless = headless;

@@ -33,22 +33,18 @@ AudioClip::AudioClip(std::string name, std::filesystem::path file, double second
     : _name(std::move(name)), _file(std::move(file)), _seconds(seconds) {}
 
 AudioClip::~AudioClip() {
-    if (_chunk)
-        Mix_FreeChunk(_chunk);
+    if (_chunk) Mix_FreeChunk(_chunk);
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-    if (AudioDevice::IsSilent())
-        return nullptr;
-    if (_chunk && _deviceGeneration == AudioDevice::Generation())
-        return _chunk;
+    if (AudioDevice::IsSilent()) return nullptr;
+    if (_chunk && _deviceGeneration == AudioDevice::Generation()) return _chunk;
     if (_chunk) {
         Mix_FreeChunk(_chunk);
         _chunk = nullptr;
         _decodeFailed = false;
     }
-    if (_decodeFailed)
-        return nullptr;
+    if (_decodeFailed) return nullptr;
     _chunk = Mix_LoadWAV(_file.string().c_str());
     _deviceGeneration = AudioDevice::Generation();
     if (!_chunk) {
@@ -76,13 +72,11 @@ double AudioClip::WavLength(const std::string& b, const std::string& file) {
         uint32_t size = U32(b, at + 4);
         size_t body = at + 8;
         if (id == "fmt ") {
-            if (size < 16 || body + 16 > b.size())
-                throw ResourceError(file + ": fmt chunk is too short");
+            if (size < 16 || body + 16 > b.size()) throw ResourceError(file + ": fmt chunk is too short");
             byteRate = U32(b, body + 8);
             blockAlign = U16(b, body + 12);
         } else if (id == "data") {
-            if (byteRate == 0 || blockAlign == 0)
-                throw ResourceError(file + ": data comes before a usable fmt chunk");
+            if (byteRate == 0 || blockAlign == 0) throw ResourceError(file + ": data comes before a usable fmt chunk");
             // A header written before the end of recording may claim more than is there.
             uint64_t available = std::min<uint64_t>(size, b.size() - body);
             return static_cast<double>(available - available % blockAlign) / byteRate;

@@ -32,8 +32,7 @@ DeviceState& State() {
 
 bool AudioDevice::Open() {
     auto& s = State();
-    if (s.open)
-        return true;
+    if (s.open) return true;
     static bool closesWithTheApplication = [] {
         // The backend may quit SDL as it shuts down; the mixer must be closed before that.
         FrameHooks::Add(FramePhase::Shutdown, [] { AudioDevice::Close(); });
@@ -49,8 +48,7 @@ bool AudioDevice::Open() {
     }
     if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("no sound: ") + Mix_GetError());
-        if (s.ownsAudio)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.ownsAudio = false;
         return false;
     }
@@ -64,37 +62,29 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Close() {
     auto& s = State();
-    if (!s.open)
-        return;
+    if (!s.open) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
-    if (s.ownsAudio)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.ownsAudio = false;
     s.open = false;
     s.channels.clear();
 }
 
-bool AudioDevice::IsSilent() {
-    return !State().open;
-}
+bool AudioDevice::IsSilent() { return !State().open; }
 
-unsigned AudioDevice::Generation() {
-    return State().generation;
-}
+unsigned AudioDevice::Generation() { return State().generation; }
 
 std::vector<std::string> AudioDevice::PlayingClips() {
     std::vector<std::string> names;
     for (AudioSource* source : State().sources)
-        if (source->IsPlaying() && source->Clip())
-            names.push_back(source->Clip()->Name());
+        if (source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->Name());
     return names;
 }
 
 int AudioDevice::AcquireChannel(const AudioSource* owner) {
     auto& s = State();
-    if (!s.open)
-        return -1;
+    if (!s.open) return -1;
     auto free = std::find(s.channels.begin(), s.channels.end(), nullptr);
     if (free == s.channels.end()) {
         size_t grown = s.channels.size() + 16;
@@ -108,18 +98,13 @@ int AudioDevice::AcquireChannel(const AudioSource* owner) {
 
 void AudioDevice::ReleaseChannel(int channel, const AudioSource* owner) {
     auto& s = State();
-    if (channel < 0 || channel >= static_cast<int>(s.channels.size()) || s.channels[channel] != owner)
-        return;
+    if (channel < 0 || channel >= static_cast<int>(s.channels.size()) || s.channels[channel] != owner) return;
     Mix_HaltChannel(channel);
     s.channels[channel] = nullptr;
 }
 
-void AudioDevice::Register(AudioSource* source) {
-    State().sources.push_back(source);
-}
+void AudioDevice::Register(AudioSource* source) { State().sources.push_back(source); }
 
-void AudioDevice::Unregister(AudioSource* source) {
-    std::erase(State().sources, source);
-}
+void AudioDevice::Unregister(AudioSource* source) { std::erase(State().sources, source); }
 
 } // namespace Engine

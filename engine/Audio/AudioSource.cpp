@@ -11,29 +11,23 @@
 
 namespace Engine {
 
-AudioSource::AudioSource() {
-    AudioDevice::Register(this);
-}
+AudioSource::AudioSource() { AudioDevice::Register(this); }
 
 AudioSource::~AudioSource() {
     StopChannel();
     AudioDevice::Unregister(this);
 }
 
-double AudioSource::Now() const {
-    return Time::UnscaledNow();
-}
+double AudioSource::Now() const { return Time::UnscaledNow(); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == _clip)
-        return;
+    if (clip == _clip) return;
     Stop();
     _clip = std::move(clip);
 }
 
 void AudioSource::SetLoop(bool loop) {
-    if (loop == _loop)
-        return;
+    if (loop == _loop) return;
     if (_playing && IsPlaying()) {
         // Keep the position; the channel restarts with the new loop setting.
         double at = Time();
@@ -52,18 +46,14 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::ApplyVolume() {
-    if (_channel >= 0)
-        Mix_Volume(_channel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+    if (_channel >= 0) Mix_Volume(_channel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
 }
 
 void AudioSource::Play() {
-    if (!_clip)
-        return;
+    if (!_clip) return;
     double offset = _position;
-    if (_playing && IsPlaying())
-        offset = 0; // Play while playing restarts, like a fresh start of the clip
-    if (offset >= _clip->Length())
-        offset = 0;
+    if (_playing && IsPlaying()) offset = 0; // Play while playing restarts, like a fresh start of the clip
+    if (offset >= _clip->Length()) offset = 0;
     StopChannel();
     _playing = true;
     _position = 0;
@@ -78,29 +68,22 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    if (!_playing || !_clip)
-        return false;
+    if (!_playing || !_clip) return false;
     // A microsecond of slack, so a clip ends in the frame its length is reached even when the
     // clock's sum of steps falls a hair short.
     double elapsed = Now() - _startedAt + 1e-6;
-    if (!_loop && elapsed >= _clip->Length())
-        return false;
-    if (_channel >= 0 && !_partialPass)
-        return Mix_Playing(_channel) != 0;
+    if (!_loop && elapsed >= _clip->Length()) return false;
+    if (_channel >= 0 && !_partialPass) return Mix_Playing(_channel) != 0;
     return true;
 }
 
 double AudioSource::Time() const {
-    if (!_clip)
-        return 0;
-    if (!_playing)
-        return _position;
-    if (!IsPlaying())
-        return 0;
+    if (!_clip) return 0;
+    if (!_playing) return _position;
+    if (!IsPlaying()) return 0;
     double elapsed = Now() - _startedAt;
     double length = _clip->Length();
-    if (_loop && length > 0)
-        return std::fmod(elapsed, length);
+    if (_loop && length > 0) return std::fmod(elapsed, length);
     return std::min(elapsed, length);
 }
 
@@ -119,11 +102,9 @@ void AudioSource::SetTime(double seconds) {
 
 void AudioSource::StartChannel(double offset) {
     Mix_Chunk* chunk = _clip ? _clip->Chunk() : nullptr;
-    if (!chunk)
-        return; // silent: the clock alone keeps the state
+    if (!chunk) return; // silent: the clock alone keeps the state
     _channel = AudioDevice::AcquireChannel(this);
-    if (_channel < 0)
-        return;
+    if (_channel < 0) return;
     ApplyVolume();
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -143,8 +124,7 @@ void AudioSource::StartChannel(double offset) {
 }
 
 void AudioSource::StopChannel() {
-    if (_channel >= 0)
-        AudioDevice::ReleaseChannel(_channel, this);
+    if (_channel >= 0) AudioDevice::ReleaseChannel(_channel, this);
     _channel = -1;
     if (_partial) {
         Mix_FreeChunk(_partial);
@@ -154,20 +134,17 @@ void AudioSource::StopChannel() {
 }
 
 void AudioSource::Start() {
-    if (_playOnAwake && !_playing)
-        Play();
+    if (_playOnAwake && !_playing) Play();
 }
 
 // A pooled or re-shown object plays again each time it comes back (its first time is Start's,
 // so a source set up in code right after AddComponent plays too).
 void AudioSource::OnEnable() {
-    if (_playOnAwake && !_playing && Started())
-        Play();
+    if (_playOnAwake && !_playing && Started()) Play();
 }
 
 void AudioSource::Update() {
-    if (!_playing)
-        return;
+    if (!_playing) return;
     if (_partialPass && _channel >= 0 && !Mix_Playing(_channel)) {
         _partialPass = false;
         if (_loop) {
@@ -183,8 +160,6 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Core/AppConfig.h"
-#include "engine/Input/Input.h"
 #include "engine/Graphics/RenderBackend.h"
+#include "engine/Input/Input.h"
 
 namespace Engine {
 

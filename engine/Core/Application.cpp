@@ -1,15 +1,15 @@
 #include "engine/Core/Application.h"
 
-#include "engine/Core/FrameHooks.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
-#include "engine/Input/Input.h"
+#include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Core/FrameHooks.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/SceneManager.h"
-#include "engine/Backends/Sdl/SdlBackend.h"
 #include "engine/Core/Time.h"
-#include "engine/Tweens/Tweens.h"
 #include "engine/Core/World.h"
+#include "engine/Input/Input.h"
+#include "engine/Tweens/Tweens.h"
 
 #include <chrono>
 #include <cstdlib>

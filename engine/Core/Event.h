@@ -91,7 +91,9 @@ private:
     using Slots = std::vector<std::shared_ptr<Slot>>;
 
     // A fresh copy of the list to change and then install.
-    std::shared_ptr<Slots> Edit() const { return _slots ? std::make_shared<Slots>(*_slots) : std::make_shared<Slots>(); }
+    std::shared_ptr<Slots> Edit() const {
+        return _slots ? std::make_shared<Slots>(*_slots) : std::make_shared<Slots>();
+    }
     void CopyFrom(const Event& other) {
         if (other._slots) {
             auto next = std::make_shared<Slots>();

@@ -12,7 +12,16 @@ namespace Engine {
 //   AfterLateUpdate (triggers), draw (BeginFrame, Draw, EndFrame), destroys and scene load,
 //   EndOfFrame. Shutdown runs once in Application::Shutdown, before the backend closes (systems
 //   holding the backend's resources let go of them there).
-enum class FramePhase { BeforeFrame, AfterInput, AfterUpdate, AfterTweens, AfterLateUpdate, Draw, EndOfFrame, Shutdown };
+enum class FramePhase {
+    BeforeFrame,
+    AfterInput,
+    AfterUpdate,
+    AfterTweens,
+    AfterLateUpdate,
+    Draw,
+    EndOfFrame,
+    Shutdown
+};
 
 // Hooks survive ResetForTests (systems register once); remove them by id. Each phase calls its
 // hooks in the order they were added, with the same rules as Event (added during a phase:

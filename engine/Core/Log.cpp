@@ -1,10 +1,10 @@
 #include "engine/Core/Log.h"
 
-#include <chrono>
-#include <ctime>
-#include <cstdio>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -42,8 +42,8 @@ std::string Timestamp() {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
     return text;
 }
 
@@ -76,7 +76,8 @@ void Log::OpenFile(const std::string& dataDir) {
     s.file.open(path, std::ios::app);
     // The console still gets every line; say once that the file will not.
     if (!s.file.is_open())
-        std::fprintf(stderr, "[warning] cannot write the log file %s: %s\n", path.string().c_str(), std::strerror(errno));
+        std::fprintf(stderr, "[warning] cannot write the log file %s: %s\n", path.string().c_str(),
+                     std::strerror(errno));
 }
 
 void Log::CloseFile() {

@@ -25,9 +25,9 @@ public:
     struct promise_type {
         enum class Wait { None, Seconds, Frame, Routine };
         Wait WaitKind = Wait::None;
-        double WakeAt = 0.0;           // game time, for Seconds
+        double WakeAt = 0.0;            // game time, for Seconds
         std::uint64_t SuspendFrame = 0; // frame in which it suspended
-        std::uint64_t WaitFor = 0;     // routine id, for Routine
+        std::uint64_t WaitFor = 0;      // routine id, for Routine
         std::exception_ptr Error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -54,7 +54,8 @@ struct Scheduler {
             try {
                 std::rethrow_exception(promise.Error);
             } catch (const std::exception& ex) {
-                Log::Error("routine" + (e->Tag.empty() ? std::string() : " \"" + e->Tag + "\"") + " failed: " + ex.what());
+                Log::Error("routine" + (e->Tag.empty() ? std::string() : " \"" + e->Tag + "\"") +
+                           " failed: " + ex.what());
             } catch (...) {
                 Log::Error("routine" + (e->Tag.empty() ? std::string() : " \"" + e->Tag + "\"") +
                            " failed with an unknown exception");

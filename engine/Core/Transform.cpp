@@ -184,9 +184,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 w) const {
     return out;
 }
 
-Vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vec3 position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
@@ -198,9 +196,7 @@ float Transform::Rotation() const {
     return r;
 }
 
-void Transform::SetRotation(float degrees) {
-    _localRotation = degrees - (_parent ? _parent->Rotation() : 0.0f);
-}
+void Transform::SetRotation(float degrees) { _localRotation = degrees - (_parent ? _parent->Rotation() : 0.0f); }
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = _localScale;

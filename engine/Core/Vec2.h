@@ -17,9 +17,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-X, -Y}; }
     constexpr Vec2 operator*(float s) const { return {X * s, Y * s}; }
     constexpr Vec2 operator/(float s) const { return {X / s, Y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { X += o.X; Y += o.Y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { X -= o.X; Y -= o.Y; return *this; }
-    constexpr Vec2& operator*=(float s) { X *= s; Y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        X += o.X;
+        Y += o.Y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        X -= o.X;
+        Y -= o.Y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        X *= s;
+        Y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float Length() const { return std::sqrt(X * X + Y * Y); }

@@ -23,9 +23,24 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-X, -Y, -Z}; }
     constexpr Vec3 operator*(float s) const { return {X * s, Y * s, Z * s}; }
     constexpr Vec3 operator/(float s) const { return {X / s, Y / s, Z / s}; }
-    constexpr Vec3& operator+=(Vec3 o) { X += o.X; Y += o.Y; Z += o.Z; return *this; }
-    constexpr Vec3& operator-=(Vec3 o) { X -= o.X; Y -= o.Y; Z -= o.Z; return *this; }
-    constexpr Vec3& operator*=(float s) { X *= s; Y *= s; Z *= s; return *this; }
+    constexpr Vec3& operator+=(Vec3 o) {
+        X += o.X;
+        Y += o.Y;
+        Z += o.Z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(Vec3 o) {
+        X -= o.X;
+        Y -= o.Y;
+        Z -= o.Z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float s) {
+        X *= s;
+        Y *= s;
+        Z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
 
     float Length() const { return std::sqrt(X * X + Y * Y + Z * Z); }

@@ -20,17 +20,14 @@ using nlohmann::json;
 
 float Number(const json& obj, const char* key, float fallback, const std::string& file, const std::string& field) {
     auto it = obj.find(key);
-    if (it == obj.end())
-        return fallback;
-    if (!it->is_number())
-        Fail(file, field + "." + key, "must be a number");
+    if (it == obj.end()) return fallback;
+    if (!it->is_number()) Fail(file, field + "." + key, "must be a number");
     return it->get<float>();
 }
 
 int Integer(const json& obj, const char* key, const std::string& file, const std::string& field) {
     auto it = obj.find(key);
-    if (it == obj.end())
-        Fail(file, field + "." + key, "is missing");
+    if (it == obj.end()) Fail(file, field + "." + key, "is missing");
     if (!it->is_number_integer() || it->get<long long>() < 0)
         Fail(file, field + "." + key, "must be a whole number of at least 0");
     return it->get<int>();
@@ -45,8 +42,7 @@ std::shared_ptr<const Sprite> Atlas::GetSprite(std::string_view name) const {
 
 std::vector<std::string> Atlas::SpriteNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, sprite] : _sprites)
-        names.push_back(name);
+    for (const auto& [name, sprite] : _sprites) names.push_back(name);
     return names;
 }
 
@@ -63,10 +59,8 @@ std::shared_ptr<Atlas> Atlas::LoadFile(const std::filesystem::path& file) {
 std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& file,
                                     const std::filesystem::path& pageDir) {
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded())
-        Fail(file, "(document)", "is not valid JSON");
-    if (!doc.is_object())
-        Fail(file, "(document)", "must be an object");
+    if (doc.is_discarded()) Fail(file, "(document)", "is not valid JSON");
+    if (!doc.is_object()) Fail(file, "(document)", "must be an object");
 
     auto atlas = std::make_shared<Atlas>();
     auto pages = doc.find("pages");
@@ -75,8 +69,7 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
     for (size_t i = 0; i < pages->size(); ++i) {
         const json& page = (*pages)[i];
         std::string field = "pages[" + std::to_string(i) + "]";
-        if (!page.is_string())
-            Fail(file, field, "must be a file name");
+        if (!page.is_string()) Fail(file, field, "must be a file name");
         std::string pageName = page.get<std::string>();
         if (Resources::Normalize(pageName) != pageName)
             Fail(file, field, "\"" + pageName + "\" is not a plain relative file name");
@@ -88,12 +81,10 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
     }
 
     auto sprites = doc.find("sprites");
-    if (sprites == doc.end() || !sprites->is_object())
-        Fail(file, "sprites", "must be an object of named sprites");
+    if (sprites == doc.end() || !sprites->is_object()) Fail(file, "sprites", "must be an object of named sprites");
     for (const auto& [name, entry] : sprites->items()) {
         std::string field = "sprites[\"" + name + "\"]";
-        if (!entry.is_object())
-            Fail(file, field, "must be an object");
+        if (!entry.is_object()) Fail(file, field, "must be an object");
         auto sprite = std::make_shared<Sprite>();
         sprite->Name = name;
         int page = Integer(entry, "page", file, field);
@@ -104,15 +95,13 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& text, const std::string& 
         sprite->Y = Integer(entry, "y", file, field);
         sprite->W = Integer(entry, "w", file, field);
         sprite->H = Integer(entry, "h", file, field);
-        if (sprite->W == 0 || sprite->H == 0)
-            Fail(file, field, "has an empty size");
+        if (sprite->W == 0 || sprite->H == 0) Fail(file, field, "has an empty size");
         if (sprite->X + sprite->W > sprite->Page->Width() || sprite->Y + sprite->H > sprite->Page->Height())
             Fail(file, field, "lies outside its page");
         sprite->PivotX = Number(entry, "pivotX", 0.5f, file, field);
         sprite->PivotY = Number(entry, "pivotY", 0.5f, file, field);
         sprite->PixelsPerUnit = Number(entry, "ppu", 100.0f, file, field);
-        if (!(sprite->PixelsPerUnit > 0))
-            Fail(file, field + ".ppu", "must be above 0");
+        if (!(sprite->PixelsPerUnit > 0)) Fail(file, field + ".ppu", "must be above 0");
         if (auto border = entry.find("border"); border != entry.end()) {
             if (!border->is_array() || border->size() != 4)
                 Fail(file, field + ".border", "must be [left, top, right, bottom]");

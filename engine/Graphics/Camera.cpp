@@ -1,14 +1,12 @@
 #include "engine/Graphics/Camera.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Graphics/Graphics.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Graphics.h"
 
 namespace Engine {
 
-void Camera::Awake() {
-    Graphics::EnsureInstalled();
-}
+void Camera::Awake() { Graphics::EnsureInstalled(); }
 
 float Camera::PixelsPerUnit() const {
     Vec2 reference = Graphics::ReferenceSize();
@@ -44,12 +42,9 @@ Vec3 Camera::ScreenToWorld(Vec2 screen) const {
 Camera* Camera::Main() {
     Camera* best = nullptr;
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
-        if (!camera->Enabled())
-            continue;
-        if (camera->_isMain)
-            return camera;
-        if (!best || camera->_depth < best->_depth)
-            best = camera;
+        if (!camera->Enabled()) continue;
+        if (camera->_isMain) return camera;
+        if (!best || camera->_depth < best->_depth) best = camera;
     }
     return best;
 }

@@ -15,20 +15,17 @@ Color ColorGradient::At(float u, float v) const {
 
 std::shared_ptr<ColorGradient> ColorGradient::LoadFromStore(const std::string& path) {
     auto file = Resources::Find(path, {".json"});
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     return std::make_shared<ColorGradient>(Parse(TextAsset::LoadFile(*file)->Text(), file->string()));
 }
 
 ColorGradient ColorGradient::Parse(const std::string& text, const std::string& file) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw ResourceError(file + ": (document): must be a JSON object");
+    if (doc.is_discarded() || !doc.is_object()) throw ResourceError(file + ": (document): must be a JSON object");
     auto colour = [&](const char* key, bool required) -> std::optional<Color> {
         auto it = doc.find(key);
         if (it == doc.end()) {
-            if (required)
-                throw ResourceError(file + ": " + key + ": is missing");
+            if (required) throw ResourceError(file + ": " + key + ": is missing");
             return std::nullopt;
         }
         Color c;

@@ -1,14 +1,14 @@
 #include "engine/Graphics/Graphics.h"
 
+#include "engine/Backends/Sdl/SdlRenderBackend.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Renderer.h"
-#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Core/Log.h"
-#include "engine/Backends/Sdl/SdlRenderBackend.h"
 
 #include <algorithm>
 #include <map>
@@ -43,8 +43,7 @@ GraphicsState& State() {
 
 SdlRenderBackend* WindowBackend() {
     Application* app = Application::Current();
-    if (!app || !app->Initialized())
-        return nullptr;
+    if (!app || !app->Initialized()) return nullptr;
     return dynamic_cast<SdlRenderBackend*>(&app->Renderer());
 }
 
@@ -57,8 +56,7 @@ void DrawStep() {
 } // namespace
 
 void Graphics::EnsureInstalled() {
-    if (State().installed)
-        return;
+    if (State().installed) return;
     State().installed = true;
     FrameHooks::Add(FramePhase::Draw, DrawStep);
     // The window's renderer goes with the backend: let go of it (and our uploads) first.
@@ -76,9 +74,7 @@ Vec2 Graphics::ReferenceSize() {
     return {922.0f, 2048.0f};
 }
 
-float Graphics::Scale(const Renderer& renderer) {
-    return renderer.Width() / ReferenceSize().X;
-}
+float Graphics::Scale(const Renderer& renderer) { return renderer.Width() / ReferenceSize().X; }
 
 Renderer& Graphics::Output() {
     EnsureInstalled();
@@ -98,8 +94,7 @@ Renderer& Graphics::Output() {
                 SdlRenderBackend* b = WindowBackend();
                 return b ? b->OutputLetterbox().Viewport : Rect(0, 0, 1, 1);
             });
-            if (s.window)
-                Log::Info(s.window->Accelerated() ? "drawing with the GPU" : "drawing in software");
+            if (s.window) Log::Info(s.window->Accelerated() ? "drawing with the GPU" : "drawing in software");
         }
     }
     Renderer::SetMain(s.window.get());
@@ -111,24 +106,21 @@ void Graphics::UseOffscreen(int width, int height) {
     auto& s = State();
     s.offscreen.reset();
     Renderer::SetMain(nullptr);
-    if (width > 0 && height > 0)
-        s.offscreen = SdlRenderer::Offscreen(width, height);
+    if (width > 0 && height > 0) s.offscreen = SdlRenderer::Offscreen(width, height);
 }
 
 bool Graphics::Screenshot(const std::string& path) {
     Renderer& out = Output();
     if (out.Draws()) {
         // Asked for before any frame reached this output: draw the present state first.
-        if (out.FramesDrawn() == 0)
-            DrawFrame(out);
+        if (out.FramesDrawn() == 0) DrawFrame(out);
         return out.Screenshot(path);
     }
     // Nothing is drawn in this run: draw the present state once, in software at the reference
     // resolution, just for this picture. No video driver is involved.
     Vec2 reference = ReferenceSize();
     auto picture = SdlRenderer::Offscreen(static_cast<int>(reference.X), static_cast<int>(reference.Y));
-    if (!picture)
-        return false;
+    if (!picture) return false;
     DrawFrame(*picture);
     return picture->Screenshot(path);
 }
@@ -138,8 +130,8 @@ Graphics::OverlayId Graphics::AddOverlay(int order, Overlay draw) {
     auto& list = State().overlays;
     OverlayId id = State().nextOverlay++;
     OverlayEntry entry{order, id, std::move(draw)};
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const OverlayEntry& e) { return o < e.Order; });
+    auto at =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const OverlayEntry& e) { return o < e.Order; });
     list.insert(at, std::move(entry));
     return id;
 }
@@ -156,20 +148,16 @@ void Graphics::DrawFrame(Renderer& renderer) {
     if (camera) {
         std::vector<SpriteRenderer*> visible;
         for (SpriteRenderer* sprite : State().sprites)
-            if (sprite->IsActiveAndEnabled() && sprite->GetSprite())
-                visible.push_back(sprite);
+            if (sprite->IsActiveAndEnabled() && sprite->GetSprite()) visible.push_back(sprite);
         std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-            if (a->SortingOrder() != b->SortingOrder())
-                return a->SortingOrder() < b->SortingOrder();
+            if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
             return a->Sequence() < b->Sequence();
         });
-        for (SpriteRenderer* sprite : visible)
-            sprite->Draw(renderer, *camera, scale);
+        for (SpriteRenderer* sprite : visible) sprite->Draw(renderer, *camera, scale);
     }
     // An overlay may add or remove overlays while drawing: work on a copy.
     std::vector<OverlayEntry> overlays = State().overlays;
-    for (const auto& overlay : overlays)
-        overlay.Draw(renderer, scale);
+    for (const auto& overlay : overlays) overlay.Draw(renderer, scale);
     renderer.EndFrame();
 }
 
@@ -187,8 +175,6 @@ void Graphics::Register(SpriteRenderer* sprite) {
     State().sprites.push_back(sprite); // sequences only grow, so the list stays in order
 }
 
-void Graphics::Unregister(SpriteRenderer* sprite) {
-    std::erase(State().sprites, sprite);
-}
+void Graphics::Unregister(SpriteRenderer* sprite) { std::erase(State().sprites, sprite); }
 
 } // namespace Engine

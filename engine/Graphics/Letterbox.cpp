@@ -16,7 +16,8 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight, int referenceWidth, 
     box.Scale = std::min(sx, sy);
     float w = static_cast<float>(referenceWidth) * box.Scale;
     float h = static_cast<float>(referenceHeight) * box.Scale;
-    box.Viewport = Rect((static_cast<float>(windowWidth) - w) * 0.5f, (static_cast<float>(windowHeight) - h) * 0.5f, w, h);
+    box.Viewport =
+        Rect((static_cast<float>(windowWidth) - w) * 0.5f, (static_cast<float>(windowHeight) - h) * 0.5f, w, h);
     return box;
 }
 

@@ -22,8 +22,7 @@ bool Material::BlendFromName(const std::string& name, BlendMode& out) {
 
 std::shared_ptr<Material> Material::LoadFromStore(const std::string& path) {
     auto file = Resources::Find(path, {".json"});
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     auto material = std::make_shared<Material>(Parse(TextAsset::LoadFile(*file)->Text(), file->string()));
     material->Name = path;
     return material;
@@ -31,8 +30,7 @@ std::shared_ptr<Material> Material::LoadFromStore(const std::string& path) {
 
 Material Material::Parse(const std::string& text, const std::string& file) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        throw ResourceError(file + ": (document): must be a JSON object");
+    if (doc.is_discarded() || !doc.is_object()) throw ResourceError(file + ": (document): must be a JSON object");
     Material material;
     auto blend = doc.find("blend");
     if (blend == doc.end() || !blend->is_string() || !BlendFromName(blend->get<std::string>(), material.Blend))

@@ -18,17 +18,13 @@ void Renderer::DrawImage(const Texture* texture, const Rect& r, const Rect& uv, 
     DrawQuad(texture, corners, blend);
 }
 
-void Renderer::FillRect(const Rect& pixels, Color colour) {
-    DrawImage(nullptr, pixels, Rect(0, 0, 1, 1), colour);
-}
+void Renderer::FillRect(const Rect& pixels, Color colour) { DrawImage(nullptr, pixels, Rect(0, 0, 1, 1), colour); }
 
 Renderer& Renderer::Main() {
     static NullRenderer fallback;
     return mainRenderer ? *mainRenderer : fallback;
 }
 
-void Renderer::SetMain(Renderer* renderer) {
-    mainRenderer = renderer;
-}
+void Renderer::SetMain(Renderer* renderer) { mainRenderer = renderer; }
 
 } // namespace Engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Core/Color.h"
-#include "engine/Graphics/BlendMode.h"
 #include "engine/Core/Rect.h"
 #include "engine/Core/Vec2.h"
+#include "engine/Graphics/BlendMode.h"
 
 #include <string>
 

@@ -20,12 +20,8 @@ uint64_t RendererRegistry::Register() {
     return id;
 }
 
-void RendererRegistry::Unregister(uint64_t id) {
-    Alive().erase(id);
-}
+void RendererRegistry::Unregister(uint64_t id) { Alive().erase(id); }
 
-bool RendererRegistry::IsAlive(uint64_t id) {
-    return id != 0 && Alive().count(id) > 0;
-}
+bool RendererRegistry::IsAlive(uint64_t id) { return id != 0 && Alive().count(id) > 0; }
 
 } // namespace Engine

@@ -13,9 +13,7 @@ namespace Engine {
 
 namespace {
 
-Rect Scaled(const Rect& r, float scale) {
-    return {r.X * scale, r.Y * scale, r.Width * scale, r.Height * scale};
-}
+Rect Scaled(const Rect& r, float scale) { return {r.X * scale, r.Y * scale, r.Width * scale, r.Height * scale}; }
 
 // A pixel rectangle of the sprite's page as texture coordinates.
 Rect PageUv(const Sprite& s, float x, float y, float w, float h) {
@@ -27,23 +25,20 @@ Rect PageUv(const Sprite& s, float x, float y, float w, float h) {
 
 void ScreenDraw::Image(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, Color colour,
                        BlendMode blend) {
-    if (!sprite.Page)
-        return;
+    if (!sprite.Page) return;
     r.DrawImage(sprite.Page.get(), Scaled(rect, scale), PageUv(sprite, 0, 0, sprite.W, sprite.H), colour, blend);
 }
 
 void ScreenDraw::ImagePart(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, const Rect& part,
                            Color colour) {
-    if (!sprite.Page || part.Width <= 0 || part.Height <= 0)
-        return;
+    if (!sprite.Page || part.Width <= 0 || part.Height <= 0) return;
     Rect uv = PageUv(sprite, part.X * sprite.W, part.Y * sprite.H, part.Width * sprite.W, part.Height * sprite.H);
     r.DrawImage(sprite.Page.get(), Scaled(rect, scale), uv, colour);
 }
 
 void ScreenDraw::Sliced(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, Color colour,
                         float borderScale, bool fillCentre) {
-    if (!sprite.Page)
-        return;
+    if (!sprite.Page) return;
     if (!sprite.HasBorder()) {
         Image(r, scale, sprite, rect, colour);
         return;
@@ -69,12 +64,10 @@ void ScreenDraw::Sliced(Renderer& r, float scale, const Sprite& sprite, const Re
                          static_cast<float>(sprite.H)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1 && !fillCentre)
-                continue;
+            if (row == 1 && col == 1 && !fillCentre) continue;
             Rect dst(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
             float srcW = sx[col + 1] - sx[col], srcH = sy[row + 1] - sy[row];
-            if (dst.Width <= 0 || dst.Height <= 0 || srcW <= 0 || srcH <= 0)
-                continue;
+            if (dst.Width <= 0 || dst.Height <= 0 || srcW <= 0 || srcH <= 0) continue;
             r.DrawImage(sprite.Page.get(), Scaled(dst, scale), PageUv(sprite, sx[col], sy[row], srcW, srcH), colour);
         }
 }
@@ -84,16 +77,14 @@ void ScreenDraw::Fill(Renderer& r, float scale, const Rect& rect, Color colour) 
 }
 
 void ScreenDraw::Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, Color tint, float size) {
-    if (!text.Image)
-        return;
+    if (!text.Image) return;
     Rect rect(topLeft.X, topLeft.Y, text.Width * size, text.Height * size);
     r.DrawImage(text.Image.get(), Scaled(rect, scale), Rect(0, 0, 1, 1), tint);
 }
 
 void ScreenDraw::Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, const ColorGradient& g,
                       float size) {
-    if (!text.Image)
-        return;
+    if (!text.Image) return;
     float w = text.Width * size, h = text.Height * size;
     Vertex corners[4] = {
         {{topLeft.X, topLeft.Y}, {0, 0}, g.TopLeft},
@@ -105,11 +96,11 @@ void ScreenDraw::Text(Renderer& r, float scale, const RenderedText& text, Vec2 t
 }
 
 Vec2 ScreenDraw::TextIn(Renderer& r, float scale, const TextRequest& request, const Rect& box, float vAlign) {
-    if (scale <= 0)
-        return {};
+    if (scale <= 0) return {};
     TextRequest pixels = request;
     pixels.Size = std::max(1, static_cast<int>(std::lround(request.Size * scale)));
-    pixels.WrapWidth = request.WrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(request.WrapWidth * scale))) : 0;
+    pixels.WrapWidth =
+        request.WrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(request.WrapWidth * scale))) : 0;
     auto text = TextCache::Shared().Get(pixels);
     float k = 1.0f / scale; // rendered pixels back to reference pixels
     Vec2 size(text->Width * k, text->Height * k);
@@ -123,14 +114,11 @@ Vec2 ScreenDraw::TextIn(Renderer& r, float scale, const TextRequest& request, co
     return size;
 }
 
-void ScreenDraw::Clip(Renderer& r, float scale, const Rect& rect) {
-    r.SetClip(Scaled(rect, scale));
-}
+void ScreenDraw::Clip(Renderer& r, float scale, const Rect& rect) { r.SetClip(Scaled(rect, scale)); }
 
 void ScreenDraw::Quad(Renderer& r, float scale, const Texture* texture, const Vertex (&corners)[4], BlendMode blend) {
     Vertex scaled[4];
-    for (int i = 0; i < 4; ++i)
-        scaled[i] = {corners[i].Position * scale, corners[i].Uv, corners[i].Colour};
+    for (int i = 0; i < 4; ++i) scaled[i] = {corners[i].Position * scale, corners[i].Uv, corners[i].Colour};
     r.DrawQuad(texture, scaled, blend);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Core/Color.h"
-#include "engine/Graphics/BlendMode.h"
-#include "engine/Graphics/Renderer.h"
 #include "engine/Core/Rect.h"
 #include "engine/Core/Vec2.h"
+#include "engine/Graphics/BlendMode.h"
+#include "engine/Graphics/Renderer.h"
 
 namespace Engine {
 

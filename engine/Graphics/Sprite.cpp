@@ -7,8 +7,7 @@ namespace Engine {
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit, float pivotX,
                                             float pivotY) {
-    if (!texture)
-        return nullptr;
+    if (!texture) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->W = texture->Width();
     sprite->H = texture->Height();
@@ -21,8 +20,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, fl
 
 std::shared_ptr<Sprite> Sprite::LoadFromStore(const std::string& path) {
     auto texture = Resources::Load<Texture>(path);
-    if (!texture)
-        return nullptr;
+    if (!texture) return nullptr;
     auto sprite = FromTexture(texture);
     sprite->Name = path;
     return sprite;

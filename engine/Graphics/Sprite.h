@@ -12,8 +12,8 @@ class Texture;
 struct Sprite {
     std::string Name;
     std::shared_ptr<Texture> Page;
-    int X = 0, Y = 0, W = 0, H = 0;       // pixels in the page, y down
-    float PivotX = 0.5f, PivotY = 0.5f;   // fraction of the size, from the bottom-left
+    int X = 0, Y = 0, W = 0, H = 0;        // pixels in the page, y down
+    float PivotX = 0.5f, PivotY = 0.5f;    // fraction of the size, from the bottom-left
     std::array<int, 4> Border{0, 0, 0, 0}; // 9-slice insets in pixels: left, top, right, bottom
     float PixelsPerUnit = 100.0f;
 

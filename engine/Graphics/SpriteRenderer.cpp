@@ -1,13 +1,13 @@
 #include "engine/Graphics/SpriteRenderer.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/Texture.h"
-#include "engine/Core/Transform.h"
 
 namespace Engine {
 
@@ -15,13 +15,9 @@ namespace {
 std::uint64_t nextSequence = 1;
 }
 
-SpriteRenderer::SpriteRenderer() : _sequence(nextSequence++) {
-    Graphics::Register(this);
-}
+SpriteRenderer::SpriteRenderer() : _sequence(nextSequence++) { Graphics::Register(this); }
 
-SpriteRenderer::~SpriteRenderer() {
-    Graphics::Unregister(this);
-}
+SpriteRenderer::~SpriteRenderer() { Graphics::Unregister(this); }
 
 void SpriteRenderer::SetMaterial(const std::shared_ptr<const Material>& material) {
     if (!material) {
@@ -37,8 +33,7 @@ void SpriteRenderer::SetBlend(BlendMode blend, std::string name) {
 }
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, float scale) const {
-    if (!_sprite || !_sprite->Page)
-        return;
+    if (!_sprite || !_sprite->Page) return;
     const Sprite& s = *_sprite;
     float w = s.WorldWidth(), h = s.WorldHeight();
     float left = -s.PivotX * w, bottom = -s.PivotY * h;
@@ -47,10 +42,8 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, float scale)
     float pageW = static_cast<float>(s.Page->Width()), pageH = static_cast<float>(s.Page->Height());
     float u0 = s.X / pageW, u1 = (s.X + s.W) / pageW;
     float v0 = s.Y / pageH, v1 = (s.Y + s.H) / pageH;
-    if (_flipX)
-        std::swap(u0, u1);
-    if (_flipY)
-        std::swap(v0, v1);
+    if (_flipX) std::swap(u0, u1);
+    if (_flipY) std::swap(v0, v1);
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
 
     Transform* t = GetTransform();

@@ -30,10 +30,8 @@ Texture::Texture(SDL_Surface* surface) : _id(nextId++) {
 
 Texture::~Texture() {
     for (Upload* upload : {&_upload, &_invertedUpload})
-        if (upload->Gpu && RendererRegistry::IsAlive(upload->Owner))
-            SDL_DestroyTexture(upload->Gpu);
-    if (_surface)
-        SDL_FreeSurface(_surface);
+        if (upload->Gpu && RendererRegistry::IsAlive(upload->Owner)) SDL_DestroyTexture(upload->Gpu);
+    if (_surface) SDL_FreeSurface(_surface);
 }
 
 std::shared_ptr<Texture> Texture::LoadFromStore(const std::string& path) {
@@ -43,11 +41,9 @@ std::shared_ptr<Texture> Texture::LoadFromStore(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface)
-        throw ResourceError(file.string() + ": not a readable picture (" + IMG_GetError() + ")");
+    if (!surface) throw ResourceError(file.string() + ": not a readable picture (" + IMG_GetError() + ")");
     auto texture = std::make_shared<Texture>(surface);
-    if (!texture->Surface())
-        throw ResourceError(file.string() + ": picture could not be converted to RGBA");
+    if (!texture->Surface()) throw ResourceError(file.string() + ": picture could not be converted to RGBA");
     return texture;
 }
 

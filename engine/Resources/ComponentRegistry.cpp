@@ -19,13 +19,9 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
 
 } // namespace
 
-void ComponentRegistry::Register(const std::string& type, Factory factory) {
-    Factories()[type] = std::move(factory);
-}
+void ComponentRegistry::Register(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
 
-bool ComponentRegistry::Has(const std::string& type) {
-    return Factories().count(type) > 0;
-}
+bool ComponentRegistry::Has(const std::string& type) { return Factories().count(type) > 0; }
 
 const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& type) {
     auto it = Factories().find(type);
@@ -34,8 +30,7 @@ const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& typ
 
 std::vector<std::string> ComponentRegistry::Types() {
     std::vector<std::string> types;
-    for (const auto& [name, factory] : Factories())
-        types.push_back(name);
+    for (const auto& [name, factory] : Factories()) types.push_back(name);
     return types;
 }
 

@@ -21,8 +21,7 @@ std::shared_ptr<const Sprite> AtlasSprite(const PrefabProperties& p, const std::
         p.Fail("sprite", "\"" + ref + "\" must be written Atlas/SpriteName");
     // A missing picture leaves the renderer empty (logged once), like any missing resource.
     auto sprite = Resources::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
-    if (!sprite)
-        Resources::ReportMissing("sprite " + ref + " (" + p.File() + ")");
+    if (!sprite) Resources::ReportMissing("sprite " + ref + " (" + p.File() + ")");
     return sprite;
 }
 
@@ -44,8 +43,7 @@ void BuildSpriteRenderer(GameObject& obj, const PrefabProperties& p) {
         if (Material::BlendFromName(name, blend)) {
             r->SetBlend(blend, name);
         } else {
-            if (auto material = Resources::Load<Material>(name))
-                r->SetMaterial(material);
+            if (auto material = Resources::Load<Material>(name)) r->SetMaterial(material);
         }
     }
 }
@@ -66,8 +64,7 @@ void BuildAudioSource(GameObject& obj, const PrefabProperties& p) {
     }
     a->SetLoop(p.Bool("loop", false));
     float volume = p.Float("volume", 1.0f);
-    if (volume < 0 || volume > 1)
-        p.Fail("volume", "must be from 0 to 1");
+    if (volume < 0 || volume > 1) p.Fail("volume", "must be from 0 to 1");
     a->SetVolume(volume);
     a->SetPlayOnAwake(p.Bool("playOnAwake", false));
 }

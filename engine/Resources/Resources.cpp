@@ -1,7 +1,7 @@
 #include "engine/Resources/Resources.h"
 
-#include "engine/Graphics/Atlas.h"
 #include "engine/Core/Log.h"
+#include "engine/Graphics/Atlas.h"
 
 #include <map>
 #include <set>
@@ -26,9 +26,7 @@ StoreState& State() {
 
 } // namespace
 
-void Resources::AddRoot(const std::filesystem::path& dir) {
-    State().roots.push_back(dir);
-}
+void Resources::AddRoot(const std::filesystem::path& dir) { State().roots.push_back(dir); }
 
 void Resources::PushOverrideRoot(const std::filesystem::path& dir) {
     State().overrides.push_back(dir);
@@ -47,9 +45,7 @@ std::vector<std::filesystem::path> Resources::Roots() {
     return all;
 }
 
-void Resources::Reset() {
-    State() = StoreState{};
-}
+void Resources::Reset() { State() = StoreState{}; }
 
 void Resources::UnloadUnused() {
     auto& cache = State().cache;
@@ -66,16 +62,12 @@ std::string Resources::Normalize(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
-        if (end == std::string_view::npos)
-            end = path.size();
+        if (end == std::string_view::npos) end = path.size();
         std::string_view part = path.substr(start, end - start);
-        if (part == "..")
-            return {};
-        if (part.find(':') != std::string_view::npos)
-            return {}; // drive letters and URLs are not store paths
+        if (part == "..") return {};
+        if (part.find(':') != std::string_view::npos) return {}; // drive letters and URLs are not store paths
         if (!part.empty() && part != ".") {
-            if (!out.empty())
-                out += '/';
+            if (!out.empty()) out += '/';
             out += part;
         }
         start = end + 1;
@@ -86,14 +78,12 @@ std::string Resources::Normalize(std::string_view path) {
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      const std::vector<std::string>& extensions) {
     std::string normal = Normalize(path);
-    if (normal.empty())
-        return std::nullopt;
+    if (normal.empty()) return std::nullopt;
     for (const auto& root : Roots()) {
         for (const auto& ext : extensions) {
             std::filesystem::path candidate = root / (normal + ext);
             std::error_code error;
-            if (std::filesystem::is_regular_file(candidate, error))
-                return candidate;
+            if (std::filesystem::is_regular_file(candidate, error)) return candidate;
         }
     }
     return std::nullopt;
@@ -101,20 +91,16 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view atlasName, std::string_view spriteName) {
     auto atlas = Load<Atlas>("Atlases/" + std::string(atlasName));
-    if (!atlas)
-        return nullptr;
+    if (!atlas) return nullptr;
     return atlas->GetSprite(spriteName);
 }
 
 void Resources::ReportMissing(std::string_view path) {
     auto [it, added] = State().reported.insert(std::string(path));
-    if (added)
-        Log::Warning("resource not found: \"" + *it + "\"");
+    if (added) Log::Warning("resource not found: \"" + *it + "\"");
 }
 
-size_t Resources::MissingReported() {
-    return State().reported.size();
-}
+size_t Resources::MissingReported() { return State().reported.size(); }
 
 std::shared_ptr<void> Resources::Cached(std::type_index type, const std::string& path) {
     auto& cache = State().cache;

@@ -38,8 +38,7 @@ public:
 
     // The first file root/path + ext that exists, trying each root and, within it, each
     // extension in order ("" means the path as given).
-    static std::optional<std::filesystem::path> Find(std::string_view path,
-                                                     const std::vector<std::string>& extensions);
+    static std::optional<std::filesystem::path> Find(std::string_view path, const std::vector<std::string>& extensions);
 
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
@@ -49,8 +48,7 @@ public:
             return nullptr;
         }
         std::type_index type(typeid(T));
-        if (auto cached = Cached(type, normal))
-            return std::static_pointer_cast<T>(cached);
+        if (auto cached = Cached(type, normal)) return std::static_pointer_cast<T>(cached);
         std::shared_ptr<T> loaded = T::LoadFromStore(normal);
         if (!loaded) {
             ReportMissing(normal);

@@ -15,12 +15,10 @@ std::shared_ptr<TextAsset> TextAsset::LoadFromStore(const std::string& path) {
 
 std::shared_ptr<TextAsset> TextAsset::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ResourceError(file.string() + ": cannot be read");
+    if (!in) throw ResourceError(file.string() + ": cannot be read");
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad())
-        throw ResourceError(file.string() + ": read failed");
+    if (in.bad()) throw ResourceError(file.string() + ": read failed");
     return std::make_shared<TextAsset>(content.str());
 }
 

@@ -111,15 +111,20 @@ void ReadSections(const nlohmann::json& root, std::map<std::string, Value, std::
                 else if (v.is_number_integer())
                     fits = v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                            v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-                if (fits) values.emplace(key, static_cast<int32_t>(v.get<int64_t>()));
-                else problems.push_back(where + " is not a 32-bit integer: " + v.dump());
+                if (fits)
+                    values.emplace(key, static_cast<int32_t>(v.get<int64_t>()));
+                else
+                    problems.push_back(where + " is not a 32-bit integer: " + v.dump());
             } else if (section == FloatSection) {
                 if (v.is_number() && std::isfinite(static_cast<float>(v.get<double>())))
                     values.emplace(key, static_cast<float>(v.get<double>()));
-                else problems.push_back(where + " is not a finite number: " + v.dump());
+                else
+                    problems.push_back(where + " is not a finite number: " + v.dump());
             } else {
-                if (v.is_string()) values.emplace(key, v.get<std::string>());
-                else problems.push_back(where + " is not a text: " + v.dump());
+                if (v.is_string())
+                    values.emplace(key, v.get<std::string>());
+                else
+                    problems.push_back(where + " is not a text: " + v.dump());
             }
         }
     }
@@ -167,9 +172,12 @@ std::string Serialise(const PrefsState& s) {
                            {FloatSection, nlohmann::json::object()},
                            {StringSection, nlohmann::json::object()}};
     for (const auto& [key, v] : s.values) {
-        if (auto i = std::get_if<int32_t>(&v)) root[IntSection][key] = *i;
-        else if (auto f = std::get_if<float>(&v)) root[FloatSection][key] = static_cast<double>(*f);
-        else root[StringSection][key] = std::get<std::string>(v);
+        if (auto i = std::get_if<int32_t>(&v))
+            root[IntSection][key] = *i;
+        else if (auto f = std::get_if<float>(&v))
+            root[FloatSection][key] = static_cast<double>(*f);
+        else
+            root[StringSection][key] = std::get<std::string>(v);
     }
     return root.dump(2) + "\n";
 }
@@ -237,8 +245,10 @@ const T* Find(std::string_view key) {
 void Put(std::string_view key, Value value) {
     auto& values = State().values;
     auto it = values.find(key);
-    if (it == values.end()) values.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == values.end())
+        values.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
     Changed();
 }
 
@@ -271,7 +281,8 @@ int32_t Prefs::GetInt(std::string_view key, int32_t def) {
     // A hand-edited file may hold 2.0 where 2 belongs: a whole number still reads as itself.
     if (const float* f = Find<float>(key)) {
         const double d = *f;
-        if (std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()) {
+        if (std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() &&
+            d <= std::numeric_limits<int32_t>::max()) {
             Log::Warning("Prefs: \"" + std::string(key) + "\" is stored as a decimal number; read as the integer " +
                          std::to_string(static_cast<int32_t>(d)));
             return static_cast<int32_t>(d);

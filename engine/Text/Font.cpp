@@ -35,17 +35,14 @@ Font::Font(std::string file, int faceIndex, std::string language)
 Font::~Font() {
     // Faces may outlive TTF_Quit only if nobody shut it down; closing after quit is not allowed.
     if (TTF_WasInit())
-        for (auto& [key, face] : _faces)
-            TTF_CloseFont(face);
+        for (auto& [key, face] : _faces) TTF_CloseFont(face);
 }
 
 TTF_Font* Font::At(int pixelSize, int outline) {
-    if (pixelSize <= 0)
-        pixelSize = 1;
+    if (pixelSize <= 0) pixelSize = 1;
     auto key = std::make_pair(pixelSize, outline);
     auto it = _faces.find(key);
-    if (it != _faces.end())
-        return it->second;
+    if (it != _faces.end()) return it->second;
     TTF_Font* face = nullptr;
     if (EnsureTtf()) {
         face = TTF_OpenFontIndex(_file.c_str(), pixelSize, _faceIndex);
@@ -54,12 +51,10 @@ TTF_Font* Font::At(int pixelSize, int outline) {
         } else {
             TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
             TTF_SetFontKerning(face, 1);
-            if (outline > 0)
-                TTF_SetFontOutline(face, outline);
+            if (outline > 0) TTF_SetFontOutline(face, outline);
             // Without HarfBuzz these fail, and SDL_ttf lays glyphs out one by one.
             bool shaped = TTF_SetFontDirection(face, TTF_DIRECTION_LTR) == 0;
-            if (shaped && !_script.empty())
-                shaped = TTF_SetFontScriptName(face, _script.c_str()) == 0;
+            if (shaped && !_script.empty()) shaped = TTF_SetFontScriptName(face, _script.c_str()) == 0;
             _shaping = shaped;
         }
     }
@@ -69,12 +64,10 @@ TTF_Font* Font::At(int pixelSize, int outline) {
 
 float Font::Measure(std::string_view utf8, int pixelSize) {
     TTF_Font* face = At(pixelSize);
-    if (!face || utf8.empty())
-        return 0;
+    if (!face || utf8.empty()) return 0;
     std::string text(utf8);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0)
-        return 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
     return static_cast<float>(w);
 }
 
@@ -87,8 +80,7 @@ std::shared_ptr<Font> Font::LoadFromStore(const std::string& path) {
     std::string language = path.rfind(fontPrefix, 0) == 0 ? path.substr(fontPrefix.size()) : "";
     if (auto file = Resources::Find(path, {".ttf", ".otf", ".ttc"}))
         return std::make_shared<Font>(file->string(), 0, language.empty() ? "English" : language);
-    if (language.empty())
-        return nullptr;
+    if (language.empty()) return nullptr;
     return ForLanguage(language);
 }
 

@@ -11,17 +11,14 @@ namespace Engine {
 namespace {
 
 bool CharsetCovers(FcCharSet* charset, std::string_view utf8) {
-    if (!charset)
-        return false;
+    if (!charset) return false;
     const auto* p = reinterpret_cast<const FcChar8*>(utf8.data());
     int left = static_cast<int>(utf8.size());
     while (left > 0) {
         FcChar32 ch = 0;
         int used = FcUtf8ToUcs4(p, &ch, left);
-        if (used <= 0)
-            return false;
-        if (ch > ' ' && !FcCharSetHasChar(charset, ch))
-            return false;
+        if (used <= 0) return false;
+        if (ch > ' ' && !FcCharSetHasChar(charset, ch)) return false;
         p += used;
         left -= used;
     }
@@ -46,8 +43,7 @@ std::optional<FontLocator::Face> Match(const char* family, const TextLanguage& l
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match)
-        return std::nullopt;
+    if (!match) return std::nullopt;
 
     std::optional<FontLocator::Face> face;
     FcChar8* file = nullptr;
@@ -61,8 +57,7 @@ std::optional<FontLocator::Face> Match(const char* family, const TextLanguage& l
         FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily);
         std::string got = matchedFamily ? reinterpret_cast<const char*>(matchedFamily) : "";
         // fontconfig always answers something; a named family only counts when it is the one we got.
-        if (!family || got == family)
-            face = FontLocator::Face{reinterpret_cast<const char*>(file), index, got};
+        if (!family || got == family) face = FontLocator::Face{reinterpret_cast<const char*>(file), index, got};
     }
     FcPatternDestroy(match);
     return face;
@@ -72,8 +67,7 @@ std::optional<FontLocator::Face> Match(const char* family, const TextLanguage& l
 
 std::optional<FontLocator::Face> FontLocator::ForLanguage(std::string_view name) {
     static bool initialised = FcInit();
-    if (!initialised)
-        return std::nullopt;
+    if (!initialised) return std::nullopt;
     TextLanguage language = TextLanguage::ForName(name);
     std::vector<const char*> families;
     if (language.Locale == "ja")
@@ -87,18 +81,18 @@ std::optional<FontLocator::Face> FontLocator::ForLanguage(std::string_view name)
     else
         families = {"Noto Sans CJK KR", "Noto Sans", "DejaVu Sans"};
     for (const char* family : families)
-        if (auto face = Match(family, language))
-            return face;
+        if (auto face = Match(family, language)) return face;
     return Match(nullptr, language);
 }
 
 bool FontLocator::Covers(const Face& face, std::string_view utf8) {
     int count = 0;
-    FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.File.c_str()), face.Index, nullptr, &count);
-    if (!pattern)
-        return false;
+    FcPattern* pattern =
+        FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.File.c_str()), face.Index, nullptr, &count);
+    if (!pattern) return false;
     FcCharSet* charset = nullptr;
-    bool covers = FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch && CharsetCovers(charset, utf8);
+    bool covers =
+        FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch && CharsetCovers(charset, utf8);
     FcPatternDestroy(pattern);
     return covers;
 }

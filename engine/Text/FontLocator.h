@@ -11,7 +11,7 @@ class FontLocator {
 public:
     struct Face {
         std::string File;
-        int Index = 0;       // face inside a collection (.ttc)
+        int Index = 0; // face inside a collection (.ttc)
         std::string Family;
     };
 

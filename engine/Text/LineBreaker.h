@@ -16,8 +16,8 @@ namespace Engine {
 class LineBreaker {
 public:
     struct Break {
-        size_t Offset;   // byte offset into the UTF-8 text; a line may start here
-        bool Mandatory;  // after a newline
+        size_t Offset;  // byte offset into the UTF-8 text; a line may start here
+        bool Mandatory; // after a newline
     };
 
     // Measures the width of a run of UTF-8 text (pixels, or any unit the width is given in).

@@ -6,8 +6,7 @@ namespace Engine {
 
 std::optional<Color> RichText::ColourAt(size_t offset) const {
     for (const auto& span : Spans)
-        if (offset >= span.Begin && offset < span.End)
-            return span.Colour;
+        if (offset >= span.Begin && offset < span.End) return span.Colour;
     return std::nullopt;
 }
 
@@ -15,8 +14,7 @@ RichText RichText::Parse(std::string_view text) {
     RichText out;
     std::vector<Color> stack;
     auto flushTo = [&](size_t plainEnd, size_t& spanStart) {
-        if (!stack.empty() && plainEnd > spanStart)
-            out.Spans.push_back({spanStart, plainEnd, stack.back()});
+        if (!stack.empty() && plainEnd > spanStart) out.Spans.push_back({spanStart, plainEnd, stack.back()});
         spanStart = plainEnd;
     };
     size_t spanStart = 0;

@@ -31,8 +31,7 @@ LaidOut DoLayout(const TextRequest& request, int horizontalPadding) {
     Font* font = request.TextFont.get();
     auto measure = [&](std::string_view run) { return font ? font->Measure(run, request.Size) : 0.0f; };
     float width = request.WrapWidth > 0 ? static_cast<float>(request.WrapWidth - horizontalPadding) : 0.0f;
-    if (request.WrapWidth > 0 && width < 1)
-        width = 1;
+    if (request.WrapWidth > 0 && width < 1) width = 1;
     out.Lines = LineBreaker::WrapRanges(out.Rich.Plain, width, measure, font ? font->Locale() : "en");
     return out;
 }
@@ -45,10 +44,8 @@ std::vector<Segment> Segments(const RichText& rich, const LineBreaker::Line& lin
         std::optional<Color> colour = rich.ColourAt(i);
         size_t end = line.End;
         for (const auto& span : rich.Spans) {
-            if (span.Begin > i && span.Begin < end)
-                end = span.Begin;
-            if (span.End > i && span.End < end)
-                end = span.End;
+            if (span.Begin > i && span.Begin < end) end = span.Begin;
+            if (span.End > i && span.End < end) end = span.End;
         }
         Color c = colour ? colour->WithAlpha(base.A * colour->A) : base;
         out.push_back({i, end, c});
@@ -60,22 +57,18 @@ std::vector<Segment> Segments(const RichText& rich, const LineBreaker::Line& lin
 // Draws a coverage mask (a white glyph run) in a colour over the canvas, straight alpha.
 void Composite(SDL_Surface* canvas, SDL_Surface* glyphs, int x, int y, Color colour) {
     SDL_Surface* mask = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!mask)
-        return;
+    if (!mask) return;
     const float sr = colour.R, sg = colour.G, sb = colour.B;
     for (int my = 0; my < mask->h; ++my) {
         int cy = y + my;
-        if (cy < 0 || cy >= canvas->h)
-            continue;
+        if (cy < 0 || cy >= canvas->h) continue;
         const uint8_t* src = static_cast<const uint8_t*>(mask->pixels) + my * mask->pitch;
         uint8_t* dst = static_cast<uint8_t*>(canvas->pixels) + cy * canvas->pitch;
         for (int mx = 0; mx < mask->w; ++mx) {
             int cx = x + mx;
-            if (cx < 0 || cx >= canvas->w)
-                continue;
+            if (cx < 0 || cx >= canvas->w) continue;
             float sa = src[mx * 4 + 3] / 255.0f * colour.A;
-            if (sa <= 0)
-                continue;
+            if (sa <= 0) continue;
             uint8_t* d = dst + cx * 4;
             float da = d[3] / 255.0f;
             float oa = sa + da * (1 - sa);
@@ -93,8 +86,7 @@ void Composite(SDL_Surface* canvas, SDL_Surface* glyphs, int x, int y, Color col
 }
 
 SDL_Surface* RenderRun(TTF_Font* face, const std::string& text) {
-    if (!face || text.empty())
-        return nullptr;
+    if (!face || text.empty()) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     return TTF_RenderUTF8_Blended(face, text.c_str(), white);
 }
@@ -107,8 +99,7 @@ std::vector<std::string> TextRenderer::Layout(const TextRequest& request) {
     LaidOut laid = DoLayout(request, 2 * outline + std::abs(sx));
     (void)sy;
     std::vector<std::string> lines;
-    for (const auto& line : laid.Lines)
-        lines.push_back(laid.Rich.Plain.substr(line.Begin, line.End - line.Begin));
+    for (const auto& line : laid.Lines) lines.push_back(laid.Rich.Plain.substr(line.Begin, line.End - line.Begin));
     return lines;
 }
 
@@ -118,13 +109,11 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
     int outline = request.Style.OutlinePixels(request.Size);
     auto [sx, sy] = request.Style.ShadowPixels(request.Size);
     LaidOut laid = DoLayout(request, 2 * outline + std::abs(sx));
-    for (const auto& line : laid.Lines)
-        out.Lines.push_back(laid.Rich.Plain.substr(line.Begin, line.End - line.Begin));
+    for (const auto& line : laid.Lines) out.Lines.push_back(laid.Rich.Plain.substr(line.Begin, line.End - line.Begin));
 
     TTF_Font* face = font ? font->At(request.Size) : nullptr;
     TTF_Font* outlineFace = font && outline > 0 ? font->At(request.Size, outline) : nullptr;
-    if (!face)
-        return out;
+    if (!face) return out;
 
     std::vector<float> widths;
     float widest = 0;
@@ -139,21 +128,17 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
     int padTop = outline + std::max(0, -sy);
     out.Width = static_cast<int>(std::ceil(widest)) + 2 * outline + std::abs(sx);
     out.Height = (count > 0 ? (count - 1) * lineSkip + lineHeight : 0) + 2 * outline + std::abs(sy);
-    if (widest <= 0 || out.Height <= 0)
-        return out;
+    if (widest <= 0 || out.Height <= 0) return out;
 
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, out.Width, out.Height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!canvas)
-        return out;
+    if (!canvas) return out;
     SDL_FillRect(canvas, nullptr, 0);
 
     // Shadow first, then the outline, then the glyphs, so each covers the one before.
     enum class Pass { Shadow, Outline, Fill };
     for (Pass pass : {Pass::Shadow, Pass::Outline, Pass::Fill}) {
-        if (pass == Pass::Shadow && sx == 0 && sy == 0)
-            continue;
-        if (pass == Pass::Outline && !outlineFace)
-            continue;
+        if (pass == Pass::Shadow && sx == 0 && sy == 0) continue;
+        if (pass == Pass::Outline && !outlineFace) continue;
         for (int li = 0; li < count; ++li) {
             const auto& range = laid.Lines[li];
             float align = request.Alignment == TextRequest::Align::Left     ? 0.0f
@@ -168,14 +153,11 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
                 std::string before = laid.Rich.Plain.substr(range.Begin, segment.Begin - range.Begin);
                 int runX = static_cast<int>(std::lround(x + font->Measure(before, request.Size)));
                 SDL_Surface* glyphs = RenderRun(pass == Pass::Outline ? outlineFace : face, run);
-                if (!glyphs)
-                    continue;
+                if (!glyphs) continue;
                 if (pass == Pass::Shadow)
-                    Composite(canvas, glyphs, runX + sx, y + sy,
-                              request.Style.ShadowColor);
+                    Composite(canvas, glyphs, runX + sx, y + sy, request.Style.ShadowColor);
                 else if (pass == Pass::Outline)
-                    Composite(canvas, glyphs, runX - outline, y - outline,
-                              request.Style.OutlineColor);
+                    Composite(canvas, glyphs, runX - outline, y - outline, request.Style.OutlineColor);
                 else
                     Composite(canvas, glyphs, runX, y, segment.Colour);
                 SDL_FreeSurface(glyphs);

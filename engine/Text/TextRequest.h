@@ -16,14 +16,14 @@ class Texture;
 struct TextRequest {
     enum class Align { Left, Center, Right };
 
-    std::string Text;              // may carry <color=#RRGGBB> spans
+    std::string Text; // may carry <color=#RRGGBB> spans
     std::shared_ptr<Font> TextFont;
-    int Size = 32;                 // pixels
+    int Size = 32; // pixels
     TextStyle Style;
     // Spans replace its RGB. Its alpha is not baked into the picture: draw the picture with that
     // alpha (ScreenDraw::Text's tint), so a fading text renders nothing new.
     Color Colour = Color::White();
-    int WrapWidth = 0;             // pixels; 0 = one line per paragraph
+    int WrapWidth = 0; // pixels; 0 = one line per paragraph
     Align Alignment = Align::Left;
     float LineSpacing = 1.0f;
 

@@ -23,8 +23,7 @@ constexpr float referenceSize = 32.0f;
 
 Color ColorField(const json& doc, const char* key, Color fallback, const std::string& file) {
     auto it = doc.find(key);
-    if (it == doc.end())
-        return fallback;
+    if (it == doc.end()) return fallback;
     Color c;
     if (!it->is_string() || !ParseHexColor(it->get<std::string>(), c))
         Fail(file, key, "must be a colour written #RRGGBB or #RRGGBBAA");
@@ -33,35 +32,27 @@ Color ColorField(const json& doc, const char* key, Color fallback, const std::st
 
 float NumberField(const json& doc, const char* key, float fallback, const std::string& file) {
     auto it = doc.find(key);
-    if (it == doc.end())
-        return fallback;
-    if (!it->is_number() || it->get<float>() < 0)
-        Fail(file, key, "must be a number of at least 0");
+    if (it == doc.end()) return fallback;
+    if (!it->is_number() || it->get<float>() < 0) Fail(file, key, "must be a number of at least 0");
     return it->get<float>();
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 } // namespace
 
 bool ParseHexColor(std::string_view text, Color& out) {
-    if (text.size() != 7 && text.size() != 9)
-        return false;
-    if (text[0] != '#')
-        return false;
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
     uint8_t bytes[4] = {0, 0, 0, 255};
     for (size_t i = 1, b = 0; i < text.size(); i += 2, ++b) {
         int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            return false;
+        if (hi < 0 || lo < 0) return false;
         bytes[b] = static_cast<uint8_t>(hi * 16 + lo);
     }
     out = Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
@@ -69,16 +60,14 @@ bool ParseHexColor(std::string_view text, Color& out) {
 }
 
 int TextStyle::OutlinePixels(int fontSize) const {
-    if (Style != Kind::Outline && Style != Kind::ThinOutline)
-        return 0;
+    if (Style != Kind::Outline && Style != Kind::ThinOutline) return 0;
     float width = OutlineWidth > 0 ? OutlineWidth : (Style == Kind::ThinOutline ? 1.0f : 2.0f);
     int px = static_cast<int>(std::lround(width * fontSize / referenceSize));
     return px < 1 ? 1 : px;
 }
 
 std::pair<int, int> TextStyle::ShadowPixels(int fontSize) const {
-    if (Style != Kind::Shadow)
-        return {0, 0};
+    if (Style != Kind::Shadow) return {0, 0};
     float scale = fontSize / referenceSize;
     int x = static_cast<int>(std::lround(ShadowOffset.X * scale));
     int y = static_cast<int>(std::lround(-ShadowOffset.Y * scale));
@@ -109,8 +98,7 @@ const char* TextStyle::KindName(Kind kind) {
 
 std::shared_ptr<TextStyle> TextStyle::LoadFromStore(const std::string& path) {
     auto file = Resources::Find(path, {".json"});
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     auto text = TextAsset::LoadFile(*file);
     auto style = std::make_shared<TextStyle>(Parse(text->Text(), file->string()));
     style->Name = path;
@@ -119,8 +107,7 @@ std::shared_ptr<TextStyle> TextStyle::LoadFromStore(const std::string& path) {
 
 TextStyle TextStyle::Parse(const std::string& text, const std::string& file) {
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        Fail(file, "(document)", "must be a JSON object");
+    if (doc.is_discarded() || !doc.is_object()) Fail(file, "(document)", "must be a JSON object");
     TextStyle style;
     auto kind = doc.find("style");
     if (kind == doc.end() || !kind->is_string())

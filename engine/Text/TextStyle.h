@@ -18,10 +18,10 @@ struct TextStyle {
     enum class Kind { Normal, Outline, Shadow, ThinOutline };
 
     Kind Style = Kind::Normal;
-    std::string Name;          // the resource path it came from
+    std::string Name; // the resource path it came from
     float OutlineWidth = 0;
     Color OutlineColor = Color::Black();
-    Vec2 ShadowOffset{0, 0};   // x right, y up
+    Vec2 ShadowOffset{0, 0}; // x right, y up
     Color ShadowColor = Color(0, 0, 0, 0.6f);
 
     // The outline width in whole pixels for a font size (at least 1 when the style has one).

@@ -18,8 +18,9 @@ inline std::size_t FirstInvalid(std::string_view s) {
             continue;
         }
         std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) length = 2;
+        unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
         else if (b >= 0xE0 && b <= 0xEF) {
             length = 3;
             if (b == 0xE0) low = 0xA0;
@@ -42,4 +43,4 @@ inline std::size_t FirstInvalid(std::string_view s) {
 
 inline bool IsValid(std::string_view s) { return FirstInvalid(s) == std::string_view::npos; }
 
-}  // namespace Engine::Utf8
+} // namespace Engine::Utf8

@@ -1,27 +1,29 @@
 #include "engine/Tweens/ColorTween.h"
 
-#include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Core/Ref.h"
+#include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Tweens/Tweens.h"
 
 namespace Engine {
 
 ColorTween::ColorTween(Getter get, Setter set, Color to, float duration, bool alphaOnly, const void* target,
                        std::function<bool()> alive)
-    : Tween(duration), _get(std::move(get)), _set(std::move(set)), _to(to), _alphaOnly(alphaOnly),
+    : Tween(duration),
+      _get(std::move(get)),
+      _set(std::move(set)),
+      _to(to),
+      _alphaOnly(alphaOnly),
       _alive(std::move(alive)) {
     SetTarget(target);
     SetEase(Ease::Linear);
 }
 
 void ColorTween::Begin() {
-    if (_get && Alive())
-        _from = _get();
+    if (_get && Alive()) _from = _get();
 }
 
 void ColorTween::Apply(float e) {
-    if (!_set || !Alive())
-        return;
+    if (!_set || !Alive()) return;
     if (_alphaOnly) {
         // Only the alpha moves; whatever else changes the colour meanwhile is kept.
         Color c = _get ? _get() : _from;
@@ -36,13 +38,11 @@ namespace {
 
 std::unique_ptr<ColorTween> ForSprite(SpriteRenderer* sprite, Color to, float duration, bool alphaOnly) {
     Ref<SpriteRenderer> ref(sprite);
-    return std::make_unique<ColorTween>(
-        [ref] { return ref ? ref->GetColor() : Color(); },
-        [ref](Color c) {
-            if (ref)
-                ref->SetColor(c);
-        },
-        to, duration, alphaOnly, sprite, [ref] { return static_cast<bool>(ref); });
+    return std::make_unique<ColorTween>([ref] { return ref ? ref->GetColor() : Color(); },
+                                        [ref](Color c) {
+                                            if (ref) ref->SetColor(c);
+                                        },
+                                        to, duration, alphaOnly, sprite, [ref] { return static_cast<bool>(ref); });
 }
 
 } // namespace

@@ -28,16 +28,20 @@ constexpr float pi = 3.14159265358979f;
 
 ShakeTween::ShakeTween(Transform* transform, Kind kind, float duration, Vec3 strength, int vibrato, float randomness,
                        bool fadeOut)
-    : Tween(duration), _transform(transform), _kind(kind), _strength(strength), _vibrato(std::max(1, vibrato)),
-      _randomness(std::clamp(randomness, 0.0f, 180.0f)), _fadeOut(fadeOut) {
+    : Tween(duration),
+      _transform(transform),
+      _kind(kind),
+      _strength(strength),
+      _vibrato(std::max(1, vibrato)),
+      _randomness(std::clamp(randomness, 0.0f, 180.0f)),
+      _fadeOut(fadeOut) {
     SetTarget(transform);
     SetEase(Ease::Linear);
 }
 
 void ShakeTween::Begin() {
     Transform* t = _transform.Get();
-    if (!t)
-        return;
+    if (!t) return;
     _start = _kind == Kind::Position ? t->LocalPosition() : t->LocalScale();
     int shakes = std::max(2, static_cast<int>(std::lround(_vibrato * Duration())));
     _points.assign(1, Vec3{});
@@ -59,8 +63,7 @@ void ShakeTween::Begin() {
 
 void ShakeTween::Apply(float e) {
     Transform* t = _transform.Get();
-    if (!t || _points.size() < 2)
-        return;
+    if (!t || _points.size() < 2) return;
     float p = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(_points.size() - 1);
     size_t i = std::min(static_cast<size_t>(p), _points.size() - 2);
     Vec3 offset = Vec3::Lerp(_points[i], _points[i + 1], p - static_cast<float>(i));
@@ -72,8 +75,7 @@ void ShakeTween::Apply(float e) {
 
 float ShakeTween::LargestOffset() const {
     float largest = 0;
-    for (const Vec3& p : _points)
-        largest = std::max(largest, p.Length());
+    for (const Vec3& p : _points) largest = std::max(largest, p.Length());
     return largest;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Core/Ref.h"
+#include "engine/Core/Vec3.h"
 #include "engine/Tweens/Tween.h"
 #include "engine/Tweens/TweenHandle.h"
-#include "engine/Core/Vec3.h"
 
 #include <memory>
 #include <vector>

@@ -13,9 +13,7 @@ namespace {
 // Same slack as the core tweens: 60 steps of 1/60 s reach one second.
 constexpr double slack = 1e-4;
 
-float StepLength(const Tween& t) {
-    return t.Delay() + t.Duration() * std::max(1, t.Loops());
-}
+float StepLength(const Tween& t) { return t.Delay() + t.Duration() * std::max(1, t.Loops()); }
 
 class TransformStep : public Tween {
 public:
@@ -28,12 +26,13 @@ public:
 protected:
     void Begin() override {
         if (Transform* t = _t.Get())
-            _from = _kind == Kind::Move ? t->Position() : _kind == Kind::LocalMove ? t->LocalPosition() : t->LocalScale();
+            _from = _kind == Kind::Move        ? t->Position()
+                    : _kind == Kind::LocalMove ? t->LocalPosition()
+                                               : t->LocalScale();
     }
     void Apply(float e) override {
         Transform* t = _t.Get();
-        if (!t)
-            return;
+        if (!t) return;
         Vec3 v = Vec3::Lerp(_from, _to, e);
         if (_kind == Kind::Move)
             t->SetPosition(v);
@@ -57,8 +56,7 @@ public:
 
 protected:
     void Apply(float e) override {
-        if (_setter)
-            _setter(_from + (_to - _from) * e);
+        if (_setter) _setter(_from + (_to - _from) * e);
     }
 
 private:
@@ -68,9 +66,7 @@ private:
 
 } // namespace
 
-TweenSequence::TweenSequence() : Tween(0.0f) {
-    SetEase(Ease::Linear);
-}
+TweenSequence::TweenSequence() : Tween(0.0f) { SetEase(Ease::Linear); }
 
 void TweenSequence::Place(float at, std::unique_ptr<Tween> step, std::function<void()> callback) {
     float end = at + (step ? StepLength(*step) : 0.0f);
@@ -117,12 +113,10 @@ void TweenSequence::RunUpTo(double time) {
     // targets, which only makes steps report themselves not alive.
     for (size_t i = 0; i < _steps.size(); ++i) {
         Step& step = _steps[i];
-        if (step.Done || time + slack < step.Start)
-            continue;
+        if (step.Done || time + slack < step.Start) continue;
         if (!step.Item) {
             step.Done = true;
-            if (step.Callback)
-                step.Callback();
+            if (step.Callback) step.Callback();
             continue;
         }
         if (!step.Item->Alive()) {
@@ -135,8 +129,7 @@ void TweenSequence::RunUpTo(double time) {
         double dt = std::max(0.0, stepTime - already);
         if (step.Item->Advance(static_cast<float>(dt))) {
             step.Done = true;
-            if (step.Item->OnComplete())
-                step.Item->OnComplete()();
+            if (step.Item->OnComplete()) step.Item->OnComplete()();
         }
     }
 }
@@ -144,11 +137,9 @@ void TweenSequence::RunUpTo(double time) {
 bool TweenSequence::Advance(float dt) {
     _time += dt;
     double t = _time - Delay();
-    if (t + slack < 0)
-        return false;
+    if (t + slack < 0) return false;
     RunUpTo(std::max(0.0, t));
-    if (t + slack < _length)
-        return false;
+    if (t + slack < _length) return false;
     // The end: whatever is left (steps that reached their time only now) finishes exactly.
     Finish();
     return true;
@@ -156,25 +147,19 @@ bool TweenSequence::Advance(float dt) {
 
 void TweenSequence::Finish() {
     for (Step& step : _steps) {
-        if (step.Done)
-            continue;
+        if (step.Done) continue;
         step.Done = true;
         if (!step.Item) {
-            if (step.Callback)
-                step.Callback();
+            if (step.Callback) step.Callback();
             continue;
         }
-        if (!step.Item->Alive())
-            continue;
+        if (!step.Item->Alive()) continue;
         step.Item->Finish();
-        if (step.Item->OnComplete())
-            step.Item->OnComplete()();
+        if (step.Item->OnComplete()) step.Item->OnComplete()();
     }
 }
 
-TweenHandle TweenSequence::Play(std::unique_ptr<TweenSequence> sequence) {
-    return Tweens::Add(std::move(sequence));
-}
+TweenHandle TweenSequence::Play(std::unique_ptr<TweenSequence> sequence) { return Tweens::Add(std::move(sequence)); }
 
 std::unique_ptr<Tween> TweenSequence::MakeMove(Transform* transform, Vec3 to, float duration) {
     return std::make_unique<TransformStep>(transform, TransformStep::Kind::Move, to, duration);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Core/Vec3.h"
 #include "engine/Tweens/Tween.h"
 #include "engine/Tweens/TweenHandle.h"
-#include "engine/Core/Vec3.h"
 
 #include <functional>
 #include <memory>

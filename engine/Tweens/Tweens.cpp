@@ -184,8 +184,7 @@ TweenHandle Tweens::Add(std::unique_ptr<Tween> tween) {
     return handle;
 }
 
-TweenHandle Tweens::Float(float from, float to, float duration, std::function<void(float)> setter,
-                          const void* target) {
+TweenHandle Tweens::Float(float from, float to, float duration, std::function<void(float)> setter, const void* target) {
     auto t = std::make_unique<FloatTween>(from, to, duration, std::move(setter));
     t->SetTarget(target);
     return Add(std::move(t));
@@ -212,8 +211,8 @@ TweenHandle Tweens::Scale(Transform* transform, float to, float duration) {
 
 TweenHandle Tweens::LocalRotate(Transform* transform, float degrees, float duration) {
     if (!Checked(transform, "rotate")) return {};
-    return Add(std::make_unique<TransformTween>(transform, TransformTween::Kind::LocalRotate, Vec3{degrees, 0, 0},
-                                                duration));
+    return Add(
+        std::make_unique<TransformTween>(transform, TransformTween::Kind::LocalRotate, Vec3{degrees, 0, 0}, duration));
 }
 
 void Tweens::Kill(TweenHandle handle, bool complete) {

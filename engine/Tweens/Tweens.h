@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Tweens/TweenHandle.h"
 #include "engine/Core/Vec3.h"
+#include "engine/Tweens/TweenHandle.h"
 
 #include <cstddef>
 #include <functional>

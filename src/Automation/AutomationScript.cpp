@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <sstream>
+#include <string_view>
 
 namespace {
 

@@ -11,7 +11,8 @@ class ScriptCommandSet;
 class AutomationScript {
 public:
     // Throws ScriptError "FILE:LINE: what is wrong" for the first bad line.
-    static AutomationScript Parse(const std::string& text, const std::string& fileName, const ScriptCommandSet& commands);
+    static AutomationScript Parse(const std::string& text, const std::string& fileName,
+                                  const ScriptCommandSet& commands);
     static AutomationScript Load(const std::string& path, const ScriptCommandSet& commands);
 
     const std::vector<ScriptCommand>& Commands() const { return _commands; }

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace {
@@ -23,8 +23,8 @@ namespace {
 ScriptCommandSet::Checker NumberArg(const std::string& usage, bool integer) {
     return [usage, integer](const std::vector<std::string>& args) -> std::string {
         if (args.size() != 1) return "usage: " + usage;
-        bool ok = integer ? ScriptCommandSet::IsNonNegativeInteger(args[0])
-                          : ScriptCommandSet::IsNonNegativeNumber(args[0]);
+        bool ok =
+            integer ? ScriptCommandSet::IsNonNegativeInteger(args[0]) : ScriptCommandSet::IsNonNegativeNumber(args[0]);
         if (!ok) return "'" + args[0] + "' is not a non-negative " + (integer ? "integer" : "number");
         return {};
     };
@@ -89,11 +89,13 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 void RunExpect(const std::vector<std::string>& args) {
     auto state = nlohmann::json::parse(GameStateReport::Build());
     nlohmann::json::json_pointer pointer(args[0]);
-    if (!state.contains(pointer)) throw std::runtime_error("expected " + args[0] + " to exist, but the state has no such value");
+    if (!state.contains(pointer))
+        throw std::runtime_error("expected " + args[0] + " to exist, but the state has no such value");
     const auto& actual = state.at(pointer);
     auto expected = ExpectedValue(args[2]);
     if (!Compare(actual, args[1], expected))
-        throw std::runtime_error("expected " + args[0] + " " + args[1] + " " + expected.dump() + ", but it is " + actual.dump());
+        throw std::runtime_error("expected " + args[0] + " " + args[1] + " " + expected.dump() + ", but it is " +
+                                 actual.dump());
 }
 
 // NAME is an object's name, or a path whose last parts must match the object and its parents.
@@ -173,7 +175,8 @@ ScriptCommandSet GameCommands::Create() {
         return ScriptStep::Next();
     });
     set.Add("screenshot", ScriptCommandSet::Exactly(1, "screenshot FILE"), [](const ScriptCommand& c) {
-        if (!Engine::Graphics::Screenshot(c.args[0])) throw std::runtime_error("screenshot '" + c.args[0] + "' not written");
+        if (!Engine::Graphics::Screenshot(c.args[0]))
+            throw std::runtime_error("screenshot '" + c.args[0] + "' not written");
         return ScriptStep::Next();
     });
     set.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [](const ScriptCommand&) { return ScriptStep::Stop(); });

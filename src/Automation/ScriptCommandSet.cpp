@@ -43,8 +43,7 @@ ScriptCommandSet::Checker ScriptCommandSet::Between(size_t min, size_t max, std:
 bool ScriptCommandSet::IsNonNegativeNumber(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
-           value >= 0;
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
 }
 
 bool ScriptCommandSet::IsNonNegativeInteger(const std::string& text) {

@@ -1,11 +1,11 @@
 #include "Controller/ControllerStartup.h"
 
 #include "Controller/AccessoryController.h"
+#include "Controller/ControllerRegistry.h"
 #include "Controller/LevelController.h"
 #include "Controller/PlayController.h"
 #include "Controller/QuestController.h"
 #include "Controller/WeaponController.h"
-#include "Controller/ControllerRegistry.h"
 
 namespace {
 bool started = false;

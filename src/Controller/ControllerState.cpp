@@ -50,10 +50,10 @@ Json GoldStats() {
                           StatType::HpRecovery}) {
         StatLevel& s = StatController::I().Get(type);
         stats[std::string(EnumName(type))] = Json{{"Level", s.Level.Value()},
-                                                 {"Value", s.Value()},
-                                                 {"Cost", s.Cost()},
-                                                 {"MaxLevel", s.StatMeta().GoldMaxLevel},
-                                                 {"Power", s.Power() ? s.Power()->Value() : 0}};
+                                                  {"Value", s.Value()},
+                                                  {"Cost", s.Cost()},
+                                                  {"MaxLevel", s.StatMeta().GoldMaxLevel},
+                                                  {"Power", s.Power() ? s.Power()->Value() : 0}};
     }
     return stats;
 }
@@ -64,9 +64,9 @@ Json LevelPoints() {
                           StatType::SkillDamageRate, StatType::ExpBonusRate, StatType::GoldBonusRate}) {
         LevelPointLevel& s = LevelPointController::I().Get(type);
         stats[std::string(EnumName(type))] = Json{{"Level", s.Level.Value()},
-                                                 {"Value", s.Value()},
-                                                 {"MaxLevel", s.LevelPointMeta().MaxLevel},
-                                                 {"Power", s.Power() ? s.Power()->Value() : 0}};
+                                                  {"Value", s.Value()},
+                                                  {"MaxLevel", s.LevelPointMeta().MaxLevel},
+                                                  {"Power", s.Power() ? s.Power()->Value() : 0}};
     }
     return stats;
 }
@@ -89,4 +89,6 @@ std::string ControllerState::Json() {
     }
 }
 
-void ControllerState::Register() { GameStateReport::AddSection("controllers", [] { return ControllerState::Json(); }); }
+void ControllerState::Register() {
+    GameStateReport::AddSection("controllers", [] { return ControllerState::Json(); });
+}

@@ -89,8 +89,10 @@ public:
             auto key = static_cast<FullGradeType>(static_cast<int32_t>(base) + step);
             drawn.push_back(key);
             auto it = std::find_if(tally.begin(), tally.end(), [key](const auto& t) { return t.first == key; });
-            if (it == tally.end()) tally.emplace_back(key, 1);
-            else ++it->second;
+            if (it == tally.end())
+                tally.emplace_back(key, 1);
+            else
+                ++it->second;
         }
         // Every result must have its item before any copy is handed out.
         std::vector<std::pair<Record*, int32_t>> paid;
@@ -131,7 +133,8 @@ public:
         item.Have.SetValue(true);
         GrowthStep(item);
         Self::RecomputeAfterAcquisition();
-        if (item.Id() > LoggedIdsAbove) GameServices::LogEvent(std::string(Self::AcquiredEvent) + std::to_string(item.Id()));
+        if (item.Id() > LoggedIdsAbove)
+            GameServices::LogEvent(std::string(Self::AcquiredEvent) + std::to_string(item.Id()));
     }
 
 protected:

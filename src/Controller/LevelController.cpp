@@ -140,8 +140,10 @@ int32_t LevelController::GetMaxSpawnCount() const {
 
 std::string LevelController::GetName() const {
     return WithStage([](const auto& row) -> std::string {
-        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DbStageLevel>) return row.Name;
-        else return DbLanguage::Get(row.NameId).Value;
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DbStageLevel>)
+            return row.Name;
+        else
+            return DbLanguage::Get(row.NameId).Value;
     });
 }
 
@@ -234,9 +236,7 @@ void LevelController::OnStageClear(Define::DungeonType clearType, int32_t clearS
     Bound& s = State();
     CurrencyController& currency = CurrencyController::I();
     switch (clearType) {
-    case Define::DungeonType::Field:
-        ClearField();
-        return;
+    case Define::DungeonType::Field: ClearField(); return;
     case Define::DungeonType::AwakeningStone: {
         const DbAwakeningDungeonReward& row = DbAwakeningDungeonReward::Get(clearStage);
         if (currency.TryUseAwakeningDungeonTicket(1))

@@ -12,20 +12,31 @@ namespace {
 
 struct Bound {
     DbUserLevelPoint& data = DbUserLevelPoint::Get(0);
-    LevelPointLevel attack{DbLevelPoint::Get(StatType::Attack), data.AttackLevel, 1.0f, "N0", PowerType::LevelUpAttack,
-                           data};
+    LevelPointLevel attack{
+        DbLevelPoint::Get(StatType::Attack), data.AttackLevel, 1.0f, "N0", PowerType::LevelUpAttack, data};
     LevelPointLevel hp{DbLevelPoint::Get(StatType::Hp), data.HpLevel, 1.0f, "N0", PowerType::LevelUpHp, data};
     LevelPointLevel criticalProbability{DbLevelPoint::Get(StatType::CriticalProbability),
-                                        data.CriticalProbabilityLevel, 0.0001f, "P2",
-                                        PowerType::LevelUpCriticalProbability, data};
-    LevelPointLevel criticalDamageRate{DbLevelPoint::Get(StatType::CriticalDamageRate), data.CriticalDamageRateLevel,
-                                       0.01f, "P0", PowerType::LevelUpCriticalDamageRate, data};
-    LevelPointLevel skillDamageRate{DbLevelPoint::Get(StatType::SkillDamageRate), data.SkillDamageRateLevel, 0.01f,
-                                    "P0", PowerType::LevelUpSkillDamageRate, data};
-    LevelPointLevel expBonusRate{DbLevelPoint::Get(StatType::ExpBonusRate), data.ExpBonusRateLevel, 0.01f, "P0",
-                                 PowerType::None, data};
-    LevelPointLevel goldBonusRate{DbLevelPoint::Get(StatType::GoldBonusRate), data.GoldBonusRateLevel, 0.01f, "P0",
-                                  PowerType::None, data};
+                                        data.CriticalProbabilityLevel,
+                                        0.0001f,
+                                        "P2",
+                                        PowerType::LevelUpCriticalProbability,
+                                        data};
+    LevelPointLevel criticalDamageRate{DbLevelPoint::Get(StatType::CriticalDamageRate),
+                                       data.CriticalDamageRateLevel,
+                                       0.01f,
+                                       "P0",
+                                       PowerType::LevelUpCriticalDamageRate,
+                                       data};
+    LevelPointLevel skillDamageRate{DbLevelPoint::Get(StatType::SkillDamageRate),
+                                    data.SkillDamageRateLevel,
+                                    0.01f,
+                                    "P0",
+                                    PowerType::LevelUpSkillDamageRate,
+                                    data};
+    LevelPointLevel expBonusRate{
+        DbLevelPoint::Get(StatType::ExpBonusRate), data.ExpBonusRateLevel, 0.01f, "P0", PowerType::None, data};
+    LevelPointLevel goldBonusRate{
+        DbLevelPoint::Get(StatType::GoldBonusRate), data.GoldBonusRateLevel, 0.01f, "P0", PowerType::None, data};
 };
 
 Bound& State() { return ClassState<Bound>(); }

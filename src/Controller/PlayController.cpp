@@ -86,7 +86,9 @@ void PlayController::KillMonster() {
     }
 }
 
-bool PlayController::IsClear() const { return State().data.KillCount.Value() >= LevelController::I().GetStageGoalCount(); }
+bool PlayController::IsClear() const {
+    return State().data.KillCount.Value() >= LevelController::I().GetStageGoalCount();
+}
 
 void PlayController::SetBossHp(float hp) { State().data.BossHp.SetValue(hp); }
 

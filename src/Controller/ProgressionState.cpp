@@ -28,17 +28,18 @@ bool Loaded() {
 Json Level() {
     const DbUserLevel& data = LevelController::Data();
     const DbStageLevel& row = LevelController::StageMeta();
-    return Json{{"Power", LevelController::ComputePower()},
-                {"Level", data.Level.Value()},
-                {"Exp", data.Exp.Value()},
-                // null at the last level: there is no next level
-                {"NextLevelNeedExp", LevelController::IsMaxLevel() ? Json(nullptr) : Json(LevelController::NextLevelNeedExp())},
-                {"ExpPerNeed", LevelController::ExpPerNeed()},
-                {"CanLevelUp", LevelController::CanLevelUp()},
-                {"Stage", data.Stage.Value()},
-                {"StageType", std::string(EnumName(row.StageType))},
-                {"GoalCount", row.GoalCount},
-                {"IsStageClear", data.IsStageClear.Value()}};
+    return Json{
+        {"Power", LevelController::ComputePower()},
+        {"Level", data.Level.Value()},
+        {"Exp", data.Exp.Value()},
+        // null at the last level: there is no next level
+        {"NextLevelNeedExp", LevelController::IsMaxLevel() ? Json(nullptr) : Json(LevelController::NextLevelNeedExp())},
+        {"ExpPerNeed", LevelController::ExpPerNeed()},
+        {"CanLevelUp", LevelController::CanLevelUp()},
+        {"Stage", data.Stage.Value()},
+        {"StageType", std::string(EnumName(row.StageType))},
+        {"GoalCount", row.GoalCount},
+        {"IsStageClear", data.IsStageClear.Value()}};
 }
 
 Json Field() {

@@ -13,8 +13,8 @@ namespace {
 // A repeat count stops at the largest count rather than wrapping to a negative one.
 int32_t CappedAdd(int32_t count, int32_t add) {
     int64_t sum = static_cast<int64_t>(count) + add;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -46,7 +46,9 @@ bool QuestController::GetReward(DbUserQuest& quest) {
     }
     CurrencyController::I().GetReward(meta.Reward, ControllerMath::Product32(times, meta.RewardCount));
 
-    if (meta.Cycle == QuestCycleType::Daily) DoQuests(QuestType::DailyQuestClear, 1);
-    else if (meta.Cycle == QuestCycleType::Weekly) DoQuests(QuestType::WeeklyQuestClear, 1);
+    if (meta.Cycle == QuestCycleType::Daily)
+        DoQuests(QuestType::DailyQuestClear, 1);
+    else if (meta.Cycle == QuestCycleType::Weekly)
+        DoQuests(QuestType::WeeklyQuestClear, 1);
     return true;
 }

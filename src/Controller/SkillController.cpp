@@ -15,7 +15,8 @@
 
 SkillController::SkillController() {
     DbUserSkill::ForEach([](DbUserSkill& skill) {
-        skill.Count.ValueChanged.Subscribe([](DbField<>&, const DbEventArgs& e) { SkillController::I().OnCountUpdated(e); });
+        skill.Count.ValueChanged.Subscribe(
+            [](DbField<>&, const DbEventArgs& e) { SkillController::I().OnCountUpdated(e); });
     });
 }
 
@@ -68,11 +69,14 @@ std::vector<const DbSkill*> SkillController::AddRandom(int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         GradeType grade = WeightedDraw::Pick(grades, std::string(DbSummonSkillProbability::TableName));
         const auto& candidates = byGrade.at(grade);
-        const DbSkill* skill = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        const DbSkill* skill =
+            candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
         drawn.push_back(skill);
         auto it = std::find_if(tally.begin(), tally.end(), [skill](const auto& t) { return t.first == skill; });
-        if (it == tally.end()) tally.emplace_back(skill, 1);
-        else ++it->second;
+        if (it == tally.end())
+            tally.emplace_back(skill, 1);
+        else
+            ++it->second;
     }
     // Every result must have its record before any copy is handed out.
     std::vector<std::pair<DbUserSkill*, int32_t>> paid;

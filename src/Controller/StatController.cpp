@@ -27,17 +27,35 @@ StatLevel::LevelRow RowOf() {
 
 struct Bound {
     DbUserStat& data = DbUserStat::Get(0);
-    StatLevel attack{DbStat::Get(StatType::Attack), data.AttackLevel, RowOf<DbAttackLevel>(), 1.0f, "N0",
-                     PowerType::GoldAttack, data};
+    StatLevel attack{DbStat::Get(StatType::Attack),
+                     data.AttackLevel,
+                     RowOf<DbAttackLevel>(),
+                     1.0f,
+                     "N0",
+                     PowerType::GoldAttack,
+                     data};
     StatLevel hp{DbStat::Get(StatType::Hp), data.HpLevel, RowOf<DbHpLevel>(), 1.0f, "N0", PowerType::GoldHp, data};
-    StatLevel criticalProbability{DbStat::Get(StatType::CriticalProbability), data.CriticalProbabilityLevel,
-                                  RowOf<DbCriticalProbabilityLevel>(), 0.0001f, "P2",
-                                  PowerType::GoldCriticalProbability, data};
-    StatLevel criticalDamageRate{DbStat::Get(StatType::CriticalDamageRate), data.CriticalDamageRateLevel,
-                                 RowOf<DbCriticalDamageRateLevel>(), 0.01f, "P0", PowerType::GoldCriticalDamageRate,
+    StatLevel criticalProbability{DbStat::Get(StatType::CriticalProbability),
+                                  data.CriticalProbabilityLevel,
+                                  RowOf<DbCriticalProbabilityLevel>(),
+                                  0.0001f,
+                                  "P2",
+                                  PowerType::GoldCriticalProbability,
+                                  data};
+    StatLevel criticalDamageRate{DbStat::Get(StatType::CriticalDamageRate),
+                                 data.CriticalDamageRateLevel,
+                                 RowOf<DbCriticalDamageRateLevel>(),
+                                 0.01f,
+                                 "P0",
+                                 PowerType::GoldCriticalDamageRate,
                                  data};
-    StatLevel hpRecovery{DbStat::Get(StatType::HpRecovery), data.HpRecoveryLevel, RowOf<DbHpRecoveryLevel>(), 1.0f,
-                         "N0", PowerType::None, data};
+    StatLevel hpRecovery{DbStat::Get(StatType::HpRecovery),
+                         data.HpRecoveryLevel,
+                         RowOf<DbHpRecoveryLevel>(),
+                         1.0f,
+                         "N0",
+                         PowerType::None,
+                         data};
 };
 
 Bound& State() { return ClassState<Bound>(); }

@@ -9,7 +9,11 @@
 
 StatLevel::StatLevel(const DbStat& meta, DbField<int32_t>& level, LevelRow row, float multiply, std::string form,
                      PowerType powerType, DbUserModel<>& record)
-    : Multiply(multiply), Form(std::move(form)), Level(level), _meta(&meta), _row(std::move(row)),
+    : Multiply(multiply),
+      Form(std::move(form)),
+      Level(level),
+      _meta(&meta),
+      _row(std::move(row)),
       _powerType(powerType) {
     if (_powerType != PowerType::None) _power = std::make_unique<DbField<int64_t>>(0, 0, &record);
     SetValueByLevel();

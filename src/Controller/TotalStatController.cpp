@@ -104,8 +104,7 @@ int32_t TotalStatController::SumOfAccessoryHp() {
     int32_t equipped = Equip().Accessory.Value();
     return SumOwned<DbUserAccessory>([equipped](const DbUserAccessory& a) {
         int32_t sum = OwnHp(a);
-        if (a.Id() == equipped)
-            sum = Sum32(sum, Growing(a.Meta().EquipHp, a.Meta().EquipGrowthHp, a.Growth.Value()));
+        if (a.Id() == equipped) sum = Sum32(sum, Growing(a.Meta().EquipHp, a.Meta().EquipGrowthHp, a.Growth.Value()));
         return sum;
     });
 }

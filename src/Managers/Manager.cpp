@@ -23,9 +23,12 @@
 Manager* Manager::_instance = nullptr;
 
 Manager::Manager()
-    : _input(std::make_unique<InputManager>()), _resource(std::make_unique<ResourceManager>()),
-      _ui(std::make_unique<UIManager>()), _scene(std::make_unique<SceneManagerEx>()),
-      _pool(std::make_unique<PoolManager>()), _field(std::make_unique<FieldManager>()) {}
+    : _input(std::make_unique<InputManager>()),
+      _resource(std::make_unique<ResourceManager>()),
+      _ui(std::make_unique<UIManager>()),
+      _scene(std::make_unique<SceneManagerEx>()),
+      _pool(std::make_unique<PoolManager>()),
+      _field(std::make_unique<FieldManager>()) {}
 
 Manager::~Manager() {
     if (_instance == this) _instance = nullptr;
@@ -73,13 +76,16 @@ void Manager::Init() {
 
     root->_updates = go->GetOrAddComponent<UpdateManager>();
     // The login scene made "@Sound"; it survives scene loads.
-    if (Engine::GameObject* sound = Engine::GameObject::Find("@Sound")) root->_sound = sound->GetComponent<SoundManager>();
+    if (Engine::GameObject* sound = Engine::GameObject::Find("@Sound"))
+        root->_sound = sound->GetComponent<SoundManager>();
     root->_pool->Init();
 
     // The rules bind the player's records; a root built before they are loaded (a field opened on
     // its own) runs without them.
-    if (PlayerData::IsLoadComplete()) ControllerStartup::InitRoot();
-    else Engine::Log::Warning("root started before the player's records were loaded: the controllers wait for them");
+    if (PlayerData::IsLoadComplete())
+        ControllerStartup::InitRoot();
+    else
+        Engine::Log::Warning("root started before the player's records were loaded: the controllers wait for them");
     // Ads join here when they are built.
     root->LoadTextStyles();
     Engine::Log::Info("root services ready");

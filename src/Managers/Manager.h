@@ -8,7 +8,7 @@
 namespace Engine {
 class Font;
 struct TextStyle;
-}  // namespace Engine
+} // namespace Engine
 
 class FieldManager;
 class InputManager;

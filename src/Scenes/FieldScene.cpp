@@ -4,15 +4,15 @@
 #include "Controller/LevelController.h"
 #include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
-#include "Managers/Game/FieldManager.h"
 #include "Managers/Base/SoundManager.h"
+#include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Routines.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Core/Routines.h"
 
 void FieldScene::Init() {
     // The field starts black and fades to clear.
@@ -28,8 +28,8 @@ void FieldScene::Init() {
         ControllerStartup::InitRoot();
         LevelController::I().SetFirstStage();
         Manager::Field().Init();
-    }
-    else Engine::Log::Warning("field scene started before the player's records were loaded");
+    } else
+        Engine::Log::Warning("field scene started before the player's records were loaded");
     // The stage, the field, the player, the camera and the HUD join here as they are built.
     Engine::Routines::Run(PlayTimeChecker(this), "", Owner());
     Manager::Sound().PlayBg(SoundManager::BgSound::Field, false);

@@ -7,10 +7,10 @@
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Core/SceneManager.h"
 
 namespace {
 

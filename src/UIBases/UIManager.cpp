@@ -1,12 +1,13 @@
 #include "UIBases/UIManager.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 std::string UIManager::StripTypeName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -23,9 +24,7 @@ void UIManager::PushPopup(UI_Popup* popup) {
     ++_order;
 }
 
-UI_Popup* UIManager::TopPopup() const {
-    return _popupStack.empty() ? nullptr : _popupStack.back().Get();
-}
+UI_Popup* UIManager::TopPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back().Get(); }
 
 std::vector<std::string> UIManager::PopupNames() const {
     std::vector<std::string> names;
@@ -52,8 +51,7 @@ bool UIManager::ClosePopupUI() {
 void UIManager::ClosePopupUI(UI_Popup*) { ClosePopupUI(); }
 
 void UIManager::CloseAllPopupUI() {
-    while (ClosePopupUI()) {
-    }
+    while (ClosePopupUI()) {}
 }
 
 void UIManager::Clear() {

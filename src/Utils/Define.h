@@ -68,18 +68,15 @@ struct Define {
     static std::shared_ptr<const Engine::ColorGradient> DamageColor(bool isPlayerAttack, bool isCritical);
 };
 
-IDLE_RPG_ENUM_INFO(Define::UIEvent, "Define.UIEvent",
-    {E::Click, "Click"}, {E::Down, "Down"}, {E::Up, "Up"}, {E::LongClick, "LongClick"});
-IDLE_RPG_ENUM_INFO(Define::UIEffect, "Define.UIEffect",
-    {E::None, "None"}, {E::Bounce, "Bounce"}, {E::BiBounce, "BiBounce"});
-IDLE_RPG_ENUM_INFO(Define::MouseEvent, "Define.MouseEvent",
-    {E::Press, "Press"}, {E::PointerDown, "PointerDown"}, {E::PointerUp, "PointerUp"}, {E::Click, "Click"});
-IDLE_RPG_ENUM_INFO(Define::Scene, "Define.Scene",
-    {E::Unknown, "Unknown"}, {E::Field, "Field"}, {E::Login, "Login"});
-IDLE_RPG_ENUM_INFO(Define::Sound, "Define.Sound",
-    {E::Bgm, "Bgm"}, {E::Effect, "Effect"}, {E::MaxCount, "MaxCount"});
-IDLE_RPG_ENUM_INFO(Define::Language, "Define.Language",
-    {E::Thai, "Thai"}, {E::Chinese, "Chinese"}, {E::English, "English"},
-    {E::French, "French"}, {E::Japanese, "Japanese"}, {E::Korean, "Korean"});
-IDLE_RPG_ENUM_INFO(Define::DungeonType, "Define.DungeonType",
-    {E::Field, "Field"}, {E::AwakeningStone, "AwakeningStone"}, {E::SkillGrowthStone, "SkillGrowthStone"});
+IDLE_RPG_ENUM_INFO(Define::UIEvent, "Define.UIEvent", {E::Click, "Click"}, {E::Down, "Down"}, {E::Up, "Up"},
+                   {E::LongClick, "LongClick"});
+IDLE_RPG_ENUM_INFO(Define::UIEffect, "Define.UIEffect", {E::None, "None"}, {E::Bounce, "Bounce"},
+                   {E::BiBounce, "BiBounce"});
+IDLE_RPG_ENUM_INFO(Define::MouseEvent, "Define.MouseEvent", {E::Press, "Press"}, {E::PointerDown, "PointerDown"},
+                   {E::PointerUp, "PointerUp"}, {E::Click, "Click"});
+IDLE_RPG_ENUM_INFO(Define::Scene, "Define.Scene", {E::Unknown, "Unknown"}, {E::Field, "Field"}, {E::Login, "Login"});
+IDLE_RPG_ENUM_INFO(Define::Sound, "Define.Sound", {E::Bgm, "Bgm"}, {E::Effect, "Effect"}, {E::MaxCount, "MaxCount"});
+IDLE_RPG_ENUM_INFO(Define::Language, "Define.Language", {E::Thai, "Thai"}, {E::Chinese, "Chinese"},
+                   {E::English, "English"}, {E::French, "French"}, {E::Japanese, "Japanese"}, {E::Korean, "Korean"});
+IDLE_RPG_ENUM_INFO(Define::DungeonType, "Define.DungeonType", {E::Field, "Field"},
+                   {E::AwakeningStone, "AwakeningStone"}, {E::SkillGrowthStone, "SkillGrowthStone"});

@@ -26,7 +26,9 @@ Engine::Routine Refresh(std::weak_ptr<State> weak) {
 } // namespace
 
 EventsManager::EventsManager(Engine::Component* owner, Config config)
-    : _owner(owner), _config(std::move(config)), _state(std::make_shared<State>()),
+    : _owner(owner),
+      _config(std::move(config)),
+      _state(std::make_shared<State>()),
       _link(std::make_shared<EventsManager*>(this)) {
     _state->Handler = _config.Handler;
     for (DbField<>* field : _config.UpdatedField) Subscribe(field);

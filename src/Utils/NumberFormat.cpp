@@ -93,8 +93,8 @@ std::string Write(Decimal d, const FormatCode& code) {
     d.whole = first == std::string::npos ? std::string() : d.whole.substr(first);
     if (code.kind == 'D' && d.whole.size() < static_cast<size_t>(code.digits))
         d.whole.insert(0, static_cast<size_t>(code.digits) - d.whole.size(), '0');
-    const bool zero = d.whole.find_first_not_of('0') == std::string::npos &&
-                      d.fraction.find_first_not_of('0') == std::string::npos;
+    const bool zero =
+        d.whole.find_first_not_of('0') == std::string::npos && d.fraction.find_first_not_of('0') == std::string::npos;
     if (d.whole.empty()) d.whole = "0";
 
     std::string out;

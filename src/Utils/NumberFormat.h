@@ -19,8 +19,8 @@ class NumberFormat {
 public:
     static std::string Format(int64_t value, std::string_view format);
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int64_t>)
-    static std::string Format(T value, std::string_view format) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int64_t>) static std::string
+        Format(T value, std::string_view format) {
         return Format(static_cast<int64_t>(value), format);
     }
     static std::string Format(double value, std::string_view format);

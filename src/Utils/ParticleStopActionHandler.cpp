@@ -4,18 +4,19 @@
 #include "Managers/Manager.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/PrefabProperties.h"
-#include "engine/Core/Transform.h"
 
 void ParticleStopActionHandler::Register() {
-    Engine::ComponentRegistry::Register("ParticleStopActionHandler", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
-        auto* handler = obj.GetOrAddComponent<ParticleStopActionHandler>();
-        std::string name = p.String("stopAction", "DestroyParent");
-        auto action = EnumTryParse<ParticleStopAction>(name);
-        if (!action) p.Fail("stopAction", "'" + name + "' is not a stop action (known: DestroyParent, DestroyMe)");
-        handler->StopAction = *action;
-    });
+    Engine::ComponentRegistry::Register(
+        "ParticleStopActionHandler", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
+            auto* handler = obj.GetOrAddComponent<ParticleStopActionHandler>();
+            std::string name = p.String("stopAction", "DestroyParent");
+            auto action = EnumTryParse<ParticleStopAction>(name);
+            if (!action) p.Fail("stopAction", "'" + name + "' is not a stop action (known: DestroyParent, DestroyMe)");
+            handler->StopAction = *action;
+        });
 }
 
 void ParticleStopActionHandler::OnParticleSystemStopped() {
@@ -26,8 +27,6 @@ void ParticleStopActionHandler::OnParticleSystemStopped() {
         if (parent) Manager::Resource().Destroy(parent->Owner());
         break;
     }
-    case ParticleStopAction::DestroyMe:
-        Manager::Resource().Destroy(Owner());
-        break;
+    case ParticleStopAction::DestroyMe: Manager::Resource().Destroy(Owner()); break;
     }
 }

@@ -23,4 +23,4 @@ public:
 };
 
 IDLE_RPG_ENUM_INFO(ParticleStopActionHandler::ParticleStopAction, "ParticleStopActionHandler.ParticleStopAction",
-    {E::DestroyParent, "DestroyParent"}, {E::DestroyMe, "DestroyMe"});
+                   {E::DestroyParent, "DestroyParent"}, {E::DestroyMe, "DestroyMe"});

@@ -12,19 +12,19 @@
 #include <algorithm>
 
 void SpriteMaterialSetter::Register() {
-    Engine::ComponentRegistry::Register("SpriteMaterialSetter", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
-        auto* setter = obj.GetOrAddComponent<SpriteMaterialSetter>();
-        std::string name = p.String("material", "Screen");
-        auto type = EnumTryParse<MaterialType>(name);
-        if (!type) p.Fail("material", "'" + name + "' is not a material type (known: Screen)");
-        setter->Material = *type;
-    });
+    Engine::ComponentRegistry::Register(
+        "SpriteMaterialSetter", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
+            auto* setter = obj.GetOrAddComponent<SpriteMaterialSetter>();
+            std::string name = p.String("material", "Screen");
+            auto type = EnumTryParse<MaterialType>(name);
+            if (!type) p.Fail("material", "'" + name + "' is not a material type (known: Screen)");
+            setter->Material = *type;
+        });
 }
 
 std::shared_ptr<const Engine::Material> SpriteMaterialSetter::GetMaterial() const {
     switch (Material) {
-    case MaterialType::Screen:
-        return Manager::Resource().Load<Engine::Material>("Materials/Sprites-Screen");
+    case MaterialType::Screen: return Manager::Resource().Load<Engine::Material>("Materials/Sprites-Screen");
     }
     throw SpriteMaterialError("존재하지 않는 메터리얼을 세팅하려 하고있습니다.");
 }
@@ -37,7 +37,8 @@ void SpriteMaterialSetter::Collect() {
     std::vector<Engine::SpriteRenderer*> found = Owner()->GetComponentsInChildren<Engine::SpriteRenderer>(false);
     std::vector<Engine::SpriteRenderer*> fresh;
     for (Engine::SpriteRenderer* sprite : found) {
-        bool known = std::any_of(_sprites.begin(), _sprites.end(), [sprite](const auto& r) { return r.Get() == sprite; });
+        bool known =
+            std::any_of(_sprites.begin(), _sprites.end(), [sprite](const auto& r) { return r.Get() == sprite; });
         if (!known) fresh.push_back(sprite);
     }
     if (fresh.empty()) return;

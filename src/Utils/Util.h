@@ -9,7 +9,8 @@
 class Util {
 public:
     // The object of FindChild<Transform>.
-    static Engine::GameObject* FindChild(Engine::GameObject* obj, std::string_view name = {}, bool isRecursive = false) {
+    static Engine::GameObject* FindChild(Engine::GameObject* obj, std::string_view name = {},
+                                         bool isRecursive = false) {
         Engine::Transform* t = FindChild<Engine::Transform>(obj, name, isRecursive);
         return t ? t->Owner() : nullptr;
     }

@@ -39,8 +39,7 @@ class Recorder : public Engine::Component {
 public:
     Recorder(std::vector<std::string>* journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
 
-    std::function<void(Recorder*)> OnAwake, OnStartDo, OnUpdateDo, OnLateUpdateDo, OnEnableDo, OnDisableDo,
-        OnDestroyDo;
+    std::function<void(Recorder*)> OnAwake, OnStartDo, OnUpdateDo, OnLateUpdateDo, OnEnableDo, OnDisableDo, OnDestroyDo;
     int Updates = 0;
 
 protected:

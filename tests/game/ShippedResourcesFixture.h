@@ -2,8 +2,8 @@
 
 #include "game/GameFixture.h"
 
-#include "engine/System/Prefs.h"
 #include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
 
 // A fresh engine reading the shipped assets and the build's generated ones, with in-memory
 // preferences.

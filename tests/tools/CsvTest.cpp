@@ -5,21 +5,18 @@
 namespace Tablegen {
 namespace {
 
-std::vector<CsvRecord> Parse(std::string_view text, Diagnostics& d) {
-    return ParseCsv(text, "t.csv", d);
-}
+std::vector<CsvRecord> Parse(std::string_view text, Diagnostics& d) { return ParseCsv(text, "t.csv", d); }
 
 TEST(CsvTest, QuotingLineBreaksAndRowNumbers) {
     Diagnostics d;
-    auto records = Parse(
-        "\xEF\xBB\xBFId,Value\r\n"
-        "1,\"a, b\"\n"
-        "\n"
-        "2,\"say \"\"hi\"\"\nsecond line\"\n"
-        ",\n"
-        "3,\n"
-        "4,last",
-        d);
+    auto records = Parse("\xEF\xBB\xBFId,Value\r\n"
+                         "1,\"a, b\"\n"
+                         "\n"
+                         "2,\"say \"\"hi\"\"\nsecond line\"\n"
+                         ",\n"
+                         "3,\n"
+                         "4,last",
+                         d);
     EXPECT_EQ(d.ErrorCount(), 0);
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0].Cells, (std::vector<std::string>{"Id", "Value"}));
@@ -39,7 +36,7 @@ TEST(CsvTest, MalformedQuotingIsReportedWithRowAndColumn) {
         const char* Text;
         int Row;
         int Column;
-        const char* ColumnName;  // the header cell above; none inside the header or past its end
+        const char* ColumnName; // the header cell above; none inside the header or past its end
         const char* MessagePart;
     };
     const Case cases[] = {
@@ -65,39 +62,47 @@ TEST(CsvTest, CellTextMustBeUtf8WithoutNul) {
     using namespace std::string_view_literals;
     struct Case {
         std::string_view Cell;
-        const char* Problem;  // a part of the finding; empty when the cell is fine
+        const char* Problem; // a part of the finding; empty when the cell is fine
     };
     const Case cases[] = {
         {"plain", ""},
         {"", ""},
-        {"Fran\xC3\xA7" "ais", ""},                            // two-byte sequence
-        {"\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2", ""},      // Thai, three-byte sequences
+        {"Fran\xC3\xA7"
+         "ais",
+         ""},                                                     // two-byte sequence
+        {"\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2", ""}, // Thai, three-byte sequences
         {"\xF0\x9F\x98\x80", ""},                                 // four-byte sequence
-        {"\xEF\xBF\xBF\xF4\x8F\xBF\xBF", ""},                      // the last code points of both planes
-        {"Fran\xE7" "ais", "not UTF-8: byte 5 of the cell is 0xE7 (saved as Latin-1?); save the file as UTF-8"},
-        {"caf\xE9", "byte 4 of the cell is 0xE9"},                 // a lead byte at the very end
-        {"a\x80", "byte 2 of the cell is 0x80"},                   // a continuation byte alone
-        {"\xC0\xAF", "byte 1 of the cell is 0xC0"},                // overlong two-byte form of '/'
-        {"\xE0\x80\xAF", "byte 1 of the cell is 0xE0"},            // overlong three-byte form
-        {"\xF0\x80\x80\xAF", "byte 1 of the cell is 0xF0"},        // overlong four-byte form
-        {"x\xED\xA0\x80", "byte 2 of the cell is 0xED"},           // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", "byte 1 of the cell is 0xF4"},        // above U+10FFFF
+        {"\xEF\xBF\xBF\xF4\x8F\xBF\xBF", ""},                     // the last code points of both planes
+        {"Fran\xE7"
+         "ais",
+         "not UTF-8: byte 5 of the cell is 0xE7 (saved as Latin-1?); save the file as UTF-8"},
+        {"caf\xE9", "byte 4 of the cell is 0xE9"},          // a lead byte at the very end
+        {"a\x80", "byte 2 of the cell is 0x80"},            // a continuation byte alone
+        {"\xC0\xAF", "byte 1 of the cell is 0xC0"},         // overlong two-byte form of '/'
+        {"\xE0\x80\xAF", "byte 1 of the cell is 0xE0"},     // overlong three-byte form
+        {"\xF0\x80\x80\xAF", "byte 1 of the cell is 0xF0"}, // overlong four-byte form
+        {"x\xED\xA0\x80", "byte 2 of the cell is 0xED"},    // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", "byte 1 of the cell is 0xF4"}, // above U+10FFFF
         {"\xF5\x80\x80\x80", "byte 1 of the cell is 0xF5"},
-        {"ok\xE0\xB8", "byte 3 of the cell is 0xE0"},              // a sequence cut short
-        {"\xE0\xB8" "A", "byte 1 of the cell is 0xE0"},
+        {"ok\xE0\xB8", "byte 3 of the cell is 0xE0"}, // a sequence cut short
+        {"\xE0\xB8"
+         "A",
+         "byte 1 of the cell is 0xE0"},
         {"a\0b"sv, "a NUL byte at byte 2 of the cell"},
         {"\0"sv, "a NUL byte at byte 1 of the cell"},
-        {"\xE9\0"sv, "not UTF-8: byte 1"},                         // whichever comes first
+        {"\xE9\0"sv, "not UTF-8: byte 1"}, // whichever comes first
         {"\0\xE9"sv, "a NUL byte at byte 1"},
     };
     for (const Case& c : cases) {
         std::string problem = CellTextProblem(c.Cell);
         std::string shown;
         for (unsigned char ch : c.Cell) shown += std::to_string(ch) + " ";
-        if (std::string_view(c.Problem).empty()) EXPECT_EQ(problem, "") << shown;
-        else EXPECT_NE(problem.find(c.Problem), std::string::npos) << shown << ": " << problem;
+        if (std::string_view(c.Problem).empty())
+            EXPECT_EQ(problem, "") << shown;
+        else
+            EXPECT_NE(problem.find(c.Problem), std::string::npos) << shown << ": " << problem;
     }
 }
 
-}  // namespace
-}  // namespace Tablegen
+} // namespace
+} // namespace Tablegen

@@ -25,9 +25,7 @@ std::string ReadFile(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string FirstLine(const fs::path& path) {
     std::string text = ReadFile(path);
@@ -109,7 +107,7 @@ TEST_F(TablegenTest, ValidSourcesBecomeAssetsThatDecodeToTheRows) {
     first.Findings.Print(findings);
     ASSERT_TRUE(first.Ok()) << findings.str();
     EXPECT_EQ(first.Findings.Items().size(), 0u) << findings.str();
-    EXPECT_EQ(first.AssetsWritten, 44);  // 38 tables and six languages
+    EXPECT_EQ(first.AssetsWritten, 44); // 38 tables and six languages
 
     auto weapons = DbMeta<DbWeapon>::Decode(ReadFile(Out() / "Weapon"), "Weapon").Meta;
     ASSERT_EQ(weapons.size(), 35u);
@@ -144,29 +142,27 @@ TEST_F(TablegenTest, ValidSourcesBecomeAssetsThatDecodeToTheRows) {
 struct Rejection {
     const char* Name;
     const char* File;
-    std::string_view From;  // views, so a case can hold a NUL byte
+    std::string_view From; // views, so a case can hold a NUL byte
     std::string_view To;
     // Expected finding: file (relative to the source folder), row, column, and a part of the message.
     const char* ReportedFile;
     int Row;
     int Column;
     const char* MessagePart;
-    int Errors = 1;  // findings the fault gives; most faults give exactly one
+    int Errors = 1; // findings the fault gives; most faults give exactly one
 };
 
-void PrintTo(const Rejection& r, std::ostream* os) {
-    *os << r.Name;
-}
+void PrintTo(const Rejection& r, std::ostream* os) { *os << r.Name; }
 
 const Rejection Rejections[] = {
     {"duplicate key", "DbStages/Monster.csv", "2,1.5,1,2,2,1.5,Monster_Bat", "1,1.5,1,2,2,1.5,Monster_Bat",
      "DbStages/Monster.csv", 3, 1, "duplicate Id 1 (first at row 2)"},
-    {"duplicate enumeration key", "DbStages/StageBase.csv", "Pass,-1,false", "Boss,-1,false",
-     "DbStages/StageBase.csv", 4, 1, "duplicate Id Boss"},
+    {"duplicate enumeration key", "DbStages/StageBase.csv", "Pass,-1,false", "Boss,-1,false", "DbStages/StageBase.csv",
+     4, 1, "duplicate Id Boss"},
     {"unknown enumeration name", "DbEquipments/Weapon.csv", "1,10001,Normal,Normal1", "1,10001,Normale,Normal1",
      "DbEquipments/Weapon.csv", 2, 3, "\"Normale\" is not a member of GradeType"},
-    {"enumeration names are case-sensitive", "DbRecords/Quest.csv", "Daily,601", "daily,601", "DbRecords/Quest.csv",
-     3, 2, "\"daily\" is not a member of QuestCycleType"},
+    {"enumeration names are case-sensitive", "DbRecords/Quest.csv", "Daily,601", "daily,601", "DbRecords/Quest.csv", 3,
+     2, "\"daily\" is not a member of QuestCycleType"},
     {"dangling monster", "DbStages/StageLevel.csv", "10,100,1|2,", "10,100,1|7,", "DbStages/StageLevel.csv", 2, 10,
      "7 is not an Id of DbStages/Monster.csv"},
     {"dangling awakening row", "DbEquipments/Accessory.csv", "Accessory03,1,1", "Accessory03,4,1",
@@ -189,10 +185,9 @@ const Rejection Rejections[] = {
      "Id 2 follows a gap: Id 1 is missing"},
     {"stage keys with a gap", "DbStages/StageLevel.csv", "2,Boss,1,2", "3,Boss,1,2", "DbStages/StageLevel.csv", 3, 1,
      "Id 3 follows a gap: Id 2 is missing",
-     3},  // and the stage rewards no longer match: stage 3 has none, reward 2 has no stage,
+     3}, // and the stage rewards no longer match: stage 3 has none, reward 2 has no stage,
     {"stage reward without a stage", "DbStages/StageReward.csv", "2,20,20", "3,20,20", "DbStages/StageReward.csv", 3, 1,
-     "stage 3 is not in DbStages/StageLevel.csv",
-     2},  // and stage 2 has no reward,
+     "stage 3 is not in DbStages/StageLevel.csv", 2}, // and stage 2 has no reward,
     {"shop keys shared by both shops", "DbShops/InAppShop.csv", "6,1102", "2,1102", "DbShops/InAppShop.csv", 2, 1,
      "also an Id of DbShops/InGameShop.csv"},
     {"repeated skill upgrade", "DbEquipments/SkillAwakening.csv", "SkillSpecific,AddTime,2", "SkillSpecific,Heal,2",
@@ -223,21 +218,23 @@ const Rejection Rejections[] = {
      "the row has 1 cells, the header 2"},
     {"empty monster list", "DbDungeons/AwakeningDungeonLevel.csv", "1000,1,900", "1000,,900",
      "DbDungeons/AwakeningDungeonLevel.csv", 2, 10, "the monster list is empty"},
-    {"drop chance without items", "DbStages/StageReward.csv", "5,1|2,5,1,Dia", "5,,5,1,Dia",
-     "DbStages/StageReward.csv", 2, 7, "needs at least one weapon"},
+    {"drop chance without items", "DbStages/StageReward.csv", "5,1|2,5,1,Dia", "5,,5,1,Dia", "DbStages/StageReward.csv",
+     2, 7, "needs at least one weapon"},
     {"row with an extra cell", "DbDefinitions/Grade.csv", "Rare,802", "Rare,802,x", "DbDefinitions/Grade.csv", 4, 3,
      "the row has 3 cells, the header 2"},
-    {"quote inside an unquoted cell", "DbStages/Monster.csv", "Monster_Bat", "Monster_\"Bat\"",
-     "DbStages/Monster.csv", 3, 7, "a double quote inside an unquoted cell"},
-    {"text after a closing quote", "DbDefinitions/Grade.csv", "Rare,802", "Rare,\"802\"x", "DbDefinitions/Grade.csv",
-     4, 2, "text after the closing quote"},
+    {"quote inside an unquoted cell", "DbStages/Monster.csv", "Monster_Bat", "Monster_\"Bat\"", "DbStages/Monster.csv",
+     3, 7, "a double quote inside an unquoted cell"},
+    {"text after a closing quote", "DbDefinitions/Grade.csv", "Rare,802", "Rare,\"802\"x", "DbDefinitions/Grade.csv", 4,
+     2, "text after the closing quote"},
     {"quoted cell never closed", "DbDefinitions/Grade.csv", "Rare,802", "Rare,\"802", "DbDefinitions/Grade.csv", 4, 2,
      "a quoted cell is never closed"},
     {"empty header cell", "DbStages/Monster.csv", "AttackRange", "", "DbStages/Monster.csv", 1, 6,
      "the header cell is empty, expected AttackRange"},
     {"header with trailing empty cells", "DbEquipments/Skill.csv", "SkillTarget,ToDo\n", "SkillTarget,ToDo,,\n",
      "DbEquipments/Skill.csv", 1, 25, "an empty header cell after the last column ToDo"},
-    {"text saved as Latin-1", "DbStrings/French.csv", "1601,French 1601", "1601,Fran\xE7" "ais 1601",
+    {"text saved as Latin-1", "DbStrings/French.csv", "1601,French 1601",
+     "1601,Fran\xE7"
+     "ais 1601",
      "DbStrings/French.csv", 43, 2, "not UTF-8: byte 5 of the cell is 0xE7 (saved as Latin-1?)"},
     {"truncated UTF-8 sequence", "DbStrings/Japanese.csv", "14,Japanese 14", "14,Japanese \xE6\x97",
      "DbStrings/Japanese.csv", 3, 2, "not UTF-8: byte 10 of the cell is 0xE6"},
@@ -264,9 +261,12 @@ TEST_P(TablegenRejectionTest, NamesFileRowAndColumnAndWritesNothing) {
     const Diagnostic* match = nullptr;
     for (const Diagnostic& d : result.Findings.Items())
         if (d.IsError && d.Where.File == file && d.Message.find(c.MessagePart) != std::string::npos) match = &d;
-    ASSERT_NE(match, nullptr) << "expected \"" << c.MessagePart << "\" in " << c.ReportedFile << "; got:\n" << all.str();
-    if (c.Row > 0) EXPECT_EQ(match->Where.Row, c.Row) << match->Text();
-    else EXPECT_GT(match->Where.Row, 0) << match->Text();
+    ASSERT_NE(match, nullptr) << "expected \"" << c.MessagePart << "\" in " << c.ReportedFile << "; got:\n"
+                              << all.str();
+    if (c.Row > 0)
+        EXPECT_EQ(match->Where.Row, c.Row) << match->Text();
+    else
+        EXPECT_GT(match->Where.Row, 0) << match->Text();
     EXPECT_EQ(match->Where.Column, c.Column) << match->Text();
     // The printed line carries all three, and the column's header name where the header has that column.
     std::vector<std::string> header = FixtureHeader(c.ReportedFile);
@@ -390,7 +390,7 @@ TEST_F(TablegenTest, EmptySheetOfATableTheGameReadsIsRejected) {
         EXPECT_FALSE(fs::exists(Out()));
         WriteFile(entry.path(), original);
     }
-    EXPECT_EQ(checked, 41);  // 35 tables and six languages
+    EXPECT_EQ(checked, 41); // 35 tables and six languages
 }
 
 // No screen lists the shops yet and purchases look rows up by key, so a build may ship them without rows.
@@ -408,7 +408,9 @@ TEST_F(TablegenTest, SheetSavedAsLatin1ListsTheFirstCellsAndCountsTheRest) {
     std::string text = ReadFile(Source() / "DbStrings/French.csv");
     int replaced = 0;
     for (std::size_t at = text.find("French"); at != std::string::npos; at = text.find("French", at)) {
-        text.replace(at, 6, "Fran\xE7" "ais");
+        text.replace(at, 6,
+                     "Fran\xE7"
+                     "ais");
         ++replaced;
     }
     WriteFile(Source() / "DbStrings/French.csv", text);
@@ -440,7 +442,7 @@ TEST_F(TablegenTest, UnreadableSheetOrFolderGivesTheSystemsReason) {
     struct Case {
         const char* Name;
         void (*Make)(const fs::path& source);
-        const char* Printed;  // after the source folder
+        const char* Printed; // after the source folder
     };
     std::vector<Case> cases = {
         {"sheet that is a folder",
@@ -495,7 +497,7 @@ TEST_F(TablegenTest, SheetOrFolderWithoutReadPermission) {
 TEST_F(TablegenTest, FailedWriteReplacesNoAssetAndLeavesNoTemporary) {
     ASSERT_TRUE(Tablegen::Run(Source(), Out()).Ok());
     std::string monsterBefore = ReadFile(Out() / "Monster");
-    Edit("DbStages/Monster.csv", "Monster_Bat", "Monster_Owl");   // written before the weapons
+    Edit("DbStages/Monster.csv", "Monster_Bat", "Monster_Owl"); // written before the weapons
     Edit("DbEquipments/Weapon.csv", "Weapon35", "Weapon35b");
     fs::create_directories(Out() / "Weapon.tmp");
 
@@ -531,5 +533,5 @@ TEST_F(TablegenTest, FailedRenameLeavesNoTemporaryAndSaysWhatWasReplaced) {
     EXPECT_EQ(monsters[1].Resource, "Monster_Owl");
 }
 
-}  // namespace
-}  // namespace Tablegen
+} // namespace
+} // namespace Tablegen

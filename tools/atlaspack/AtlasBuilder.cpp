@@ -63,7 +63,7 @@ void WriteText(const std::string& path, const std::string& text) {
     std::filesystem::rename(tmp, path);
 }
 
-}  // namespace
+} // namespace
 
 size_t BuildAtlas(const BuildRequest& request) {
     std::map<std::string, SpriteMeta> meta;
@@ -95,8 +95,8 @@ size_t BuildAtlas(const BuildRequest& request) {
     for (size_t page = 0; page < layout.Pages.size(); ++page) {
         const std::string file = request.AtlasName + (page == 0 ? "" : "_" + std::to_string(page)) + ".png";
         pageFiles.push_back(file);
-        Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, layout.Pages[page].W, layout.Pages[page].H, 32,
-                                                      SDL_PIXELFORMAT_RGBA32));
+        Surface canvas(
+            SDL_CreateRGBSurfaceWithFormat(0, layout.Pages[page].W, layout.Pages[page].H, 32, SDL_PIXELFORMAT_RGBA32));
         if (!canvas) throw PackError(std::string("atlaspack: cannot make a page: ") + SDL_GetError());
         for (int y = 0; y < canvas->h; ++y) std::memset(Row(canvas.get(), y), 0, canvas->w * 4);
         for (const Placement& p : layout.Placements) {
@@ -112,8 +112,8 @@ size_t BuildAtlas(const BuildRequest& request) {
     // A page file left over from an earlier, larger atlas would confuse nobody reading the JSON,
     // but it would ship; remove it.
     for (size_t page = layout.Pages.size();; ++page) {
-        const auto stale = std::filesystem::path(request.OutDir) /
-                           (request.AtlasName + "_" + std::to_string(page) + ".png");
+        const auto stale =
+            std::filesystem::path(request.OutDir) / (request.AtlasName + "_" + std::to_string(page) + ".png");
         if (!std::filesystem::remove(stale)) break;
     }
     WriteText((std::filesystem::path(request.OutDir) / (request.AtlasName + ".json")).string(),
@@ -121,4 +121,4 @@ size_t BuildAtlas(const BuildRequest& request) {
     return layout.Placements.size();
 }
 
-}  // namespace AtlasPack
+} // namespace AtlasPack

@@ -19,8 +19,8 @@ struct Shelf {
 
 // Shelf packing of sprites already sorted tallest first. Returns how many of
 // `order` (from `first` on) fit into a page of w x h; fills `out` with them.
-size_t FillPage(const std::vector<SpriteSize>& order, size_t first, int w, int h, int cellExtra,
-                int page, std::vector<Placement>& out, int& usedW, int& usedH) {
+size_t FillPage(const std::vector<SpriteSize>& order, size_t first, int w, int h, int cellExtra, int page,
+                std::vector<Placement>& out, int& usedW, int& usedH) {
     std::vector<Shelf> shelves;
     int nextY = 0;
     usedW = 0;
@@ -58,7 +58,7 @@ int NextPow2(int v) {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 Layout PackLayout(std::vector<SpriteSize> sprites, const PackOptions& options) {
     // Each cell holds the sprite, its extruded rim and half the padding on each side.
@@ -69,8 +69,8 @@ Layout PackLayout(std::vector<SpriteSize> sprites, const PackOptions& options) {
         if (s.W <= 0 || s.H <= 0) throw PackError("atlaspack: picture \"" + s.Name + "\" is empty");
         if (s.W + cellExtra > options.MaxPageSize || s.H + cellExtra > options.MaxPageSize)
             throw PackError("atlaspack: picture \"" + s.Name + "\" (" + std::to_string(s.W) + " x " +
-                            std::to_string(s.H) + ") does not fit a page of " +
-                            std::to_string(options.MaxPageSize) + " pixels");
+                            std::to_string(s.H) + ") does not fit a page of " + std::to_string(options.MaxPageSize) +
+                            " pixels");
     }
     std::sort(sprites.begin(), sprites.end(), [](const SpriteSize& a, const SpriteSize& b) {
         if (a.H != b.H) return a.H > b.H;
@@ -107,10 +107,10 @@ Layout PackLayout(std::vector<SpriteSize> sprites, const PackOptions& options) {
         if (!placedAll) {
             std::vector<Placement> trial;
             int uw = 0, uh = 0;
-            const size_t n = FillPage(sprites, first, options.MaxPageSize, options.MaxPageSize, cellExtra, page,
-                                      trial, uw, uh);
-            layout.Pages.push_back({std::min(NextPow2(uw), options.MaxPageSize),
-                                    std::min(NextPow2(uh), options.MaxPageSize)});
+            const size_t n =
+                FillPage(sprites, first, options.MaxPageSize, options.MaxPageSize, cellExtra, page, trial, uw, uh);
+            layout.Pages.push_back(
+                {std::min(NextPow2(uw), options.MaxPageSize), std::min(NextPow2(uh), options.MaxPageSize)});
             layout.Placements.insert(layout.Placements.end(), trial.begin(), trial.end());
             first += n;
         }
@@ -196,8 +196,6 @@ std::string AtlasJson(const Layout& layout, const std::vector<std::string>& page
     return doc.dump(1) + "\n";
 }
 
-std::string SpriteNameOf(const std::string& path) {
-    return std::filesystem::path(path).stem().string();
-}
+std::string SpriteNameOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
-}  // namespace AtlasPack
+} // namespace AtlasPack

@@ -16,10 +16,10 @@ struct PackError : std::runtime_error {
 
 // Per-sprite settings that the picture itself cannot carry.
 struct SpriteMeta {
-    float PivotX = 0.5f;             // 0 = left edge, 1 = right edge
-    float PivotY = 0.5f;             // 0 = bottom edge, 1 = top edge
-    std::array<int, 4> Border{};     // 9-slice insets in pixels: left, top, right, bottom
-    float Ppu = 100.0f;              // pixels per world unit
+    float PivotX = 0.5f;         // 0 = left edge, 1 = right edge
+    float PivotY = 0.5f;         // 0 = bottom edge, 1 = top edge
+    std::array<int, 4> Border{}; // 9-slice insets in pixels: left, top, right, bottom
+    float Ppu = 100.0f;          // pixels per world unit
 };
 
 struct SpriteSize {
@@ -44,13 +44,13 @@ struct PageSize {
 
 struct Layout {
     std::vector<PageSize> Pages;
-    std::vector<Placement> Placements;   // sorted by name
+    std::vector<Placement> Placements; // sorted by name
 };
 
 struct PackOptions {
     int MaxPageSize = 4096;
-    int Extrude = 1;     // edge pixels repeated around each sprite so filtering never samples a neighbour
-    int Padding = 2;     // empty pixels between extruded cells
+    int Extrude = 1; // edge pixels repeated around each sprite so filtering never samples a neighbour
+    int Padding = 2; // empty pixels between extruded cells
 };
 
 // Places every sprite; throws PackError for a sprite larger than a page or a duplicate name.
@@ -69,4 +69,4 @@ std::string AtlasJson(const Layout& layout, const std::vector<std::string>& page
 // Sprite name for a picture file: its file name without folder and extension.
 std::string SpriteNameOf(const std::string& path);
 
-}  // namespace AtlasPack
+} // namespace AtlasPack

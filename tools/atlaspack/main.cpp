@@ -17,21 +17,28 @@ int main(int argc, char** argv) {
                 if (i + 1 >= argc) throw AtlasPack::PackError("atlaspack: " + arg + " needs a value");
                 return argv[++i];
             };
-            if (arg == "--name") request.AtlasName = value();
-            else if (arg == "--out") request.OutDir = value();
-            else if (arg == "--meta") request.MetaFile = value();
-            else if (arg == "--max-size") request.Options.MaxPageSize = std::stoi(value());
+            if (arg == "--name")
+                request.AtlasName = value();
+            else if (arg == "--out")
+                request.OutDir = value();
+            else if (arg == "--meta")
+                request.MetaFile = value();
+            else if (arg == "--max-size")
+                request.Options.MaxPageSize = std::stoi(value());
             else if (arg == "--list") {
                 const std::string listFile = value();
                 std::ifstream list(listFile);
                 if (!list) throw AtlasPack::PackError("atlaspack: cannot open " + listFile);
                 for (std::string line; std::getline(list, line);)
                     if (!line.empty()) request.Pictures.push_back(line);
-            } else if (arg.rfind("--", 0) == 0) throw AtlasPack::PackError("atlaspack: unknown option " + arg);
-            else request.Pictures.push_back(arg);
+            } else if (arg.rfind("--", 0) == 0)
+                throw AtlasPack::PackError("atlaspack: unknown option " + arg);
+            else
+                request.Pictures.push_back(arg);
         }
         if (request.AtlasName.empty() || request.OutDir.empty())
-            throw AtlasPack::PackError("usage: atlaspack --name NAME --out DIR [--meta FILE] [--max-size N] PICTURE.png...");
+            throw AtlasPack::PackError(
+                "usage: atlaspack --name NAME --out DIR [--meta FILE] [--max-size N] PICTURE.png...");
         if (request.Pictures.empty()) throw AtlasPack::PackError("atlaspack: no pictures given");
         const size_t n = AtlasPack::BuildAtlas(request);
         std::cout << "atlaspack: " << request.AtlasName << ": " << n << " sprites\n";

@@ -91,7 +91,8 @@ Buffer Skill3() {
     for (int k = 0; k < 9; ++k) {
         const size_t at = Samples(0.04f + 0.045f * k);
         const float g = 0.8f * std::exp(-k * 0.2f) * (0.5f + 0.5f * (crackle.Next() + 1) / 2);
-        for (int j = 0; j < Samples(0.006f) && at + j < out.size(); ++j) out[at + j] += crackle.Next() * g * (1 - j / 132.0f);
+        for (int j = 0; j < Samples(0.006f) && at + j < out.size(); ++j)
+            out[at + j] += crackle.Next() * g * (1 - j / 132.0f);
     }
     return Finish(out);
 }
@@ -129,15 +130,20 @@ Buffer Skill9() {
         p2 += f * 1.5f * Dt;
         out[i] = env * env * (0.7f * Osc(Wave::Sine, p1) + 0.3f * Osc(Wave::Triangle, p2));
     }
-    MixInto(out, NoiseSweep(91, 1200, 2400, 3.0f, 0.55f, [](float t) { return std::sin(3.14159f * std::min(1.0f, t / 0.55f)) * 0.35f; }), 0);
+    MixInto(out,
+            NoiseSweep(91, 1200, 2400, 3.0f, 0.55f,
+                       [](float t) { return std::sin(3.14159f * std::min(1.0f, t / 0.55f)) * 0.35f; }),
+            0);
     return Finish(out);
 }
 
 // The hero's hit: a short swoosh ending in a thump.
 Buffer Attack() {
     Buffer out = NoiseSweep(101, 900, 3200, 1.2f, 0.12f, [](float t) { return std::sin(3.14159f * t / 0.12f); });
-    MixInto(out, Sweep(Wave::Sine, 180, 60, 0.16f, [](float t) { return Pluck(t, 0.002f, 0.05f); }), Samples(0.07f), 1.1f);
-    MixInto(out, NoiseSweep(103, 2500, 800, 0.7f, 0.05f, [](float t) { return Pluck(t, 0.001f, 0.012f); }), Samples(0.07f), 0.8f);
+    MixInto(out, Sweep(Wave::Sine, 180, 60, 0.16f, [](float t) { return Pluck(t, 0.002f, 0.05f); }), Samples(0.07f),
+            1.1f);
+    MixInto(out, NoiseSweep(103, 2500, 800, 0.7f, 0.05f, [](float t) { return Pluck(t, 0.001f, 0.012f); }),
+            Samples(0.07f), 0.8f);
     return Finish(out);
 }
 
@@ -167,8 +173,8 @@ Buffer Reward() {
 struct Song {
     float Bpm;
     int BeatsPerChord;
-    std::vector<std::array<int, 4>> Chords;   // MIDI notes: bass, then three chord tones
-    std::vector<int> Melody;                  // one entry per half beat: MIDI note, 0 = rest, -1 = hold
+    std::vector<std::array<int, 4>> Chords; // MIDI notes: bass, then three chord tones
+    std::vector<int> Melody;                // one entry per half beat: MIDI note, 0 = rest, -1 = hold
     float PadGain, ArpGain, MelodyGain, BassGain;
 };
 
@@ -209,7 +215,8 @@ Buffer Render(const Song& song) {
         // soft bass on each bar's first and third beat
         for (int b = 0; b < song.BeatsPerChord; b += 2) {
             const Adsr bassEnv{0.02f, 0.3f, 0.6f, 0.25f};
-            AddWrapped(pad, Tone(NoteHz(static_cast<float>(ch[0])), beat * 2 + 0.25f, bassEnv, beat * 1.8f, Wave::Sine, 0),
+            AddWrapped(pad,
+                       Tone(NoteHz(static_cast<float>(ch[0])), beat * 2 + 0.25f, bassEnv, beat * 1.8f, Wave::Sine, 0),
                        at + Samples(b * beat), song.BassGain);
         }
         // gentle plucked arpeggio in eighths
@@ -219,7 +226,8 @@ Buffer Render(const Song& song) {
             Buffer note(Samples(1.2f));
             for (size_t i = 0; i < note.size(); ++i) {
                 const float t = i * Dt;
-                note[i] = Pluck(t, 0.006f, 0.25f) * (Osc(Wave::Triangle, hz * t) * 0.7f + Osc(Wave::Sine, 2 * hz * t) * 0.3f);
+                note[i] =
+                    Pluck(t, 0.006f, 0.25f) * (Osc(Wave::Triangle, hz * t) * 0.7f + Osc(Wave::Sine, 2 * hz * t) * 0.3f);
             }
             AddWrapped(lead, note, at + Samples(e * beat / 2), song.ArpGain);
         }
@@ -263,14 +271,10 @@ Song Title() {
                 {28, 59, 64, 67}, {33, 57, 60, 64}, {38, 57, 62, 65}, {31, 59, 62, 67}};
     const int _ = -1;
     s.Melody = {
-        76, _, _, _, 79, _, 76, _, 74, _, _, _, 72, _, _, _,
-        72, _, _, _, 76, _, 74, _, 72, _, _, _, 69, _, _, _,
-        69, _, 72, _, 77, _, _, _, 76, _, 74, _, 72, _, _, _,
-        71, _, _, _, 74, _, 72, _, 71, _, _, _, 67, _, _, _,
-        71, _, _, _, 76, _, 79, _, 76, _, _, _, 74, _, _, _,
-        72, _, _, _, 76, _, 72, _, 69, _, _, _, 0, 0, 0, 0,
-        74, _, 77, _, 76, _, 74, _, 72, _, _, _, 69, _, _, _,
-        71, _, _, _, 74, _, _, _, 67, _, _, _, 0, 0, 0, 0,
+        76, _, _,  _, 79, _, 76, _, 74, _, _,  _, 72, _, _, _, 72, _, _, _, 76, _, 74, _, 72, _, _, _, 69, _, _, _,
+        69, _, 72, _, 77, _, _,  _, 76, _, 74, _, 72, _, _, _, 71, _, _, _, 74, _, 72, _, 71, _, _, _, 67, _, _, _,
+        71, _, _,  _, 76, _, 79, _, 76, _, _,  _, 74, _, _, _, 72, _, _, _, 76, _, 72, _, 69, _, _, _, 0,  0, 0, 0,
+        74, _, 77, _, 76, _, 74, _, 72, _, _,  _, 69, _, _, _, 71, _, _, _, 74, _, _,  _, 67, _, _, _, 0,  0, 0, 0,
     };
     return s;
 }
@@ -283,26 +287,20 @@ Song Field() {
                 {38, 62, 66, 69}, {35, 62, 66, 71}, {31, 62, 67, 71}, {33, 61, 64, 69}};
     const int _ = -1;
     s.Melody = {
-        78, _, 81, _, 78, _, 76, 74, 76, _, _, _, 74, _, 73, _,
-        74, _, _, _, 71, _, 74, _, 78, _, _, _, 76, _, _, _,
-        74, _, 76, _, 78, _, 79, _, 81, _, _, _, 79, _, 78, _,
-        76, _, _, _, 73, _, 76, _, 81, _, _, _, 0, 0, 0, 0,
-        79, _, 78, _, 76, _, 74, _, 76, _, _, _, 78, _, 79, _,
-        81, _, _, _, 76, _, 73, _, 76, _, _, _, 0, 0, 0, 0,
-        73, _, 76, _, 78, _, _, _, 81, _, 78, _, 76, _, _, _,
-        74, _, _, _, 78, _, 74, _, 71, _, _, _, 0, 0, 0, 0,
-        78, _, 81, _, 86, _, _, _, 83, _, 81, _, 78, _, _, _,
-        74, _, 78, _, 83, _, _, _, 81, _, 78, _, 74, _, _, _,
-        79, _, 78, _, 76, _, 74, _, 71, _, 74, _, 79, _, _, _,
-        76, _, _, _, 73, _, 76, _, 74, _, _, _, 0, 0, 0, 0,
+        78, _, 81, _, 78, _, 76, 74, 76, _, _,  _, 74, _, 73, _, 74, _, _,  _, 71, _, 74, _, 78, _, _,  _, 76, _, _, _,
+        74, _, 76, _, 78, _, 79, _,  81, _, _,  _, 79, _, 78, _, 76, _, _,  _, 73, _, 76, _, 81, _, _,  _, 0,  0, 0, 0,
+        79, _, 78, _, 76, _, 74, _,  76, _, _,  _, 78, _, 79, _, 81, _, _,  _, 76, _, 73, _, 76, _, _,  _, 0,  0, 0, 0,
+        73, _, 76, _, 78, _, _,  _,  81, _, 78, _, 76, _, _,  _, 74, _, _,  _, 78, _, 74, _, 71, _, _,  _, 0,  0, 0, 0,
+        78, _, 81, _, 86, _, _,  _,  83, _, 81, _, 78, _, _,  _, 74, _, 78, _, 83, _, _,  _, 81, _, 78, _, 74, _, _, _,
+        79, _, 78, _, 76, _, 74, _,  71, _, 74, _, 79, _, _,  _, 76, _, _,  _, 73, _, 76, _, 74, _, _,  _, 0,  0, 0, 0,
     };
     return s;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::string>& EffectNames() {
-    static const std::vector<std::string> names = {"Skill1", "Skill2", "Skill3", "Skill6", "Skill7",
+    static const std::vector<std::string> names = {"Skill1", "Skill2", "Skill3",   "Skill6", "Skill7",
                                                    "Skill9", "Attack", "Attacked", "Reward"};
     return names;
 }
@@ -314,7 +312,7 @@ const std::vector<std::string>& MusicNames() {
 
 Buffer MakeEffect(const std::string& name) {
     static const std::map<std::string, Buffer (*)()> recipes = {
-        {"Skill1", Skill1}, {"Skill2", Skill2}, {"Skill3", Skill3}, {"Skill6", Skill6}, {"Skill7", Skill7},
+        {"Skill1", Skill1}, {"Skill2", Skill2}, {"Skill3", Skill3},     {"Skill6", Skill6}, {"Skill7", Skill7},
         {"Skill9", Skill9}, {"Attack", Attack}, {"Attacked", Attacked}, {"Reward", Reward}};
     auto it = recipes.find(name);
     if (it == recipes.end()) throw std::invalid_argument("sfxgen: no effect named \"" + name + "\"");
@@ -327,4 +325,4 @@ Buffer MakeMusic(const std::string& name) {
     throw std::invalid_argument("sfxgen: no music named \"" + name + "\"");
 }
 
-}  // namespace Sfx
+} // namespace Sfx

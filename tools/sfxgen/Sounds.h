@@ -24,4 +24,4 @@ constexpr float ClipPeak = 0.36f;
 // Peak level of the music loops: below the effects, so hits read over the music.
 constexpr float MusicPeak = 0.26f;
 
-}  // namespace Sfx
+} // namespace Sfx

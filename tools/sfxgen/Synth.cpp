@@ -12,10 +12,10 @@ constexpr double Pi = 3.14159265358979323846;
 float Osc(Wave wave, double phase) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return static_cast<float>(std::sin(2.0 * Pi * p));
-        case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-        case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
-        case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
+    case Wave::Sine: return static_cast<float>(std::sin(2.0 * Pi * p));
+    case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+    case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
+    case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
     }
     return 0.0f;
 }
@@ -56,9 +56,21 @@ void Biquad::SetCutoff(float hz) {
     const double alpha = sw / (2.0 * _q);
     double b0, b1, b2;
     switch (_kind) {
-        case Kind::LowPass: b0 = (1 - cw) / 2; b1 = 1 - cw; b2 = (1 - cw) / 2; break;
-        case Kind::HighPass: b0 = (1 + cw) / 2; b1 = -(1 + cw); b2 = (1 + cw) / 2; break;
-        default: b0 = alpha; b1 = 0; b2 = -alpha; break;
+    case Kind::LowPass:
+        b0 = (1 - cw) / 2;
+        b1 = 1 - cw;
+        b2 = (1 - cw) / 2;
+        break;
+    case Kind::HighPass:
+        b0 = (1 + cw) / 2;
+        b1 = -(1 + cw);
+        b2 = (1 + cw) / 2;
+        break;
+    default:
+        b0 = alpha;
+        b1 = 0;
+        b2 = -alpha;
+        break;
     }
     const double a0 = 1 + alpha;
     _b0 = static_cast<float>(b0 / a0);
@@ -106,4 +118,4 @@ float NoteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f
 
 int Samples(float seconds) { return static_cast<int>(std::lround(seconds * SampleRate)); }
 
-}  // namespace Sfx
+} // namespace Sfx

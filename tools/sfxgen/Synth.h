@@ -70,4 +70,4 @@ float NoteHz(float midi);
 
 int Samples(float seconds);
 
-}  // namespace Sfx
+} // namespace Sfx

@@ -28,7 +28,7 @@ std::uint16_t Get16(const std::vector<std::uint8_t>& b, size_t at) {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::uint8_t> EncodeWav(const Buffer& samples, int sampleRate) {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
@@ -39,8 +39,8 @@ std::vector<std::uint8_t> EncodeWav(const Buffer& samples, int sampleRate) {
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
+    Put16(out, 1); // PCM
+    Put16(out, 1); // mono
     Put32(out, static_cast<std::uint32_t>(sampleRate));
     Put32(out, static_cast<std::uint32_t>(sampleRate * 2));
     Put16(out, 2);
@@ -94,4 +94,4 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     std::filesystem::rename(tmp, path);
 }
 
-}  // namespace Sfx
+} // namespace Sfx

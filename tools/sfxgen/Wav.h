@@ -29,4 +29,4 @@ WavData DecodeWav(const std::vector<std::uint8_t>& bytes);
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-}  // namespace Sfx
+} // namespace Sfx

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     std::string outDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
+        if (arg == "--out" && i + 1 < argc)
+            outDir = argv[++i];
         else {
             std::cerr << "usage: sfxgen --out DIR\n";
             return EXIT_FAILURE;

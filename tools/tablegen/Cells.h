@@ -67,4 +67,4 @@ std::optional<V> ParseCell(std::string_view text, std::string& error) {
     return std::nullopt;
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

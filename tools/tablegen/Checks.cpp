@@ -7,7 +7,7 @@
 namespace Tablegen {
 
 const std::vector<int32_t>& ScreenTextKeys() {
-    static const std::vector<int32_t> keys = {2,   14,  111, 138,  144,  201,  205,  401,  411, 503,
+    static const std::vector<int32_t> keys = {2,   14,  111,  138,  144,  201,  205,  401,  411, 503,
                                               517, 518, 1001, 1002, 1003, 1004, 1204, 1205, 1601};
     return keys;
 }
@@ -46,13 +46,13 @@ void ProbabilitySum(const Sheet<T>& sheet, const std::vector<typename T::Key>& k
         for (std::size_t i = 0; i < sheet.Rows.size(); ++i) {
             if (sheet.Rows[i].Id != key) continue;
             found = true;
-            if (sheet.Rows[i].Probability < 0)
-                d.Error(sheet.At(i, "Probability"), "a probability may not be negative");
+            if (sheet.Rows[i].Probability < 0) d.Error(sheet.At(i, "Probability"), "a probability may not be negative");
             sum += sheet.Rows[i].Probability;
             if (!anyRow || sheet.Lines[i] > sheet.Lines[lastRow]) lastRow = i;
             anyRow = true;
         }
-        if (!found) d.Error(sheet.AtEnd(), "row " + DbKeyText(key) + " is missing; the draw reads " + std::string(what));
+        if (!found)
+            d.Error(sheet.AtEnd(), "row " + DbKeyText(key) + " is missing; the draw reads " + std::string(what));
     }
     if (anyRow && sum != 10000)
         d.Error(sheet.At(lastRow, "Probability"),
@@ -78,12 +78,12 @@ void KeysWithoutGaps(const Sheet<T>& sheet, int32_t first, Diagnostics& d) {
             continue;
         }
         if (key != expected)
-            d.Error(sheet.At(row, "Id"), "Id " + std::to_string(key) + " follows a gap: " +
-                                             (key - expected == 1 ? "Id " + std::to_string(expected) + " is"
-                                                                  : "Ids " + std::to_string(expected) + ".." +
-                                                                        std::to_string(key - 1) + " are") +
-                                             " missing; the keys must run from " + std::to_string(first) +
-                                             " without gaps");
+            d.Error(sheet.At(row, "Id"),
+                    "Id " + std::to_string(key) + " follows a gap: " +
+                        (key - expected == 1
+                             ? "Id " + std::to_string(expected) + " is"
+                             : "Ids " + std::to_string(expected) + ".." + std::to_string(key - 1) + " are") +
+                        " missing; the keys must run from " + std::to_string(first) + " without gaps");
         expected = key + 1;
     }
 }
@@ -93,8 +93,8 @@ void GradeMatchesFullGrade(const Sheet<T>& sheet, Diagnostics& d) {
     for (std::size_t i = 0; i < sheet.Rows.size(); ++i) {
         const T& r = sheet.Rows[i];
         if (GradeOf(r.FullGrade) != r.Grade)
-            d.Error(sheet.At(i, "Grade"), "Grade " + EnumToText(r.Grade) + " does not match FullGrade " +
-                                              EnumToText(r.FullGrade));
+            d.Error(sheet.At(i, "Grade"),
+                    "Grade " + EnumToText(r.Grade) + " does not match FullGrade " + EnumToText(r.FullGrade));
     }
 }
 
@@ -111,8 +111,8 @@ void OnePerFullGrade(const Sheet<T>& sheet, std::string_view kind, Diagnostics& 
         if (r.FullGrade != expected)
             d.Error(sheet.At(byId[k], "FullGrade"),
                     "Id " + std::to_string(r.Id) + " is " + std::string(kind) + " " + std::to_string(k + 1) +
-                        " by Id, so its FullGrade must be " + EnumToText(expected) + ", not " + EnumToText(r.FullGrade) +
-                        " (one " + std::string(kind) + " per full grade, in ascending Id)");
+                        " by Id, so its FullGrade must be " + EnumToText(expected) + ", not " +
+                        EnumToText(r.FullGrade) + " (one " + std::string(kind) + " per full grade, in ascending Id)");
     }
     if (sheet.Rows.size() != EnumCount<FullGradeType>())
         d.Error(sheet.AtEnd(), "there are " + std::to_string(sheet.Rows.size()) + " rows; one " + std::string(kind) +
@@ -180,9 +180,9 @@ void CheckEquipment(const Sources& s, Diagnostics& d) {
         for (std::size_t a = 0; a < 3; ++a)
             for (std::size_t b = 0; b < a; ++b)
                 if (upgrades[a].second == upgrades[b].second)
-                    d.Error(skillAwakening.At(i, upgrades[a].first),
-                            "upgrade " + EnumToText(upgrades[a].second) + " repeats " + upgrades[b].first +
-                                "; the upgrades of a row must differ");
+                    d.Error(skillAwakening.At(i, upgrades[a].first), "upgrade " + EnumToText(upgrades[a].second) +
+                                                                         " repeats " + upgrades[b].first +
+                                                                         "; the upgrades of a row must differ");
         for (int32_t level = 1; level <= DbSkillAwakening::MaxAwakening; ++level) {
             StatType option = r.GetOption(level);
             std::string column = "Option" + std::to_string(level);
@@ -212,7 +212,8 @@ void CheckStages(const Sources& s, Diagnostics& d) {
     if (levels.Readable && rewards.Readable) {
         for (std::size_t i = 0; i < levels.Rows.size(); ++i)
             if (!rewards.HasKey(levels.Rows[i].Id))
-                d.Error(rewards.AtEnd(), "stage " + Key(levels.Rows[i]) + " of " + levels.RelativePath + " has no reward row");
+                d.Error(rewards.AtEnd(),
+                        "stage " + Key(levels.Rows[i]) + " of " + levels.RelativePath + " has no reward row");
         for (std::size_t i = 0; i < rewards.Rows.size(); ++i)
             if (!levels.HasKey(rewards.Rows[i].Id))
                 d.Error(rewards.At(i, "Id"), "stage " + Key(rewards.Rows[i]) + " is not in " + levels.RelativePath);
@@ -244,12 +245,14 @@ void CheckSummonsAndShops(const Sources& s, Diagnostics& d) {
     const auto& products = s.Get<DbSummonProduct>();
     if (products.Readable)
         for (SummonFullType t : EnumValues<SummonFullType>())
-            if (!products.HasKey(t)) d.Error(products.AtEnd(), "offer " + EnumToText(t) + " is missing; all six must exist");
+            if (!products.HasKey(t))
+                d.Error(products.AtEnd(), "offer " + EnumToText(t) + " is missing; all six must exist");
 
     const auto& inGame = s.Get<DbInGameShop>();
     const auto& inApp = s.Get<DbInAppShop>();
     const auto& items = s.Get<DbShopItem>();
-    for (std::size_t i = 0; i < inGame.Rows.size(); ++i) Reference(inGame, i, "ItemId", inGame.Rows[i].ItemId, items, d);
+    for (std::size_t i = 0; i < inGame.Rows.size(); ++i)
+        Reference(inGame, i, "ItemId", inGame.Rows[i].ItemId, items, d);
     for (std::size_t i = 0; i < inApp.Rows.size(); ++i) {
         Reference(inApp, i, "ItemId", inApp.Rows[i].ItemId, items, d);
         // Purchase counters are kept by shop key for both shops.
@@ -309,16 +312,17 @@ void CheckTexts(const Sources& s, Diagnostics& d) {
         const Sheet<DbLanguage>& texts = s.Languages.at(language);
         // A player whose device or setting picks this language could not even reach the start screen.
         if (texts.Missing()) {
-            d.Error(texts.AtFile(), "missing: the game can be played in " + EnumToText(language) +
-                                        " and needs its texts");
+            d.Error(texts.AtFile(),
+                    "missing: the game can be played in " + EnumToText(language) + " and needs its texts");
             continue;
         }
         if (!texts.Readable) continue;
         std::set<int32_t> keys;
         for (const DbLanguage& r : texts.Rows) keys.insert(r.Id);
-        std::set<std::pair<int32_t, std::string>> reported;  // one finding per key and referring file
+        std::set<std::pair<int32_t, std::string>> reported; // one finding per key and referring file
         for (const TextUse& use : uses) {
-            if (keys.count(use.Key) || !reported.emplace(use.Key, use.Where.File + use.Where.ColumnName).second) continue;
+            if (keys.count(use.Key) || !reported.emplace(use.Key, use.Where.File + use.Where.ColumnName).second)
+                continue;
             d.Error(use.Where, "text key " + std::to_string(use.Key) + " is missing from " + texts.RelativePath);
         }
         for (int32_t key : ScreenTextKeys())
@@ -327,7 +331,7 @@ void CheckTexts(const Sources& s, Diagnostics& d) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void CheckSources(const Sources& sources, Diagnostics& diagnostics) {
     CheckEquipment(sources, diagnostics);
@@ -339,13 +343,16 @@ void CheckSources(const Sources& sources, Diagnostics& diagnostics) {
     // Rewards name currencies whose name and icon the screens show.
     const auto& currencies = sources.Get<DbCurrency>();
     auto currencyColumn = [&](const auto& sheet, std::string_view column, auto member) {
-        for (std::size_t i = 0; i < sheet.Rows.size(); ++i) Reference(sheet, i, column, sheet.Rows[i].*member, currencies, diagnostics);
+        for (std::size_t i = 0; i < sheet.Rows.size(); ++i)
+            Reference(sheet, i, column, sheet.Rows[i].*member, currencies, diagnostics);
     };
     currencyColumn(sources.Get<DbCharacterLevel>(), "Reward", &DbCharacterLevel::Reward);
     currencyColumn(sources.Get<DbQuest>(), "Reward", &DbQuest::Reward);
     currencyColumn(sources.Get<DbStageReward>(), "FirstClearReward", &DbStageReward::FirstClearReward);
-    currencyColumn(sources.Get<DbAwakeningDungeonReward>(), "FirstClearReward", &DbAwakeningDungeonReward::FirstClearReward);
-    currencyColumn(sources.Get<DbSkillGrowthDungeonReward>(), "FirstClearReward", &DbSkillGrowthDungeonReward::FirstClearReward);
+    currencyColumn(sources.Get<DbAwakeningDungeonReward>(), "FirstClearReward",
+                   &DbAwakeningDungeonReward::FirstClearReward);
+    currencyColumn(sources.Get<DbSkillGrowthDungeonReward>(), "FirstClearReward",
+                   &DbSkillGrowthDungeonReward::FirstClearReward);
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

@@ -18,7 +18,8 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
         return {file, row, column, name};
     };
     auto atLineEnd = [&](std::size_t at) {
-        return at >= text.size() || text[at] == '\n' || (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n');
+        return at >= text.size() || text[at] == '\n' ||
+               (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n');
     };
     while (i < text.size()) {
         CsvRecord record;
@@ -93,7 +94,7 @@ std::string Hex(unsigned char b) {
     return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
 }
 
-}  // namespace
+} // namespace
 
 std::string CellTextProblem(std::string_view cell) {
     std::size_t nul = cell.find('\0');
@@ -106,4 +107,4 @@ std::string CellTextProblem(std::string_view cell) {
            Hex(static_cast<unsigned char>(cell[bad])) + " (saved as Latin-1?); save the file as UTF-8";
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

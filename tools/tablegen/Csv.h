@@ -9,7 +9,7 @@
 namespace Tablegen {
 
 struct CsvRecord {
-    int Line = 0;  // the line the record starts on, counting from 1
+    int Line = 0; // the line the record starts on, counting from 1
     std::vector<std::string> Cells;
 };
 
@@ -23,4 +23,4 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file, 
 // cell is fine. Positions are bytes of the cell, counting from 1.
 std::string CellTextProblem(std::string_view cell);
 
-}  // namespace Tablegen
+} // namespace Tablegen

@@ -23,4 +23,4 @@ void Diagnostics::Print(std::ostream& out) const {
     for (const auto& d : _items) out << d.Text() << '\n';
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

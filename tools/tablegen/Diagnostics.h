@@ -38,4 +38,4 @@ private:
     std::vector<Diagnostic> _items;
 };
 
-}  // namespace Tablegen
+} // namespace Tablegen

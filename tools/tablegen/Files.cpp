@@ -43,4 +43,4 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::string& bytes,
     return ok;
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

@@ -10,4 +10,4 @@ namespace Tablegen {
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string& error);
 bool WriteFileBytes(const std::filesystem::path& path, const std::string& bytes, std::string& error);
 
-}  // namespace Tablegen
+} // namespace Tablegen

@@ -28,4 +28,4 @@ void ReadSources(const fs::path& sourceDir, Sources& sources, Diagnostics& diagn
     }
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

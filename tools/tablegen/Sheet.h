@@ -15,16 +15,16 @@ namespace Tablegen {
 // One source sheet read into records of table T, with the source row of every record.
 template <typename T>
 struct Sheet {
-    std::string File;          // path as shown in messages
-    std::string RelativePath;  // Workbook/Sheet.csv
+    std::string File;         // path as shown in messages
+    std::string RelativePath; // Workbook/Sheet.csv
     std::string AssetName;
-    bool Present = false;      // the file exists
-    std::string FolderError;   // why the workbook folder could not be looked into; reported once per folder
+    bool Present = false;    // the file exists
+    std::string FolderError; // why the workbook folder could not be looked into; reported once per folder
     // The header is right and every row read. Checks about the sheet as a whole (gaps, sums, references into
     // it) need this; rows with bad cells are left out of Rows, and judging the rest would only add noise.
     bool Readable = false;
     std::vector<T> Rows;
-    std::vector<int> Lines;    // source row of Rows[i]
+    std::vector<int> Lines; // source row of Rows[i]
     int LastLine = 1;
 
     static int ColumnNumber(std::string_view column) {
@@ -172,8 +172,9 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
         if (!ok) continue;
         auto [it, inserted] = firstLine.emplace(row.Id, record.Line);
         if (!inserted) {
-            diagnostics.Error({sheet.File, record.Line, 1, "Id"},
-                              "duplicate Id " + DbKeyText(row.Id) + " (first at row " + std::to_string(it->second) + ")");
+            diagnostics.Error({sheet.File, record.Line, 1, "Id"}, "duplicate Id " + DbKeyText(row.Id) +
+                                                                      " (first at row " + std::to_string(it->second) +
+                                                                      ")");
             continue;
         }
         sheet.Rows.push_back(std::move(row));
@@ -183,4 +184,4 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
     sheet.Readable = diagnostics.ErrorCount() == rowErrorsBefore;
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

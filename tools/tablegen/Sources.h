@@ -22,9 +22,13 @@ struct Sources {
     std::map<Define::Language, Sheet<DbLanguage>> Languages;
 
     template <typename T>
-    Sheet<T>& Get() { return std::get<Sheet<T>>(Tables); }
+    Sheet<T>& Get() {
+        return std::get<Sheet<T>>(Tables);
+    }
     template <typename T>
-    const Sheet<T>& Get() const { return std::get<Sheet<T>>(Tables); }
+    const Sheet<T>& Get() const {
+        return std::get<Sheet<T>>(Tables);
+    }
 };
 
 // Tables a build may ship without rows. The game only looks shop rows up by key, for a purchase or to renew a
@@ -44,4 +48,4 @@ void CheckSources(const Sources& sources, Diagnostics& diagnostics);
 // Text keys the screens look up by number; every language must have them.
 const std::vector<int32_t>& ScreenTextKeys();
 
-}  // namespace Tablegen
+} // namespace Tablegen

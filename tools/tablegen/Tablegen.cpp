@@ -95,7 +95,7 @@ int WriteAssets(const fs::path& outDir, const std::vector<std::pair<std::string,
     return static_cast<int>(pending.size());
 }
 
-}  // namespace
+} // namespace
 
 Result Run(const fs::path& sourceDir, const fs::path& outDir) {
     Result result;
@@ -110,7 +110,8 @@ Result Run(const fs::path& sourceDir, const fs::path& outDir) {
     StaticTableList::ForEach([&]<typename T>() {
         const auto& sheet = sources->Get<T>();
         known.insert(sheet.RelativePath);
-        if (sheet.Missing()) result.Findings.Error(sheet.AtFile(), "missing: the game loads table " + std::string(T::TableName));
+        if (sheet.Missing())
+            result.Findings.Error(sheet.AtFile(), "missing: the game loads table " + std::string(T::TableName));
     });
     for (const auto& [language, sheet] : sources->Languages) known.insert(sheet.RelativePath);
     UnknownSheets(sourceDir, known, result.Findings);
@@ -157,8 +158,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     result.Findings.Print(err);
     if (!result.Ok()) {
         err << "tablegen: " << result.Findings.ErrorCount() << " error(s); ";
-        if (result.AssetsWritten == 0) err << "no table asset was written\n";
-        else err << result.AssetsWritten << " table asset(s) were replaced before the failure\n";
+        if (result.AssetsWritten == 0)
+            err << "no table asset was written\n";
+        else
+            err << result.AssetsWritten << " table asset(s) were replaced before the failure\n";
         return 1;
     }
     out << "tablegen: " << result.AssetsChecked << " table assets checked, " << result.AssetsWritten << " updated in "
@@ -166,4 +169,4 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return 0;
 }
 
-}  // namespace Tablegen
+} // namespace Tablegen

@@ -9,8 +9,8 @@ namespace Tablegen {
 
 struct Result {
     Diagnostics Findings;
-    int AssetsWritten = 0;  // assets whose bytes changed (after a failed write: those replaced before it)
-    int AssetsChecked = 0;  // assets that would be written
+    int AssetsWritten = 0; // assets whose bytes changed (after a failed write: those replaced before it)
+    int AssetsChecked = 0; // assets that would be written
     bool Ok() const { return Findings.ErrorCount() == 0; }
 };
 
@@ -23,4 +23,4 @@ Result Run(const std::filesystem::path& sourceDir, const std::filesystem::path& 
 // The command line: tablegen --source DIR --out DIR. Returns the exit code.
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-}  // namespace Tablegen
+} // namespace Tablegen

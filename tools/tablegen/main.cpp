@@ -2,6 +2,4 @@
 
 #include "Tablegen.h"
 
-int main(int argc, char** argv) {
-    return Tablegen::Main(argc, argv, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return Tablegen::Main(argc, argv, std::cout, std::cerr); }

@@ -27,7 +27,8 @@ void SdlBackend::Init(const AppConfig& config) {
         }
     }
     height = std::max(height, 200);
-    int width = static_cast<int>(std::lround(static_cast<double>(height) * config.ReferenceWidth / config.ReferenceHeight));
+    int width =
+        static_cast<int>(std::lround(static_cast<double>(height) * config.ReferenceWidth / config.ReferenceHeight));
 
     _window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
@@ -109,7 +110,8 @@ bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
         }
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) place({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            place({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         break;
     case SDL_FINGERDOWN:
         if (!_fingerActive) {

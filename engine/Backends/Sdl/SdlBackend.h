@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Backends/Backend.h"
-#include "engine/Graphics/Letterbox.h"
 #include "engine/Backends/Sdl/SdlRenderBackend.h"
+#include "engine/Graphics/Letterbox.h"
 
 #include <cstdint>
 #include <memory>

@@ -25,7 +25,8 @@ void SdlRenderBackend::BeginFrame() {
     SDL_RenderClear(_renderer);
     Letterbox box = OutputLetterbox();
     SDL_Rect area{static_cast<int>(std::lround(box.Viewport.X)), static_cast<int>(std::lround(box.Viewport.Y)),
-                  static_cast<int>(std::lround(box.Viewport.Width)), static_cast<int>(std::lround(box.Viewport.Height))};
+                  static_cast<int>(std::lround(box.Viewport.Width)),
+                  static_cast<int>(std::lround(box.Viewport.Height))};
     Color c = ClearColor();
     SDL_SetRenderDrawColor(_renderer, Channel(c.R), Channel(c.G), Channel(c.B), 255);
     SDL_RenderFillRect(_renderer, &area);

@@ -1,8 +1,8 @@
 #include "engine/Backends/Sdl/SdlRenderer.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Graphics/RendererRegistry.h"
 #include "engine/Graphics/Texture.h"
-#include "engine/Core/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,15 +17,12 @@ namespace {
 
 enum BlendId { BlendAlpha = 1, BlendAdd = 2 };
 
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
-    if (!window)
-        return nullptr;
+    if (!window) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -39,8 +36,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
-        accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
     out->_renderer = renderer;
     out->_window = window;
@@ -50,8 +46,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForBorrowed(SDL_Renderer* renderer, std::function<Rect()> viewport) {
-    if (!renderer)
-        return nullptr;
+    if (!renderer) return nullptr;
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
     out->_renderer = renderer;
     out->_borrowed = true;
@@ -63,8 +58,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForBorrowed(SDL_Renderer* renderer, st
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                         SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
     if (!target) {
         Log::Error(std::string("offscreen picture not created: ") + SDL_GetError());
         return nullptr;
@@ -84,32 +79,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 
 SdlRenderer::~SdlRenderer() {
     RendererRegistry::Unregister(_id);
-    if (Renderer::Main().Draws() && &Renderer::Main() == this)
-        Renderer::SetMain(nullptr);
-    if (_frame)
-        SDL_DestroyTexture(_frame);
+    if (Renderer::Main().Draws() && &Renderer::Main() == this) Renderer::SetMain(nullptr);
+    if (_frame) SDL_DestroyTexture(_frame);
     // Destroying the renderer frees every texture uploaded to it.
-    if (_renderer && !_borrowed)
-        SDL_DestroyRenderer(_renderer);
-    if (_target)
-        SDL_FreeSurface(_target);
+    if (_renderer && !_borrowed) SDL_DestroyRenderer(_renderer);
+    if (_target) SDL_FreeSurface(_target);
 }
 
 int SdlRenderer::Width() const {
-    if (_target)
-        return _target->w;
-    if (_borrowed)
-        return std::max(1, static_cast<int>(std::lround(_viewport().Width)));
+    if (_target) return _target->w;
+    if (_borrowed) return std::max(1, static_cast<int>(std::lround(_viewport().Width)));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return w;
 }
 
 int SdlRenderer::Height() const {
-    if (_target)
-        return _target->h;
-    if (_borrowed)
-        return std::max(1, static_cast<int>(std::lround(_viewport().Height)));
+    if (_target) return _target->h;
+    if (_borrowed) return std::max(1, static_cast<int>(std::lround(_viewport().Height)));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return h;
@@ -121,15 +108,13 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (!_target) {
         int w = Width(), h = Height();
         if (!_frame || w != _frameW || h != _frameH) {
-            if (_frame)
-                SDL_DestroyTexture(_frame);
+            if (_frame) SDL_DestroyTexture(_frame);
             _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
                                        std::max(1, h));
             _frameW = w;
             _frameH = h;
         }
-        if (_frame)
-            SDL_SetRenderTarget(_renderer, _frame);
+        if (_frame) SDL_SetRenderTarget(_renderer, _frame);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -139,30 +124,24 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool inverted) {
     Texture::Upload& upload = texture.GpuUpload(inverted);
-    if (upload.Gpu && upload.Owner == _id && upload.Version == texture.Version())
-        return upload.Gpu;
-    if (upload.Gpu && upload.Owner == _id)
-        SDL_DestroyTexture(upload.Gpu);
+    if (upload.Gpu && upload.Owner == _id && upload.Version == texture.Version()) return upload.Gpu;
+    if (upload.Gpu && upload.Owner == _id) SDL_DestroyTexture(upload.Gpu);
     upload = {};
     SDL_Surface* source = texture.Surface();
-    if (!source)
-        return nullptr;
+    if (!source) return nullptr;
     SDL_Surface* copy = nullptr;
     if (inverted) {
         copy = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!copy)
-            return nullptr;
+        if (!copy) return nullptr;
         for (int y = 0; y < copy->h; ++y) {
             auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
             for (int x = 0; x < copy->w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    row[x * 4 + c] = static_cast<uint8_t>(255 - row[x * 4 + c]);
+                for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<uint8_t>(255 - row[x * 4 + c]);
         }
         source = copy;
     }
     SDL_Texture* gpu = SDL_CreateTextureFromSurface(_renderer, source);
-    if (copy)
-        SDL_FreeSurface(copy);
+    if (copy) SDL_FreeSurface(copy);
     if (!gpu) {
         Log::Error(std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
@@ -180,13 +159,12 @@ void SdlRenderer::Append(const Vertex (&corners)[4], Color scale) {
         Color c = v.Colour * scale;
         _vertices.push_back({v.Position.X, v.Position.Y, Byte(c.R), Byte(c.G), Byte(c.B), Byte(c.A), v.Uv.X, v.Uv.Y});
     }
-    for (int i : {0, 1, 2, 0, 2, 3})
-        _indices.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 
 void SdlRenderer::DrawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend) {
     ++_current.Quads;
-    auto pass = [&](const Vertex (&quad)[4], bool inverted, int blendId) {
+    auto pass = [&](const Vertex(&quad)[4], bool inverted, int blendId) {
         if (_batch.Source != texture || _batch.Inverted != inverted || _batch.Blend != blendId) {
             Flush();
             _batch = {texture, inverted, blendId};
@@ -205,16 +183,14 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Vertex (&corners)[4], B
             tinted = tinted || corners[i].Colour.R > 0 || corners[i].Colour.G > 0 || corners[i].Colour.B > 0;
         }
         pass(plain, false, BlendAlpha);
-        if (texture && tinted)
-            pass(corners, true, BlendAdd);
+        if (texture && tinted) pass(corners, true, BlendAdd);
         break;
     }
     }
 }
 
 void SdlRenderer::Flush() {
-    if (_indices.empty())
-        return;
+    if (_indices.empty()) return;
     SDL_Texture* gpu = _batch.Source ? Upload(*_batch.Source, _batch.Inverted) : nullptr;
     if (_batch.Source && !gpu) {
         _vertices.clear();
@@ -250,8 +226,7 @@ void SdlRenderer::EndFrame() {
     _inFrame = false;
     _last = _current;
     ++_framesDrawn;
-    if (_target)
-        SDL_RenderFlush(_renderer);
+    if (_target) SDL_RenderFlush(_renderer);
     if (_borrowed) {
         SDL_SetRenderTarget(_renderer, nullptr);
         if (_frame) {
@@ -264,8 +239,7 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::Present() {
-    if (_target || _borrowed)
-        return;
+    if (_target || _borrowed) return;
     SDL_SetRenderTarget(_renderer, nullptr);
     if (_frame) {
         SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
@@ -275,13 +249,10 @@ void SdlRenderer::Present() {
 }
 
 SDL_Surface* SdlRenderer::ReadFrame() {
-    if (_target)
-        return SDL_ConvertSurfaceFormat(_target, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!_frame)
-        return nullptr;
+    if (_target) return SDL_ConvertSurfaceFormat(_target, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!_frame) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _frameW, _frameH, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!out)
-        return nullptr;
+    if (!out) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, _frame);
     int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
@@ -294,8 +265,7 @@ SDL_Surface* SdlRenderer::ReadFrame() {
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {
-    if (_inFrame)
-        Flush();
+    if (_inFrame) Flush();
     SDL_Surface* frame = ReadFrame();
     if (!frame) {
         Log::Error("screenshot " + path + " failed: " + SDL_GetError());
@@ -304,8 +274,7 @@ bool SdlRenderer::Screenshot(const std::string& path) {
     // Screenshots are opaque, like the screen.
     for (int y = 0; y < frame->h; ++y) {
         auto* row = static_cast<uint8_t*>(frame->pixels) + y * frame->pitch;
-        for (int x = 0; x < frame->w; ++x)
-            row[x * 4 + 3] = 255;
+        for (int x = 0; x < frame->w; ++x) row[x * 4 + 3] = 255;
     }
     int saved = IMG_SavePNG(frame, path.c_str());
     SDL_FreeSurface(frame);

@@ -55,8 +55,8 @@ private:
     bool _borrowed = false;
     std::function<Rect()> _viewport;
     SDL_Window* _window = nullptr;
-    SDL_Surface* _target = nullptr;     // offscreen: the picture drawn into
-    SDL_Texture* _frame = nullptr;      // window: the frame before it is shown
+    SDL_Surface* _target = nullptr; // offscreen: the picture drawn into
+    SDL_Texture* _frame = nullptr;  // window: the frame before it is shown
     int _frameW = 0, _frameH = 0;
     bool _accelerated = false;
     bool _inFrame = false;

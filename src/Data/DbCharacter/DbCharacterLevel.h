@@ -15,7 +15,6 @@ public:
     int32_t RewardCount = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NeedExp), DB_COLUMN(Reward), DB_COLUMN(RewardCount));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NeedExp), DB_COLUMN(Reward), DB_COLUMN(RewardCount));
     }
 };

@@ -15,7 +15,7 @@ public:
     int64_t SpendCount = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(DbColumn{"Id", &T::Id}, DbColumn{"Value", &T::Value},
-                               DbColumn{"Spend", &T::Spend}, DbColumn{"SpendCount", &T::SpendCount});
+        return std::make_tuple(DbColumn{"Id", &T::Id}, DbColumn{"Value", &T::Value}, DbColumn{"Spend", &T::Spend},
+                               DbColumn{"SpendCount", &T::SpendCount});
     }
 };

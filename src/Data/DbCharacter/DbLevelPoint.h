@@ -16,7 +16,7 @@ public:
     int32_t NameId = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Stat), DB_COLUMN(Value), DB_COLUMN(MaxLevel), DB_COLUMN(NameId));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Stat), DB_COLUMN(Value), DB_COLUMN(MaxLevel),
+                               DB_COLUMN(NameId));
     }
 };

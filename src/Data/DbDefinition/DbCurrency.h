@@ -14,8 +14,5 @@ public:
     int32_t NameId = 0;
     std::string Resource;
 
-    static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Resource));
-    }
+    static constexpr auto Columns() { return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Resource)); }
 };

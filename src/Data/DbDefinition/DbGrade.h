@@ -12,8 +12,5 @@ public:
 
     int32_t NameId = 0;
 
-    static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NameId));
-    }
+    static constexpr auto Columns() { return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NameId)); }
 };

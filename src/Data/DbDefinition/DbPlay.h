@@ -12,8 +12,5 @@ public:
 
     float Value = 0.0f;
 
-    static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Value));
-    }
+    static constexpr auto Columns() { return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Value)); }
 };

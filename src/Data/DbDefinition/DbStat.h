@@ -15,7 +15,6 @@ public:
     int32_t GoldMaxLevel = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(GoldNameId), DB_COLUMN(GoldMaxLevel));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(GoldNameId), DB_COLUMN(GoldMaxLevel));
     }
 };

@@ -25,13 +25,11 @@ public:
     std::string Background;
 
     static constexpr auto Columns() {
-        return std::make_tuple(DbColumn{"Id", &T::Id}, DbColumn{"StageType", &T::StageType},
-                               DbColumn{"MinSpawnCount", &T::MinSpawnCount},
-                               DbColumn{"MaxSpawnCount", &T::MaxSpawnCount},
-                               DbColumn{"MaxMonsterCount", &T::MaxMonsterCount},
-                               DbColumn{"SpawnCoolTime", &T::SpawnCoolTime}, DbColumn{"GoalCount", &T::GoalCount},
-                               DbColumn{"MonsterAttack", &T::MonsterAttack}, DbColumn{"MonsterHp", &T::MonsterHp},
-                               DbColumn{"Monsters", &T::Monsters}, DbColumn{"NameId", &T::NameId},
-                               DbColumn{"Background", &T::Background});
+        return std::make_tuple(
+            DbColumn{"Id", &T::Id}, DbColumn{"StageType", &T::StageType}, DbColumn{"MinSpawnCount", &T::MinSpawnCount},
+            DbColumn{"MaxSpawnCount", &T::MaxSpawnCount}, DbColumn{"MaxMonsterCount", &T::MaxMonsterCount},
+            DbColumn{"SpawnCoolTime", &T::SpawnCoolTime}, DbColumn{"GoalCount", &T::GoalCount},
+            DbColumn{"MonsterAttack", &T::MonsterAttack}, DbColumn{"MonsterHp", &T::MonsterHp},
+            DbColumn{"Monsters", &T::Monsters}, DbColumn{"NameId", &T::NameId}, DbColumn{"Background", &T::Background});
     }
 };

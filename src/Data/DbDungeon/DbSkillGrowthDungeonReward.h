@@ -15,8 +15,7 @@ public:
     int32_t FirstClearRewardCounts = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(SkillGrowthStone), DB_COLUMN(FirstClearReward),
-            DB_COLUMN(FirstClearRewardCounts));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(SkillGrowthStone), DB_COLUMN(FirstClearReward),
+                               DB_COLUMN(FirstClearRewardCounts));
     }
 };

@@ -31,9 +31,9 @@ public:
     const DbAwakeningMaterial& AwakeningMaterialMeta() const { return DbAwakeningMaterial::Get(AwakeningMaterial); }
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Grade), DB_COLUMN(FullGrade), DB_COLUMN(EquipHp),
-            DB_COLUMN(EquipGrowthHp), DB_COLUMN(OwnAttack), DB_COLUMN(OwnGrowthAttack), DB_COLUMN(OwnHp),
-            DB_COLUMN(OwnGrowthHp), DB_COLUMN(Resource), DB_COLUMN(Awakening), DB_COLUMN(AwakeningMaterial));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Grade), DB_COLUMN(FullGrade),
+                               DB_COLUMN(EquipHp), DB_COLUMN(EquipGrowthHp), DB_COLUMN(OwnAttack),
+                               DB_COLUMN(OwnGrowthAttack), DB_COLUMN(OwnHp), DB_COLUMN(OwnGrowthHp),
+                               DB_COLUMN(Resource), DB_COLUMN(Awakening), DB_COLUMN(AwakeningMaterial));
     }
 };

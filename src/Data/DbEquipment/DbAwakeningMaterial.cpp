@@ -11,7 +11,7 @@ void CheckAwakening(const char* operation, int32_t awakening) {
                                             std::to_string(DbAwakeningMaterial::MaxAwakening));
 }
 
-}  // namespace
+} // namespace
 
 int32_t DbAwakeningMaterial::GetEquipment(int32_t awakening) const {
     CheckAwakening("GetEquipment", awakening);

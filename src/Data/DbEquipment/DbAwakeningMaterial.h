@@ -30,10 +30,10 @@ public:
     int32_t GetStone(int32_t awakening) const;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(EquipmentCount1), DB_COLUMN(EquipmentCount2), DB_COLUMN(EquipmentCount3),
-            DB_COLUMN(EquipmentCount4), DB_COLUMN(EquipmentCount5), DB_COLUMN(EquipmentCount6),
-            DB_COLUMN(EquipmentCount7), DB_COLUMN(StoneCount1), DB_COLUMN(StoneCount2), DB_COLUMN(StoneCount3),
-            DB_COLUMN(StoneCount4), DB_COLUMN(StoneCount5), DB_COLUMN(StoneCount6), DB_COLUMN(StoneCount7));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(EquipmentCount1), DB_COLUMN(EquipmentCount2),
+                               DB_COLUMN(EquipmentCount3), DB_COLUMN(EquipmentCount4), DB_COLUMN(EquipmentCount5),
+                               DB_COLUMN(EquipmentCount6), DB_COLUMN(EquipmentCount7), DB_COLUMN(StoneCount1),
+                               DB_COLUMN(StoneCount2), DB_COLUMN(StoneCount3), DB_COLUMN(StoneCount4),
+                               DB_COLUMN(StoneCount5), DB_COLUMN(StoneCount6), DB_COLUMN(StoneCount7));
     }
 };

@@ -70,7 +70,6 @@ private:
     static void CheckLevel(const char* operation, int32_t level) {
         if (level < 0 || level > MaxAwakening)
             throw DbArgumentOutOfRangeError(std::string(T::TableName) + "." + operation, "level",
-                                            std::to_string(level) + " is outside 0.." +
-                                                std::to_string(MaxAwakening));
+                                            std::to_string(level) + " is outside 0.." + std::to_string(MaxAwakening));
     }
 };

@@ -52,14 +52,14 @@ public:
     using DbModel::Get;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Normal1), DB_COLUMN(Normal2), DB_COLUMN(Normal3), DB_COLUMN(Normal4),
-            DB_COLUMN(Normal5), DB_COLUMN(Magic1), DB_COLUMN(Magic2), DB_COLUMN(Magic3), DB_COLUMN(Magic4),
-            DB_COLUMN(Magic5), DB_COLUMN(Rare1), DB_COLUMN(Rare2), DB_COLUMN(Rare3), DB_COLUMN(Rare4),
-            DB_COLUMN(Rare5), DB_COLUMN(Unique1), DB_COLUMN(Unique2), DB_COLUMN(Unique3), DB_COLUMN(Unique4),
-            DB_COLUMN(Unique5), DB_COLUMN(Heroic1), DB_COLUMN(Heroic2), DB_COLUMN(Heroic3), DB_COLUMN(Heroic4),
-            DB_COLUMN(Heroic5), DB_COLUMN(Legendary1), DB_COLUMN(Legendary2), DB_COLUMN(Legendary3),
-            DB_COLUMN(Legendary4), DB_COLUMN(Legendary5), DB_COLUMN(Mythic1), DB_COLUMN(Mythic2),
-            DB_COLUMN(Mythic3), DB_COLUMN(Mythic4), DB_COLUMN(Mythic5));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Normal1), DB_COLUMN(Normal2), DB_COLUMN(Normal3),
+                               DB_COLUMN(Normal4), DB_COLUMN(Normal5), DB_COLUMN(Magic1), DB_COLUMN(Magic2),
+                               DB_COLUMN(Magic3), DB_COLUMN(Magic4), DB_COLUMN(Magic5), DB_COLUMN(Rare1),
+                               DB_COLUMN(Rare2), DB_COLUMN(Rare3), DB_COLUMN(Rare4), DB_COLUMN(Rare5),
+                               DB_COLUMN(Unique1), DB_COLUMN(Unique2), DB_COLUMN(Unique3), DB_COLUMN(Unique4),
+                               DB_COLUMN(Unique5), DB_COLUMN(Heroic1), DB_COLUMN(Heroic2), DB_COLUMN(Heroic3),
+                               DB_COLUMN(Heroic4), DB_COLUMN(Heroic5), DB_COLUMN(Legendary1), DB_COLUMN(Legendary2),
+                               DB_COLUMN(Legendary3), DB_COLUMN(Legendary4), DB_COLUMN(Legendary5), DB_COLUMN(Mythic1),
+                               DB_COLUMN(Mythic2), DB_COLUMN(Mythic3), DB_COLUMN(Mythic4), DB_COLUMN(Mythic5));
     }
 };

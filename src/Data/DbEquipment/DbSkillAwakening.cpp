@@ -11,7 +11,7 @@ void CheckLevel(const char* operation, int32_t level) {
                                             std::to_string(DbSkillAwakening::MaxAwakening));
 }
 
-}  // namespace
+} // namespace
 
 StatType DbSkillAwakening::GetOption(int32_t level) const {
     CheckLevel("GetOption", level);
@@ -34,7 +34,7 @@ int32_t DbSkillAwakening::GetLevel(int32_t level) const {
 SkillUpgradeType DbSkillAwakening::GetUpgrade(int32_t awakening) const {
     CheckLevel("GetUpgrade", awakening);
     const SkillUpgradeType upgrades[] = {SkillUpgradeType{}, SkillUpgradeType{}, SkillUpgradeType{},
-                                         Upgrade3, Upgrade4, Upgrade5};
+                                         Upgrade3,           Upgrade4,           Upgrade5};
     return upgrades[awakening];
 }
 
@@ -46,7 +46,8 @@ int32_t DbSkillAwakening::GetUpgradeValue(int32_t awakening) const {
 
 std::map<SkillUpgradeType, int32_t> DbSkillAwakening::GetUpgrades(int32_t awakening) const {
     std::map<SkillUpgradeType, int32_t> upgrades;
-    const std::pair<SkillUpgradeType, int32_t> unlocked[] = {{Upgrade3, Value3}, {Upgrade4, Value4}, {Upgrade5, Value5}};
+    const std::pair<SkillUpgradeType, int32_t> unlocked[] = {
+        {Upgrade3, Value3}, {Upgrade4, Value4}, {Upgrade5, Value5}};
     for (int32_t level = 3; level <= awakening && level <= MaxAwakening; ++level) {
         const auto& [type, value] = unlocked[level - 3];
         if (!upgrades.emplace(type, value).second)

@@ -46,10 +46,10 @@ public:
     std::map<SkillUpgradeType, int32_t> GetUpgrades(int32_t awakening) const;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Option1), DB_COLUMN(Value1), DB_COLUMN(Option2), DB_COLUMN(Value2),
-            DB_COLUMN(Option3), DB_COLUMN(Upgrade3), DB_COLUMN(Value3), DB_COLUMN(Option4), DB_COLUMN(Upgrade4),
-            DB_COLUMN(Value4), DB_COLUMN(Option5), DB_COLUMN(Upgrade5), DB_COLUMN(Value5), DB_COLUMN(Level0),
-            DB_COLUMN(Level1), DB_COLUMN(Level2), DB_COLUMN(Level3), DB_COLUMN(Level4), DB_COLUMN(Level5));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Option1), DB_COLUMN(Value1), DB_COLUMN(Option2),
+                               DB_COLUMN(Value2), DB_COLUMN(Option3), DB_COLUMN(Upgrade3), DB_COLUMN(Value3),
+                               DB_COLUMN(Option4), DB_COLUMN(Upgrade4), DB_COLUMN(Value4), DB_COLUMN(Option5),
+                               DB_COLUMN(Upgrade5), DB_COLUMN(Value5), DB_COLUMN(Level0), DB_COLUMN(Level1),
+                               DB_COLUMN(Level2), DB_COLUMN(Level3), DB_COLUMN(Level4), DB_COLUMN(Level5));
     }
 };

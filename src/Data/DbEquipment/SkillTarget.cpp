@@ -16,7 +16,7 @@ float Number(std::string_view text, std::string_view field) {
     Fail(text, "\"" + std::string(field) + "\" is not a number");
 }
 
-}  // namespace
+} // namespace
 
 SkillTarget::SkillTarget(std::string_view text) {
     auto fields = DbText::Split(text, ':');
@@ -25,9 +25,12 @@ SkillTarget::SkillTarget(std::string_view text) {
     Type = *type;
     if (fields.size() >= 2) {
         if (Type == TargetType::Range) {
-            if (DbText::EqualsIgnoreCase(fields[1], "true")) Value = true;
-            else if (DbText::EqualsIgnoreCase(fields[1], "false")) Value = false;
-            else Fail(text, "\"" + std::string(fields[1]) + "\" is not True or False");
+            if (DbText::EqualsIgnoreCase(fields[1], "true"))
+                Value = true;
+            else if (DbText::EqualsIgnoreCase(fields[1], "false"))
+                Value = false;
+            else
+                Fail(text, "\"" + std::string(fields[1]) + "\" is not True or False");
         } else {
             Value1 = Number(text, fields[1]);
         }

@@ -20,8 +20,7 @@ public:
     QuestType ToDo{};
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Cycle), DB_COLUMN(NameId), DB_COLUMN(Goal), DB_COLUMN(Reward),
-            DB_COLUMN(RewardCount), DB_COLUMN(ToDo));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Cycle), DB_COLUMN(NameId), DB_COLUMN(Goal), DB_COLUMN(Reward),
+                               DB_COLUMN(RewardCount), DB_COLUMN(ToDo));
     }
 };

@@ -19,8 +19,7 @@ public:
     std::string ProductId;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Resource), DB_COLUMN(ItemId),
-            DB_COLUMN(RenewalInterval), DB_COLUMN(BuyLimit), DB_COLUMN(ProductId));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Resource), DB_COLUMN(ItemId),
+                               DB_COLUMN(RenewalInterval), DB_COLUMN(BuyLimit), DB_COLUMN(ProductId));
     }
 };

@@ -21,8 +21,7 @@ public:
     int32_t Price = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Resource), DB_COLUMN(ItemId),
-            DB_COLUMN(RenewalInterval), DB_COLUMN(BuyLimit), DB_COLUMN(PriceType), DB_COLUMN(Price));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(NameId), DB_COLUMN(Resource), DB_COLUMN(ItemId),
+                               DB_COLUMN(RenewalInterval), DB_COLUMN(BuyLimit), DB_COLUMN(PriceType), DB_COLUMN(Price));
     }
 };

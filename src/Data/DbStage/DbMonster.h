@@ -18,9 +18,8 @@ public:
     std::string Resource;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(AttackMultiplier), DB_COLUMN(AttackCounts),
-            DB_COLUMN(MainAttackMultiplier), DB_COLUMN(MainAttackDelay), DB_COLUMN(AttackRange),
-            DB_COLUMN(Resource));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(AttackMultiplier), DB_COLUMN(AttackCounts),
+                               DB_COLUMN(MainAttackMultiplier), DB_COLUMN(MainAttackDelay), DB_COLUMN(AttackRange),
+                               DB_COLUMN(Resource));
     }
 };

@@ -14,7 +14,6 @@ public:
     bool IsCenterSpawn = false;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(TimeLimit), DB_COLUMN(IsCenterSpawn));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(TimeLimit), DB_COLUMN(IsCenterSpawn));
     }
 };

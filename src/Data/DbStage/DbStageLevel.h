@@ -25,10 +25,9 @@ public:
     std::string Background;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(StageType), DB_COLUMN(MinSpawnCount), DB_COLUMN(MaxSpawnCount),
-            DB_COLUMN(MaxMonsterCount), DB_COLUMN(SpawnCoolTime), DB_COLUMN(GoalCount),
-            DB_COLUMN(MonsterAttack), DB_COLUMN(MonsterHp), DB_COLUMN(Monsters), DB_COLUMN(Name),
-            DB_COLUMN(Background));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(StageType), DB_COLUMN(MinSpawnCount), DB_COLUMN(MaxSpawnCount),
+                               DB_COLUMN(MaxMonsterCount), DB_COLUMN(SpawnCoolTime), DB_COLUMN(GoalCount),
+                               DB_COLUMN(MonsterAttack), DB_COLUMN(MonsterHp), DB_COLUMN(Monsters), DB_COLUMN(Name),
+                               DB_COLUMN(Background));
     }
 };

@@ -23,10 +23,9 @@ public:
     int32_t FirstClearRewardCounts = 0;
 
     static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Exp), DB_COLUMN(Gold), DB_COLUMN(WeaponGrowthStone),
-            DB_COLUMN(AccessoryGrowthStone), DB_COLUMN(WeaponProbability), DB_COLUMN(Weapons),
-            DB_COLUMN(AccessoryProbability), DB_COLUMN(Accessories), DB_COLUMN(FirstClearReward),
-            DB_COLUMN(FirstClearRewardCounts));
+        return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Exp), DB_COLUMN(Gold), DB_COLUMN(WeaponGrowthStone),
+                               DB_COLUMN(AccessoryGrowthStone), DB_COLUMN(WeaponProbability), DB_COLUMN(Weapons),
+                               DB_COLUMN(AccessoryProbability), DB_COLUMN(Accessories), DB_COLUMN(FirstClearReward),
+                               DB_COLUMN(FirstClearRewardCounts));
     }
 };

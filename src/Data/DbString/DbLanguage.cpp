@@ -9,6 +9,4 @@ void DbLanguage::SetFileNameByLanguage(Define::Language language) {
     Load();
 }
 
-void DbLanguage::Load() {
-    Init();
-}
+void DbLanguage::Load() { Init(); }

@@ -11,8 +11,5 @@ public:
 
     int32_t Probability = 0;
 
-    static constexpr auto Columns() {
-        return std::make_tuple(
-            DB_COLUMN(Id), DB_COLUMN(Probability));
-    }
+    static constexpr auto Columns() { return std::make_tuple(DB_COLUMN(Id), DB_COLUMN(Probability)); }
 };

@@ -21,8 +21,12 @@ public:
 
     // Power starts as the item's power at these levels.
     DbUserItem(int32_t id, int32_t count, int32_t awakening, int32_t growth, bool have)
-        : DbUserModel<T, int32_t>(id), Count(count, id, this), Awakening(awakening, id, this),
-          Growth(growth, id, this), Have(have, id, this), Power(0, id, this) {
+        : DbUserModel<T, int32_t>(id),
+          Count(count, id, this),
+          Awakening(awakening, id, this),
+          Growth(growth, id, this),
+          Have(have, id, this),
+          Power(0, id, this) {
         Power.SetValue(GetPower()); // nobody listens yet
     }
 
@@ -37,9 +41,9 @@ public:
             throw DbUserError("잘못된 등급");
         auto growthKey = static_cast<PowerType>(static_cast<int32_t>(PowerType::NormalGrowth) + grade);
         auto awakeningKey = static_cast<PowerType>(static_cast<int32_t>(PowerType::NormalAwakening) + grade);
-        uint32_t power = static_cast<uint32_t>(Growth.Value()) * static_cast<uint32_t>(DbPower::Get(growthKey).Value) +
-                         static_cast<uint32_t>(Awakening.Value()) *
-                             static_cast<uint32_t>(DbPower::Get(awakeningKey).Value);
+        uint32_t power =
+            static_cast<uint32_t>(Growth.Value()) * static_cast<uint32_t>(DbPower::Get(growthKey).Value) +
+            static_cast<uint32_t>(Awakening.Value()) * static_cast<uint32_t>(DbPower::Get(awakeningKey).Value);
         return static_cast<int64_t>(static_cast<int32_t>(power));
     }
 
@@ -70,8 +74,12 @@ protected:
 
     // An initial record: Power is not computed, so building one needs no power table.
     DbUserItem(int32_t id, Initial)
-        : DbUserModel<T, int32_t>(id), Count(0, id, this), Awakening(0, id, this), Growth(0, id, this),
-          Have(false, id, this), Power(0, id, this) {}
+        : DbUserModel<T, int32_t>(id),
+          Count(0, id, this),
+          Awakening(0, id, this),
+          Growth(0, id, this),
+          Have(false, id, this),
+          Power(0, id, this) {}
 
     // Keeps Power up to date whenever Awakening or Growth is assigned.
     static void KeepPowerUpToDate() {

@@ -5,6 +5,7 @@ DbUserQuest::DbUserQuest(int32_t id, int32_t count, bool isRewarded, QuestType t
 
 DbUserQuest::List DbUserQuest::GetInitials() {
     List list;
-    DbQuest::ForEach([&](const DbQuest& row) { list.push_back(std::make_unique<DbUserQuest>(row.Id, 0, false, row.ToDo)); });
+    DbQuest::ForEach(
+        [&](const DbQuest& row) { list.push_back(std::make_unique<DbUserQuest>(row.Id, 0, false, row.ToDo)); });
     return list;
 }

@@ -35,8 +35,10 @@ Define::Language ReadLanguage() {
     std::string text = Prefs::GetString(KeyText(SettingType::Language));
     if (auto language = EnumTryParse<Define::Language>(text)) return *language;
     Define::Language device = DbUserSetting::DeviceLanguage();
-    Engine::Log::Warning("Preferences: \"Language\" = \"" + text + "\" is not a language of the game; using the "
-                         "device language " + std::string(EnumName(device)));
+    Engine::Log::Warning("Preferences: \"Language\" = \"" + text +
+                         "\" is not a language of the game; using the "
+                         "device language " +
+                         std::string(EnumName(device)));
     return device;
 }
 
@@ -44,9 +46,14 @@ Define::Language ReadLanguage() {
 
 DbUserSetting::DbUserSetting(int32_t id, bool isAutoProgress, bool isAutoSkill, Define::Language language,
                              float bgmSound, float sfxSound, int32_t statUpCount, int32_t levelUpCount)
-    : DbUserModel(id), IsAutoProgress(isAutoProgress, 0, this), IsAutoSkill(isAutoSkill, 0, this),
-      BGMSound(bgmSound, 0, this), SfxSound(sfxSound, 0, this), Language(language, 0, this),
-      StatUpCount(statUpCount, 0, this), LevelUpCount(levelUpCount, 0, this) {}
+    : DbUserModel(id),
+      IsAutoProgress(isAutoProgress, 0, this),
+      IsAutoSkill(isAutoSkill, 0, this),
+      BGMSound(bgmSound, 0, this),
+      SfxSound(sfxSound, 0, this),
+      Language(language, 0, this),
+      StatUpCount(statUpCount, 0, this),
+      LevelUpCount(levelUpCount, 0, this) {}
 
 int32_t DbUserSetting::StoredVersion() {
     const std::string key = KeyText(SettingType::Setting);

@@ -9,5 +9,4 @@ enum class CostType : int32_t {
     LevelPointResetDia = 0,
 };
 
-IDLE_RPG_ENUM_INFO(CostType, "CostType",
-    {E::LevelPointResetDia, "LevelPointResetDia"});
+IDLE_RPG_ENUM_INFO(CostType, "CostType", {E::LevelPointResetDia, "LevelPointResetDia"});

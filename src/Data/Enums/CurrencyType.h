@@ -20,16 +20,9 @@ enum class CurrencyType : int32_t {
     Ad = 11,
 };
 
-IDLE_RPG_ENUM_INFO(CurrencyType, "CurrencyType",
-    {E::Dia, "Dia"},
-    {E::Gold, "Gold"},
-    {E::WeaponGrowthStone, "WeaponGrowthStone"},
-    {E::AwakeningStone, "AwakeningStone"},
-    {E::AccessoryGrowthStone, "AccessoryGrowthStone"},
-    {E::SkillGrowthStone, "SkillGrowthStone"},
-    {E::LevelPoint, "LevelPoint"},
-    {E::SkillGrowthDungeonTicket, "SkillGrowthDungeonTicket"},
-    {E::AwakeningDungeonTicket, "AwakeningDungeonTicket"},
-    {E::ShowInUI, "ShowInUI"},
-    {E::AdSkip, "AdSkip"},
-    {E::Ad, "Ad"});
+IDLE_RPG_ENUM_INFO(CurrencyType, "CurrencyType", {E::Dia, "Dia"}, {E::Gold, "Gold"},
+                   {E::WeaponGrowthStone, "WeaponGrowthStone"}, {E::AwakeningStone, "AwakeningStone"},
+                   {E::AccessoryGrowthStone, "AccessoryGrowthStone"}, {E::SkillGrowthStone, "SkillGrowthStone"},
+                   {E::LevelPoint, "LevelPoint"}, {E::SkillGrowthDungeonTicket, "SkillGrowthDungeonTicket"},
+                   {E::AwakeningDungeonTicket, "AwakeningDungeonTicket"}, {E::ShowInUI, "ShowInUI"},
+                   {E::AdSkip, "AdSkip"}, {E::Ad, "Ad"});

@@ -37,7 +37,8 @@ class EnumParseError : public std::runtime_error {
 public:
     EnumParseError(std::string_view text, std::string_view enumName)
         : std::runtime_error("\"" + std::string(text) + "\" is not a member of " + std::string(enumName)),
-          _text(text), _enumName(enumName) {}
+          _text(text),
+          _enumName(enumName) {}
 
     const std::string& Text() const { return _text; }
     const std::string& EnumName() const { return _enumName; }
@@ -127,11 +128,11 @@ constexpr bool EnumMembersAreDistinct(const std::array<EnumMember<E>, N>& member
     return true;
 }
 
-#define IDLE_RPG_ENUM_INFO(EnumType, DisplayName, ...)                                        \
-    template <>                                                                               \
-    struct EnumInfo<EnumType> {                                                               \
-        using E = EnumType;                                                                   \
-        static constexpr std::string_view Name = DisplayName;                                 \
-        static constexpr auto Members = std::to_array<EnumMember<EnumType>>({__VA_ARGS__});   \
-        static_assert(EnumMembersAreDistinct(Members), DisplayName " has a repeated member"); \
+#define IDLE_RPG_ENUM_INFO(EnumType, DisplayName, ...)                                                                 \
+    template <>                                                                                                        \
+    struct EnumInfo<EnumType> {                                                                                        \
+        using E = EnumType;                                                                                            \
+        static constexpr std::string_view Name = DisplayName;                                                          \
+        static constexpr auto Members = std::to_array<EnumMember<EnumType>>({__VA_ARGS__});                            \
+        static_assert(EnumMembersAreDistinct(Members), DisplayName " has a repeated member");                          \
     }

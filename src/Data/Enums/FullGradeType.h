@@ -44,42 +44,16 @@ enum class FullGradeType : int32_t {
     Mythic5 = 34,
 };
 
-IDLE_RPG_ENUM_INFO(FullGradeType, "FullGradeType",
-    {E::Normal1, "Normal1"},
-    {E::Normal2, "Normal2"},
-    {E::Normal3, "Normal3"},
-    {E::Normal4, "Normal4"},
-    {E::Normal5, "Normal5"},
-    {E::Magic1, "Magic1"},
-    {E::Magic2, "Magic2"},
-    {E::Magic3, "Magic3"},
-    {E::Magic4, "Magic4"},
-    {E::Magic5, "Magic5"},
-    {E::Rare1, "Rare1"},
-    {E::Rare2, "Rare2"},
-    {E::Rare3, "Rare3"},
-    {E::Rare4, "Rare4"},
-    {E::Rare5, "Rare5"},
-    {E::Unique1, "Unique1"},
-    {E::Unique2, "Unique2"},
-    {E::Unique3, "Unique3"},
-    {E::Unique4, "Unique4"},
-    {E::Unique5, "Unique5"},
-    {E::Heroic1, "Heroic1"},
-    {E::Heroic2, "Heroic2"},
-    {E::Heroic3, "Heroic3"},
-    {E::Heroic4, "Heroic4"},
-    {E::Heroic5, "Heroic5"},
-    {E::Legendary1, "Legendary1"},
-    {E::Legendary2, "Legendary2"},
-    {E::Legendary3, "Legendary3"},
-    {E::Legendary4, "Legendary4"},
-    {E::Legendary5, "Legendary5"},
-    {E::Mythic1, "Mythic1"},
-    {E::Mythic2, "Mythic2"},
-    {E::Mythic3, "Mythic3"},
-    {E::Mythic4, "Mythic4"},
-    {E::Mythic5, "Mythic5"});
+IDLE_RPG_ENUM_INFO(FullGradeType, "FullGradeType", {E::Normal1, "Normal1"}, {E::Normal2, "Normal2"},
+                   {E::Normal3, "Normal3"}, {E::Normal4, "Normal4"}, {E::Normal5, "Normal5"}, {E::Magic1, "Magic1"},
+                   {E::Magic2, "Magic2"}, {E::Magic3, "Magic3"}, {E::Magic4, "Magic4"}, {E::Magic5, "Magic5"},
+                   {E::Rare1, "Rare1"}, {E::Rare2, "Rare2"}, {E::Rare3, "Rare3"}, {E::Rare4, "Rare4"},
+                   {E::Rare5, "Rare5"}, {E::Unique1, "Unique1"}, {E::Unique2, "Unique2"}, {E::Unique3, "Unique3"},
+                   {E::Unique4, "Unique4"}, {E::Unique5, "Unique5"}, {E::Heroic1, "Heroic1"}, {E::Heroic2, "Heroic2"},
+                   {E::Heroic3, "Heroic3"}, {E::Heroic4, "Heroic4"}, {E::Heroic5, "Heroic5"},
+                   {E::Legendary1, "Legendary1"}, {E::Legendary2, "Legendary2"}, {E::Legendary3, "Legendary3"},
+                   {E::Legendary4, "Legendary4"}, {E::Legendary5, "Legendary5"}, {E::Mythic1, "Mythic1"},
+                   {E::Mythic2, "Mythic2"}, {E::Mythic3, "Mythic3"}, {E::Mythic4, "Mythic4"}, {E::Mythic5, "Mythic5"});
 
 // Steps inside one grade run 1..5.
 inline constexpr int32_t FullGradeStepCount = 5;
@@ -105,8 +79,6 @@ constexpr GradeType GradeOf(FullGradeType fullGrade) {
 }
 
 // 1..5.
-constexpr int32_t StepOf(FullGradeType fullGrade) {
-    return static_cast<int32_t>(fullGrade) % FullGradeStepCount + 1;
-}
+constexpr int32_t StepOf(FullGradeType fullGrade) { return static_cast<int32_t>(fullGrade) % FullGradeStepCount + 1; }
 
 static_assert(EnumCount<FullGradeType>() == EnumCount<GradeType>() * FullGradeStepCount);

@@ -15,11 +15,5 @@ enum class GradeType : int32_t {
     Mythic = 6,
 };
 
-IDLE_RPG_ENUM_INFO(GradeType, "GradeType",
-    {E::Normal, "Normal"},
-    {E::Magic, "Magic"},
-    {E::Rare, "Rare"},
-    {E::Unique, "Unique"},
-    {E::Heroic, "Heroic"},
-    {E::Legendary, "Legendary"},
-    {E::Mythic, "Mythic"});
+IDLE_RPG_ENUM_INFO(GradeType, "GradeType", {E::Normal, "Normal"}, {E::Magic, "Magic"}, {E::Rare, "Rare"},
+                   {E::Unique, "Unique"}, {E::Heroic, "Heroic"}, {E::Legendary, "Legendary"}, {E::Mythic, "Mythic"});

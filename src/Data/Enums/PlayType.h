@@ -9,5 +9,4 @@ enum class PlayType : int32_t {
     TotalSkillCoolTime = 0,
 };
 
-IDLE_RPG_ENUM_INFO(PlayType, "PlayType",
-    {E::TotalSkillCoolTime, "TotalSkillCoolTime"});
+IDLE_RPG_ENUM_INFO(PlayType, "PlayType", {E::TotalSkillCoolTime, "TotalSkillCoolTime"});

@@ -11,7 +11,4 @@ enum class QuestCycleType : int32_t {
     Repeat = 2,
 };
 
-IDLE_RPG_ENUM_INFO(QuestCycleType, "QuestCycleType",
-    {E::Daily, "Daily"},
-    {E::Weekly, "Weekly"},
-    {E::Repeat, "Repeat"});
+IDLE_RPG_ENUM_INFO(QuestCycleType, "QuestCycleType", {E::Daily, "Daily"}, {E::Weekly, "Weekly"}, {E::Repeat, "Repeat"});

@@ -11,7 +11,5 @@ enum class RenewalType : int32_t {
     Daily = 2,
 };
 
-IDLE_RPG_ENUM_INFO(RenewalType, "RenewalType",
-    {E::Infinite, "Infinite"},
-    {E::OnlyOnce, "OnlyOnce"},
-    {E::Daily, "Daily"});
+IDLE_RPG_ENUM_INFO(RenewalType, "RenewalType", {E::Infinite, "Infinite"}, {E::OnlyOnce, "OnlyOnce"},
+                   {E::Daily, "Daily"});

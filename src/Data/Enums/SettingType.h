@@ -16,12 +16,6 @@ enum class SettingType : int32_t {
     LevelUpCount = 7,
 };
 
-IDLE_RPG_ENUM_INFO(SettingType, "SettingType",
-    {E::Setting, "Setting"},
-    {E::IsAutoProgress, "IsAutoProgress"},
-    {E::IsAutoSkill, "IsAutoSkill"},
-    {E::SfxSound, "SfxSound"},
-    {E::BGMSound, "BGMSound"},
-    {E::Language, "Language"},
-    {E::StatUpCount, "StatUpCount"},
-    {E::LevelUpCount, "LevelUpCount"});
+IDLE_RPG_ENUM_INFO(SettingType, "SettingType", {E::Setting, "Setting"}, {E::IsAutoProgress, "IsAutoProgress"},
+                   {E::IsAutoSkill, "IsAutoSkill"}, {E::SfxSound, "SfxSound"}, {E::BGMSound, "BGMSound"},
+                   {E::Language, "Language"}, {E::StatUpCount, "StatUpCount"}, {E::LevelUpCount, "LevelUpCount"});

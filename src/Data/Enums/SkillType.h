@@ -17,13 +17,6 @@ enum class SkillType : int32_t {
     TargetAttack = 8,
 };
 
-IDLE_RPG_ENUM_INFO(SkillType, "SkillType",
-    {E::Attack, "Attack"},
-    {E::Move, "Move"},
-    {E::DotAttack, "DotAttack"},
-    {E::Stun, "Stun"},
-    {E::Heal, "Heal"},
-    {E::Push, "Push"},
-    {E::Gather, "Gather"},
-    {E::AttackBuff, "AttackBuff"},
-    {E::TargetAttack, "TargetAttack"});
+IDLE_RPG_ENUM_INFO(SkillType, "SkillType", {E::Attack, "Attack"}, {E::Move, "Move"}, {E::DotAttack, "DotAttack"},
+                   {E::Stun, "Stun"}, {E::Heal, "Heal"}, {E::Push, "Push"}, {E::Gather, "Gather"},
+                   {E::AttackBuff, "AttackBuff"}, {E::TargetAttack, "TargetAttack"});

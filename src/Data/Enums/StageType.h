@@ -11,7 +11,4 @@ enum class StageType : int32_t {
     Pass = 2,
 };
 
-IDLE_RPG_ENUM_INFO(StageType, "StageType",
-    {E::Normal, "Normal"},
-    {E::Boss, "Boss"},
-    {E::Pass, "Pass"});
+IDLE_RPG_ENUM_INFO(StageType, "StageType", {E::Normal, "Normal"}, {E::Boss, "Boss"}, {E::Pass, "Pass"});

@@ -15,13 +15,10 @@ enum class SummonFullType : int32_t {
     SkillSummon2 = 5,
 };
 
-IDLE_RPG_ENUM_INFO(SummonFullType, "SummonFullType",
-    {E::WeaponSummon1, "WeaponSummon1"},
-    {E::WeaponSummon2, "WeaponSummon2"},
-    {E::AccessorySummon1, "AccessorySummon1"},
-    {E::AccessorySummon2, "AccessorySummon2"},
-    {E::SkillSummon1, "SkillSummon1"},
-    {E::SkillSummon2, "SkillSummon2"});
+IDLE_RPG_ENUM_INFO(SummonFullType, "SummonFullType", {E::WeaponSummon1, "WeaponSummon1"},
+                   {E::WeaponSummon2, "WeaponSummon2"}, {E::AccessorySummon1, "AccessorySummon1"},
+                   {E::AccessorySummon2, "AccessorySummon2"}, {E::SkillSummon1, "SkillSummon1"},
+                   {E::SkillSummon2, "SkillSummon2"});
 
 // The first (isFirst) or second product of a summon kind: 2 x type + 0 or + 1.
 constexpr SummonFullType ToSummonFullType(SummonType type, bool isFirst) {

@@ -11,7 +11,4 @@ enum class SummonType : int32_t {
     Skill = 2,
 };
 
-IDLE_RPG_ENUM_INFO(SummonType, "SummonType",
-    {E::Weapon, "Weapon"},
-    {E::Accessory, "Accessory"},
-    {E::Skill, "Skill"});
+IDLE_RPG_ENUM_INFO(SummonType, "SummonType", {E::Weapon, "Weapon"}, {E::Accessory, "Accessory"}, {E::Skill, "Skill"});

@@ -12,8 +12,5 @@ enum class TargetType : int32_t {
     Self = 3,
 };
 
-IDLE_RPG_ENUM_INFO(TargetType, "TargetType",
-    {E::Range, "Range"},
-    {E::Number, "Number"},
-    {E::Straight, "Straight"},
-    {E::Self, "Self"});
+IDLE_RPG_ENUM_INFO(TargetType, "TargetType", {E::Range, "Range"}, {E::Number, "Number"}, {E::Straight, "Straight"},
+                   {E::Self, "Self"});

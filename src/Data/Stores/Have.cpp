@@ -60,7 +60,8 @@ template <typename Element, typename Table>
 std::unordered_map<int32_t, const Element*> SavedRows(const std::vector<Element>& saved, const char* key) {
     std::unordered_map<int32_t, const Element*> byId;
     for (const Element& e : saved) {
-        if (Table::Have(e.id)) byId.emplace(e.id, &e);
+        if (Table::Have(e.id))
+            byId.emplace(e.id, &e);
         else
             Engine::Log::Warning(std::string(key) + ": the saved id " + std::to_string(e.id) + " has no row in " +
                                  std::string(Table::TableName) + " any more; dropped");
@@ -74,7 +75,8 @@ typename Record::List ItemRecords(const std::vector<ItemSave>& saved, const char
     typename Record::List list;
     Table::ForEach([&](const Table& row) {
         auto it = byId.find(row.Id);
-        if (it == byId.end()) list.push_back(std::make_unique<Record>(row.Id, 0, 0, 0, false));
+        if (it == byId.end())
+            list.push_back(std::make_unique<Record>(row.Id, 0, 0, 0, false));
         else {
             const ItemSave& s = *it->second;
             list.push_back(std::make_unique<Record>(s.id, s.cnt, s.aw, s.gr, s.have));
@@ -129,8 +131,8 @@ DbUserQuest::List Have::ConvertToQuest(int32_t dayDiff, bool isNewWeek) const {
             return;
         }
         Quest q = *it->second;
-        bool renew = (dayDiff > 0 && row.Cycle == QuestCycleType::Daily) ||
-                     (isNewWeek && row.Cycle == QuestCycleType::Weekly);
+        bool renew =
+            (dayDiff > 0 && row.Cycle == QuestCycleType::Daily) || (isNewWeek && row.Cycle == QuestCycleType::Weekly);
         if (renew) {
             q.cnt = 0;
             q.isRewarded = false;

@@ -23,7 +23,8 @@ struct ItemSave {
     bool have = false;
 
     ItemSave() = default;
-    ItemSave(int32_t id, int32_t cnt, int32_t aw, int32_t gr, bool have) : id(id), cnt(cnt), aw(aw), gr(gr), have(have) {}
+    ItemSave(int32_t id, int32_t cnt, int32_t aw, int32_t gr, bool have)
+        : id(id), cnt(cnt), aw(aw), gr(gr), have(have) {}
     template <typename Record>
     explicit ItemSave(const Record& r)
         : id(r.Id()), cnt(r.Count.Value()), aw(r.Awakening.Value()), gr(r.Growth.Value()), have(r.Have.Value()) {}
@@ -41,7 +42,8 @@ struct Quest {
     int32_t toDo = 0; // the QuestType's number
 
     Quest() = default;
-    Quest(int32_t id, int32_t cnt, bool isRewarded, int32_t toDo) : id(id), cnt(cnt), isRewarded(isRewarded), toDo(toDo) {}
+    Quest(int32_t id, int32_t cnt, bool isRewarded, int32_t toDo)
+        : id(id), cnt(cnt), isRewarded(isRewarded), toDo(toDo) {}
     explicit Quest(const DbUserQuest& r);
     bool operator==(const Quest&) const = default;
 };

@@ -29,29 +29,45 @@ std::optional<RenewalType> RenewalOf(int32_t itemId) {
 } // namespace
 
 Currency::Currency(const DbUserCurrency& r)
-    : gold(r.Gold.Value()), dia(r.Dia.Value()), weaponGS(r.WeaponGrowthStone.Value()),
-      accGS(r.AccessoryGrowthStone.Value()), skillGS(r.SkillGrowthStone.Value()),
-      awakeningS(r.AwakeningStone.Value()), levelPoint(r.LevelPoint.Value()),
-      awakeningDT(r.AwakeningDungeonTicket.Value()), skillGDT(r.SkillGrowthDungeonTicket.Value()) {
+    : gold(r.Gold.Value()),
+      dia(r.Dia.Value()),
+      weaponGS(r.WeaponGrowthStone.Value()),
+      accGS(r.AccessoryGrowthStone.Value()),
+      skillGS(r.SkillGrowthStone.Value()),
+      awakeningS(r.AwakeningStone.Value()),
+      levelPoint(r.LevelPoint.Value()),
+      awakeningDT(r.AwakeningDungeonTicket.Value()),
+      skillGDT(r.SkillGrowthDungeonTicket.Value()) {
     for (const auto& counter : r.Buy.ToList())
         if (counter) buy.push_back(*counter);
 }
 
-Equip::Equip(const DbUserEquip& r) : weapon(r.Weapon.Value()), accessory(r.Accessory.Value()), skills(r.Skills.ToList()) {}
+Equip::Equip(const DbUserEquip& r)
+    : weapon(r.Weapon.Value()), accessory(r.Accessory.Value()), skills(r.Skills.ToList()) {}
 
 Level::Level(const DbUserLevel& r)
-    : level(r.Level.Value()), exp(r.Exp.Value()), stage(r.Stage.Value()), isStageClear(r.IsStageClear.Value()),
+    : level(r.Level.Value()),
+      exp(r.Exp.Value()),
+      stage(r.Stage.Value()),
+      isStageClear(r.IsStageClear.Value()),
       awakeningStoneDungeonStage(r.AwakeningStoneDungeonStage.Value()),
       skillGrowthStoneDungeonStage(r.SkillGrowthStoneDungeonStage.Value()) {}
 
 LevelPoint::LevelPoint(const DbUserLevelPoint& r)
-    : attackLevel(r.AttackLevel.Value()), hpLevel(r.HpLevel.Value()), cpLevel(r.CriticalProbabilityLevel.Value()),
-      cdrLevel(r.CriticalDamageRateLevel.Value()), sdLevel(r.SkillDamageRateLevel.Value()),
-      ebrLevel(r.ExpBonusRateLevel.Value()), gbrLevel(r.GoldBonusRateLevel.Value()) {}
+    : attackLevel(r.AttackLevel.Value()),
+      hpLevel(r.HpLevel.Value()),
+      cpLevel(r.CriticalProbabilityLevel.Value()),
+      cdrLevel(r.CriticalDamageRateLevel.Value()),
+      sdLevel(r.SkillDamageRateLevel.Value()),
+      ebrLevel(r.ExpBonusRateLevel.Value()),
+      gbrLevel(r.GoldBonusRateLevel.Value()) {}
 
 Stat::Stat(const DbUserStat& r)
-    : attackLevel(r.AttackLevel.Value()), hpLevel(r.HpLevel.Value()), cpLevel(r.CriticalProbabilityLevel.Value()),
-      cdrLevel(r.CriticalDamageRateLevel.Value()), hprLevel(r.HpRecoveryLevel.Value()) {}
+    : attackLevel(r.AttackLevel.Value()),
+      hpLevel(r.HpLevel.Value()),
+      cpLevel(r.CriticalProbabilityLevel.Value()),
+      cdrLevel(r.CriticalDamageRateLevel.Value()),
+      hprLevel(r.HpRecoveryLevel.Value()) {}
 
 Info Info::Get(const std::string& now) {
     Info info;
@@ -68,11 +84,16 @@ std::string Info::ToJson() const {
     ordered_json buyList = ordered_json::array();
     for (const Buying& b : currency.buy) buyList.push_back({{"ItemId", b.ItemId}, {"BuyCnt", b.BuyCnt}});
     ordered_json j;
-    j["currency"] = {{"gold", currency.gold},         {"dia", currency.dia},
-                     {"weaponGS", currency.weaponGS}, {"accGS", currency.accGS},
-                     {"skillGS", currency.skillGS},   {"awakeningS", currency.awakeningS},
-                     {"levelPoint", currency.levelPoint}, {"awakeningDT", currency.awakeningDT},
-                     {"skillGDT", currency.skillGDT}, {"buy", buyList}};
+    j["currency"] = {{"gold", currency.gold},
+                     {"dia", currency.dia},
+                     {"weaponGS", currency.weaponGS},
+                     {"accGS", currency.accGS},
+                     {"skillGS", currency.skillGS},
+                     {"awakeningS", currency.awakeningS},
+                     {"levelPoint", currency.levelPoint},
+                     {"awakeningDT", currency.awakeningDT},
+                     {"skillGDT", currency.skillGDT},
+                     {"buy", buyList}};
     j["equip"] = {{"weapon", equip.weapon}, {"accessory", equip.accessory}, {"skills", equip.skills}};
     j["level"] = {{"level", level.level},
                   {"exp", level.exp},
@@ -84,8 +105,11 @@ std::string Info::ToJson() const {
                        {"cpLevel", levelPoint.cpLevel},         {"cdrLevel", levelPoint.cdrLevel},
                        {"sdLevel", levelPoint.sdLevel},         {"ebrLevel", levelPoint.ebrLevel},
                        {"gbrLevel", levelPoint.gbrLevel}};
-    j["stat"] = {{"attackLevel", stat.attackLevel}, {"hpLevel", stat.hpLevel}, {"cpLevel", stat.cpLevel},
-                 {"cdrLevel", stat.cdrLevel},       {"hprLevel", stat.hprLevel}};
+    j["stat"] = {{"attackLevel", stat.attackLevel},
+                 {"hpLevel", stat.hpLevel},
+                 {"cpLevel", stat.cpLevel},
+                 {"cdrLevel", stat.cdrLevel},
+                 {"hprLevel", stat.hprLevel}};
     j["time"] = time;
     return j.dump();
 }
@@ -171,10 +195,9 @@ DbUserCurrency::List Info::ConvertToCurrency(int32_t dayDiff) {
     std::vector<std::shared_ptr<Buying>> counters;
     for (const Buying& b : currency.buy) counters.push_back(std::make_shared<Buying>(b));
     DbUserCurrency::List list;
-    list.push_back(std::make_unique<DbUserCurrency>(0, currency.gold, currency.dia, currency.weaponGS,
-                                                    currency.awakeningS, currency.accGS, currency.skillGS,
-                                                    currency.levelPoint, currency.awakeningDT, currency.skillGDT,
-                                                    counters));
+    list.push_back(std::make_unique<DbUserCurrency>(
+        0, currency.gold, currency.dia, currency.weaponGS, currency.awakeningS, currency.accGS, currency.skillGS,
+        currency.levelPoint, currency.awakeningDT, currency.skillGDT, counters));
     return list;
 }
 
@@ -193,16 +216,16 @@ DbUserLevel::List Info::ConvertToLevel() const {
 
 DbUserLevelPoint::List Info::ConvertToLevelPoint() const {
     DbUserLevelPoint::List list;
-    list.push_back(std::make_unique<DbUserLevelPoint>(0, levelPoint.attackLevel, levelPoint.hpLevel,
-                                                      levelPoint.cpLevel, levelPoint.cdrLevel, levelPoint.sdLevel,
-                                                      levelPoint.ebrLevel, levelPoint.gbrLevel));
+    list.push_back(std::make_unique<DbUserLevelPoint>(0, levelPoint.attackLevel, levelPoint.hpLevel, levelPoint.cpLevel,
+                                                      levelPoint.cdrLevel, levelPoint.sdLevel, levelPoint.ebrLevel,
+                                                      levelPoint.gbrLevel));
     return list;
 }
 
 DbUserStat::List Info::ConvertToStat() const {
     DbUserStat::List list;
-    list.push_back(std::make_unique<DbUserStat>(0, stat.attackLevel, stat.hpLevel, stat.cpLevel, stat.cdrLevel,
-                                                stat.hprLevel));
+    list.push_back(
+        std::make_unique<DbUserStat>(0, stat.attackLevel, stat.hpLevel, stat.cpLevel, stat.cdrLevel, stat.hprLevel));
     return list;
 }
 

@@ -40,10 +40,7 @@ void LogFailedHalf(const char* half, const std::exception& e) {
 nlohmann::ordered_json FieldJson(bool v) { return v; }
 nlohmann::ordered_json FieldJson(float v) { return v; }
 template <typename T>
-    requires std::is_integral_v<T>
-nlohmann::ordered_json FieldJson(T v) {
-    return v;
-}
+requires std::is_integral_v<T> nlohmann::ordered_json FieldJson(T v) { return v; }
 template <ReflectedEnum E>
 nlohmann::ordered_json FieldJson(E v) {
     return EnumToText(v);
@@ -128,7 +125,8 @@ bool PlayerData::LoadHave(const std::map<std::string, std::string>& playerData, 
             DbUserSkill::Set(std::nullopt);
             DbUserQuest::Set(std::nullopt);
         } else {
-            for (const char* key : {Stores::Have::AccessoriesKey, Stores::Have::SkillsKey, Stores::Have::QuestsKey, "Time"})
+            for (const char* key :
+                 {Stores::Have::AccessoriesKey, Stores::Have::SkillsKey, Stores::Have::QuestsKey, "Time"})
                 if (!playerData.count(key))
                     throw SnapshotError(key, ": missing from the saved data, which has \"Weapons\"");
             Stores::Have have = Stores::Have::FromJson(

@@ -48,8 +48,8 @@ SaveTime SaveTime::FromJsonText(std::string_view jsonText, const std::string& ke
 
 SaveTime SaveTime::FromIso(std::string_view iso, const std::string& key, const std::string& path) {
     auto fail = [&](const std::string& what) -> SnapshotError {
-        return SnapshotError(key, path + ": " + nlohmann::json(std::string(iso)).dump() + " is not an ISO 8601 date-time (" +
-                                      what + ")");
+        return SnapshotError(key, path + ": " + nlohmann::json(std::string(iso)).dump() +
+                                      " is not an ISO 8601 date-time (" + what + ")");
     };
     int32_t y, mo, d, h, mi, s;
     if (!Digits(iso, 0, 4, y) || iso.size() < 19 || iso[4] != '-' || !Digits(iso, 5, 2, mo) || iso[7] != '-' ||
@@ -79,8 +79,8 @@ SaveTime SaveTime::FromIso(std::string_view iso, const std::string& key, const s
     std::string_view zone = iso.substr(at);
     int32_t zh, zm;
     bool zoneOk = zone.empty() || zone == "Z" ||
-                  (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && Digits(zone, 1, 2, zh) &&
-                   zone[3] == ':' && Digits(zone, 4, 2, zm) && zh <= 14 && zm <= 59);
+                  (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && Digits(zone, 1, 2, zh) && zone[3] == ':' &&
+                   Digits(zone, 4, 2, zm) && zh <= 14 && zm <= 59);
     if (!zoneOk) throw fail("unknown zone designator");
 
     SaveTime t;

@@ -47,9 +47,11 @@ template <typename Int>
 Int Integer(const nlohmann::json& v, const std::string& key, const std::string& path) {
     const char* what = sizeof(Int) == 4 ? "a 32-bit integer" : "a 64-bit integer";
     bool fits = false;
-    if (v.is_number_unsigned()) fits = v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<Int>::max());
+    if (v.is_number_unsigned())
+        fits = v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<Int>::max());
     else if (v.is_number_integer())
-        fits = v.get<int64_t>() >= std::numeric_limits<Int>::min() && v.get<int64_t>() <= std::numeric_limits<Int>::max();
+        fits =
+            v.get<int64_t>() >= std::numeric_limits<Int>::min() && v.get<int64_t>() <= std::numeric_limits<Int>::max();
     if (!fits) throw SnapshotError(key, path + ": expected " + what + ", got " + Shown(v));
     return static_cast<Int>(v.get<int64_t>());
 }
@@ -69,9 +71,12 @@ template <typename T>
 T Read(const nlohmann::json& object, const char* name, const std::string& key, const std::string& path) {
     const nlohmann::json& v = Member(object, name, key, path);
     std::string where = path + "." + name;
-    if constexpr (std::is_same_v<T, bool>) return Bool(v, key, where);
-    else if constexpr (std::is_same_v<T, std::string>) return String(v, key, where);
-    else return Integer<T>(v, key, where);
+    if constexpr (std::is_same_v<T, bool>)
+        return Bool(v, key, where);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return String(v, key, where);
+    else
+        return Integer<T>(v, key, where);
 }
 
 } // namespace Stores::SnapshotJson

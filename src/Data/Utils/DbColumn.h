@@ -20,13 +20,14 @@ struct DbColumn {
     M R::*Member;
 };
 
-#define DB_COLUMN(member) DbColumn{#member, &Self::member}
+#define DB_COLUMN(member)                                                                                              \
+    DbColumn { #member, &Self::member }
 
 // Names the record class for DB_COLUMN and gives the names every table carries.
-#define DB_TABLE(Class, asset, workbook)                                    \
-    using Self = Class;                                                     \
-    static constexpr std::string_view TableName = #Class;                   \
-    static constexpr std::string_view AssetName = asset;                    \
+#define DB_TABLE(Class, asset, workbook)                                                                               \
+    using Self = Class;                                                                                                \
+    static constexpr std::string_view TableName = #Class;                                                              \
+    static constexpr std::string_view AssetName = asset;                                                               \
     static constexpr std::string_view Workbook = workbook
 
 template <typename V>
@@ -37,19 +38,25 @@ struct DbIsList<std::vector<V>> : std::true_type {};
 // The value types a record member may have.
 template <typename V>
 concept DbValue = std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t> || std::is_same_v<V, float> ||
-                  std::is_same_v<V, bool> || std::is_same_v<V, std::string> || ReflectedEnum<V> ||
-                  DbIsList<V>::value;
+    std::is_same_v<V, bool> || std::is_same_v<V, std::string> || ReflectedEnum<V> || DbIsList<V>::value;
 
 // "integer", "long", "float", "bool", "text", the enumeration's name, or "list of ...".
 template <typename V>
 std::string DbTypeName() {
-    if constexpr (std::is_same_v<V, int32_t>) return "integer";
-    else if constexpr (std::is_same_v<V, int64_t>) return "long";
-    else if constexpr (std::is_same_v<V, float>) return "float";
-    else if constexpr (std::is_same_v<V, bool>) return "bool";
-    else if constexpr (std::is_same_v<V, std::string>) return "text";
-    else if constexpr (ReflectedEnum<V>) return std::string(EnumTypeName<V>());
-    else return "list of " + DbTypeName<typename V::value_type>();
+    if constexpr (std::is_same_v<V, int32_t>)
+        return "integer";
+    else if constexpr (std::is_same_v<V, int64_t>)
+        return "long";
+    else if constexpr (std::is_same_v<V, float>)
+        return "float";
+    else if constexpr (std::is_same_v<V, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<V, std::string>)
+        return "text";
+    else if constexpr (ReflectedEnum<V>)
+        return std::string(EnumTypeName<V>());
+    else
+        return "list of " + DbTypeName<typename V::value_type>();
 }
 
 template <typename R, typename F>

@@ -11,8 +11,10 @@
 // Key text for messages: the member name for enumeration keys, the number otherwise.
 template <typename U>
 std::string DbKeyText(U key) {
-    if constexpr (ReflectedEnum<U>) return EnumToText(key);
-    else return std::to_string(key);
+    if constexpr (ReflectedEnum<U>)
+        return EnumToText(key);
+    else
+        return std::to_string(key);
 }
 
 // The records of one table in asset order, with an index by Id.

@@ -59,10 +59,7 @@ inline std::string DbValueText(float v) {
 }
 
 template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-std::string DbValueText(T v) {
-    return std::to_string(v);
-}
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) std::string DbValueText(T v) { return std::to_string(v); }
 
 template <ReflectedEnum E>
 std::string DbValueText(E v) {

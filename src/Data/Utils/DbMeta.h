@@ -73,7 +73,8 @@ public:
     }
     std::string_view Take(std::size_t n) {
         if (_bytes.size() - _pos < n)
-            Fail("the asset ends early (at byte " + std::to_string(_pos) + " of " + std::to_string(_bytes.size()) + ")");
+            Fail("the asset ends early (at byte " + std::to_string(_pos) + " of " + std::to_string(_bytes.size()) +
+                 ")");
         std::string_view s = _bytes.substr(_pos, n);
         _pos += n;
         return s;
@@ -105,12 +106,18 @@ private:
 
 template <typename V>
 void WriteValue(Writer& w, const V& v) {
-    if constexpr (std::is_same_v<V, int32_t>) w.I32(v);
-    else if constexpr (std::is_same_v<V, int64_t>) w.I64(v);
-    else if constexpr (std::is_same_v<V, float>) w.F32(v);
-    else if constexpr (std::is_same_v<V, bool>) w.Bool(v);
-    else if constexpr (std::is_same_v<V, std::string>) w.Text(v);
-    else if constexpr (ReflectedEnum<V>) w.I32(static_cast<int32_t>(v));
+    if constexpr (std::is_same_v<V, int32_t>)
+        w.I32(v);
+    else if constexpr (std::is_same_v<V, int64_t>)
+        w.I64(v);
+    else if constexpr (std::is_same_v<V, float>)
+        w.F32(v);
+    else if constexpr (std::is_same_v<V, bool>)
+        w.Bool(v);
+    else if constexpr (std::is_same_v<V, std::string>)
+        w.Text(v);
+    else if constexpr (ReflectedEnum<V>)
+        w.I32(static_cast<int32_t>(v));
     else {
         w.U32(static_cast<uint32_t>(v.size()));
         for (const auto& e : v) WriteValue(w, e);
@@ -119,11 +126,16 @@ void WriteValue(Writer& w, const V& v) {
 
 template <typename V>
 V ReadValue(Reader& r) {
-    if constexpr (std::is_same_v<V, int32_t>) return r.I32();
-    else if constexpr (std::is_same_v<V, int64_t>) return r.I64();
-    else if constexpr (std::is_same_v<V, float>) return r.F32();
-    else if constexpr (std::is_same_v<V, bool>) return r.Bool();
-    else if constexpr (std::is_same_v<V, std::string>) return r.Text();
+    if constexpr (std::is_same_v<V, int32_t>)
+        return r.I32();
+    else if constexpr (std::is_same_v<V, int64_t>)
+        return r.I64();
+    else if constexpr (std::is_same_v<V, float>)
+        return r.F32();
+    else if constexpr (std::is_same_v<V, bool>)
+        return r.Bool();
+    else if constexpr (std::is_same_v<V, std::string>)
+        return r.Text();
     else if constexpr (ReflectedEnum<V>) {
         // Values are kept as stored even if they are not members: the table generator refuses such
         // sources, and a newer enumeration member must not make an older game refuse the asset.
@@ -137,7 +149,7 @@ V ReadValue(Reader& r) {
     }
 }
 
-}  // namespace DbCodec
+} // namespace DbCodec
 
 template <typename T>
 std::string DbMeta<T>::Encode() const {

@@ -57,4 +57,4 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace DbText
+} // namespace DbText

@@ -35,7 +35,9 @@ public:
     }
 
     static std::string KeyText(const U& key) {
-        if constexpr (std::is_integral_v<U>) return std::to_string(key);
-        else return std::to_string(static_cast<int64_t>(key));
+        if constexpr (std::is_integral_v<U>)
+            return std::to_string(key);
+        else
+            return std::to_string(static_cast<int64_t>(key));
     }
 };

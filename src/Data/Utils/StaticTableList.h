@@ -55,9 +55,9 @@ using StaticTableList =
     DbTableList<DbAccessory, DbAccessoryAwakening, DbAttackLevel, DbAwakeningMaterial, DbCharacterLevel, DbCost,
                 DbCriticalDamageRateLevel, DbCriticalProbabilityLevel, DbCurrency, DbGrowthMaterial, DbHpLevel,
                 DbHpRecoveryLevel, DbLevelPoint, DbMonster, DbSkill, DbSkillAwakening, DbStageBase, DbStageLevel,
-                DbStageReward, DbStat, DbSummonGradeProbability, DbSummonNumberProbability,
-                DbSummonSkillProbability, DbSummonProduct, DbPlay, DbPower, DbWeapon, DbWeaponAwakening, DbQuest,
-                DbSkillUpgrade, DbGrade, DbAwakeningDungeonReward, DbAwakeningDungeonLevel,
-                DbSkillGrowthDungeonLevel, DbSkillGrowthDungeonReward, DbInGameShop, DbInAppShop, DbShopItem>;
+                DbStageReward, DbStat, DbSummonGradeProbability, DbSummonNumberProbability, DbSummonSkillProbability,
+                DbSummonProduct, DbPlay, DbPower, DbWeapon, DbWeaponAwakening, DbQuest, DbSkillUpgrade, DbGrade,
+                DbAwakeningDungeonReward, DbAwakeningDungeonLevel, DbSkillGrowthDungeonLevel,
+                DbSkillGrowthDungeonReward, DbInGameShop, DbInAppShop, DbShopItem>;
 
 static_assert(StaticTableList::Size == 38);

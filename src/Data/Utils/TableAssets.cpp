@@ -18,7 +18,7 @@ bool& OverrideOnly() {
     return only;
 }
 
-}  // namespace
+} // namespace
 
 void TableAssets::SetOverrideRoot(std::string root, bool only) {
     OverrideOnly() = only && !root.empty();

@@ -4,8 +4,8 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Quit.h"
 
-#include "engine/Input/Input.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
 
 namespace {
 // A press shorter than this is also a click.

@@ -3,8 +3,8 @@
 #include "Managers/Base/Poolable.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Resources/Prefab.h"
 #include "engine/Core/Transform.h"
+#include "engine/Resources/Prefab.h"
 
 void Pool::Init(std::shared_ptr<const Engine::Prefab> source, int count) {
     _original = std::move(source);

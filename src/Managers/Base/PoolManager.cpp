@@ -4,9 +4,9 @@
 #include "Managers/Base/Poolable.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Core/Transform.h"
 
 #include <stdexcept>
 #include <vector>

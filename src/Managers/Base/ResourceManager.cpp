@@ -6,9 +6,9 @@
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Resources/Prefab.h"
-#include "engine/Core/Transform.h"
 
 ResourceManager::ResourceManager() { RegisterComponents(); }
 

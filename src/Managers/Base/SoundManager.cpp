@@ -57,8 +57,8 @@ void SoundManager::Init() {
         _bgSounds.push_back(Engine::Resources::Load<Engine::AudioClip>("Sounds/BGM_" + std::string(EnumName(bg))));
     _effectSounds.clear();
     for (int32_t i = 0; i <= EnumToInt(EffectSound::Reward); ++i)
-        _effectSounds.push_back(
-            Engine::Resources::Load<Engine::AudioClip>("Sounds/SFX_" + std::string(EnumName(static_cast<EffectSound>(i)))));
+        _effectSounds.push_back(Engine::Resources::Load<Engine::AudioClip>(
+            "Sounds/SFX_" + std::string(EnumName(static_cast<EffectSound>(i)))));
 
     // Weak handles: a handler that outlives this component does nothing.
     DbUserSetting& settings = SettingController::Data();
@@ -98,9 +98,10 @@ void SoundManager::PlayBg(BgSound sound, bool isForce) {
     // The fades never rise above the music volume of this moment, so a switch turned off
     // during a change silences the music at once and keeps it silent.
     Engine::Ref<Engine::AudioSource> target(player);
-    _tween1 = Engine::Tweens::Float(player->Volume(), 0.0f, FadeSeconds, [this, target](float v) {
-                  if (Engine::AudioSource* p = target.Get()) p->SetVolume(std::min(v, _bgVolume));
-              })
+    _tween1 = Engine::Tweens::Float(player->Volume(), 0.0f, FadeSeconds,
+                                    [this, target](float v) {
+                                        if (Engine::AudioSource* p = target.Get()) p->SetVolume(std::min(v, _bgVolume));
+                                    })
                   .SetEase(Engine::Ease::Linear)
                   .OnComplete([this, sound] { FadeIn(sound); });
 }
@@ -112,8 +113,7 @@ void SoundManager::FadeIn(BgSound sound) {
     Engine::Ref<Engine::AudioSource> target(player);
     _tween2 = Engine::Tweens::Float(0.0f, 1.0f, FadeSeconds, [this, target](float progress) {
                   if (Engine::AudioSource* p = target.Get()) p->SetVolume(progress * _bgVolume);
-              })
-                  .SetEase(Engine::Ease::Linear);
+              }).SetEase(Engine::Ease::Linear);
 }
 
 void SoundManager::PlayEffect(EffectSound sound) {

@@ -92,9 +92,8 @@ private:
     uint64_t _sfxToken = 0;
 };
 
-IDLE_RPG_ENUM_INFO(SoundManager::BgSound, "SoundManager.BgSound",
-    {E::Title, "Title"}, {E::Field, "Field"}, {E::None, "None"});
-IDLE_RPG_ENUM_INFO(SoundManager::EffectSound, "SoundManager.EffectSound",
-    {E::Skill1, "Skill1"}, {E::Skill2, "Skill2"}, {E::Skill3, "Skill3"}, {E::Skill6, "Skill6"},
-    {E::Skill7, "Skill7"}, {E::Skill9, "Skill9"}, {E::Attack, "Attack"}, {E::Attacked, "Attacked"},
-    {E::Reward, "Reward"}, {E::None, "None"});
+IDLE_RPG_ENUM_INFO(SoundManager::BgSound, "SoundManager.BgSound", {E::Title, "Title"}, {E::Field, "Field"},
+                   {E::None, "None"});
+IDLE_RPG_ENUM_INFO(SoundManager::EffectSound, "SoundManager.EffectSound", {E::Skill1, "Skill1"}, {E::Skill2, "Skill2"},
+                   {E::Skill3, "Skill3"}, {E::Skill6, "Skill6"}, {E::Skill7, "Skill7"}, {E::Skill9, "Skill9"},
+                   {E::Attack, "Attack"}, {E::Attacked, "Attacked"}, {E::Reward, "Reward"}, {E::None, "None"});

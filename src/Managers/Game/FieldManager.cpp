@@ -15,7 +15,8 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     _isGameOver = true;
     ++_gameOverCount;
 
-    if (!enterDungeon && CurDungeon.Value() != Define::DungeonType::Field) CurDungeon.SetValue(Define::DungeonType::Field);
+    if (!enterDungeon && CurDungeon.Value() != Define::DungeonType::Field)
+        CurDungeon.SetValue(Define::DungeonType::Field);
     if (!isWin) LevelController::I().OnStageFailed(prevType, prevStage);
 
     // Plain delayed calls: killing tagged routines at a later game over does not cancel them.

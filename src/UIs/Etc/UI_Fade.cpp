@@ -1,8 +1,8 @@
 #include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Graphics/ScreenDraw.h"
 #include "engine/Core/Ref.h"
+#include "engine/Graphics/ScreenDraw.h"
 #include "engine/Tweens/Tweens.h"
 
 // The overlay itself comes with OnEnable; a new fade replaces one under way.
@@ -24,9 +24,10 @@ void UI_Fade::FadeOut() {
 void UI_Fade::Fade(float from, float to, std::function<void()> done) {
     _alpha = from;
     Engine::Ref<UI_Fade> self(this);
-    _tween = Engine::Tweens::Float(from, to, Seconds, [self](float a) {
-                 if (UI_Fade* f = self.Get()) f->_alpha = a;
-             })
+    _tween = Engine::Tweens::Float(from, to, Seconds,
+                                   [self](float a) {
+                                       if (UI_Fade* f = self.Get()) f->_alpha = a;
+                                   })
                  .SetEase(Engine::Ease::Linear)
                  .OnComplete([done = std::move(done)] {
                      if (done) done();

@@ -5,9 +5,9 @@
 #include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Core/SceneManager.h"
 
 UI_Login* UI_Login::_instance = nullptr;
 
@@ -27,8 +27,10 @@ void UI_Login::Awake() {
 void UI_Login::Start() {
     _instance = this;
     // Everything may have loaded before this screen started.
-    if (DbLoadChecker::I().IsFinished()) FinishLoading();
-    else Show(_state);
+    if (DbLoadChecker::I().IsFinished())
+        FinishLoading();
+    else
+        Show(_state);
 }
 
 void UI_Login::Show(State state) {

@@ -1,21 +1,21 @@
 #include "UIs/Etc/UI_LoginView.h"
 
-#include "UIs/Etc/UI_Login.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/SettingType.h"
+#include "UIs/Etc/UI_Login.h"
 #include "Utils/Define.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Graphics/ScreenDraw.h"
 #include "engine/Graphics/Sprite.h"
-#include "engine/System/Prefs.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
 #include "engine/System/SystemLocale.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
 #include "engine/Text/TextStyle.h"
-#include "engine/Core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,9 @@ void Backing(Engine::Renderer& r, float scale) {
 
 UI_LoginView::Texts ReadTexts(const nlohmann::json& j) {
     UI_LoginView::Texts t;
-    auto get = [&j](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string(); };
+    auto get = [&j](const char* key) {
+        return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+    };
     t.Name = get("name");
     t.Tagline = get("tagline");
     t.TouchToStart = get("touchToStart");
@@ -114,7 +116,8 @@ const UI_LoginView::Texts& UI_LoginView::TextsFor(const std::string& language) c
 void UI_LoginView::Awake() { Engine::Graphics::EnsureInstalled(); }
 
 void UI_LoginView::OnEnable() {
-    if (_overlay == 0) _overlay = Engine::Graphics::AddOverlay(0, [this](Engine::Renderer& r, float scale) { Draw(r, scale); });
+    if (_overlay == 0)
+        _overlay = Engine::Graphics::AddOverlay(0, [this](Engine::Renderer& r, float scale) { Draw(r, scale); });
 }
 
 void UI_LoginView::OnDisable() {
@@ -142,8 +145,7 @@ void UI_LoginView::Draw(Engine::Renderer& r, float scale) {
     const UI_Login* login = GetComponent<UI_Login>();
     const UI_Login::State state = login ? login->CurrentState() : UI_Login::State::Waiting;
     switch (state) {
-    case UI_Login::State::Waiting:
-        break;
+    case UI_Login::State::Waiting: break;
     case UI_Login::State::Failed:
         if (auto button = Engine::Resources::LoadSprite("UI", "ButtonPrimary"))
             Engine::ScreenDraw::Sliced(r, scale, *button, {231, 1640, 460, 132}, Engine::Color::White());

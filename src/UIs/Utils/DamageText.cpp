@@ -8,6 +8,8 @@
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/ScreenDraw.h"
@@ -15,8 +17,6 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
-#include "engine/Core/Time.h"
-#include "engine/Core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Graphics/Graphics.h"
 #include "engine/Core/Vec3.h"
+#include "engine/Graphics/Graphics.h"
 
 #include <cstdint>
 #include <memory>

@@ -18,8 +18,7 @@ using namespace Engine;
 namespace {
 
 void Put32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 void Put16(std::string& s, uint16_t v) {
     s += static_cast<char>(v & 0xFF);
@@ -66,8 +65,7 @@ TEST(AudioClipLength, ReadFromTheWavHeader) {
         {"stereo 44.1k", Wav(1.25, 44100, 2), 1.25},
         {"chunk before data", Wav(0.25, 8000, 1, true), 0.25},
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(AudioClip::WavLength(c.bytes, "x.wav"), c.seconds, 1e-6) << c.name;
+    for (const auto& c : cases) EXPECT_NEAR(AudioClip::WavLength(c.bytes, "x.wav"), c.seconds, 1e-6) << c.name;
 
     std::string truncated = Wav(1.0).substr(0, 44 + 8000); // header says 1 s, 0.5 s is there
     EXPECT_NEAR(AudioClip::WavLength(truncated, "x.wav"), 0.5, 1e-6);
@@ -77,8 +75,7 @@ TEST(AudioClipLength, ReadFromTheWavHeader) {
         {"fmt", std::string("RIFF\x04\0\0\0WAVEdata\0\0\0\0", 20)},
         {"data", Wav(0.5).substr(0, 36)},
     };
-    for (const auto& [what, bytes] : bad)
-        EXPECT_THROW(AudioClip::WavLength(bytes, "bad.wav"), ResourceError) << what;
+    for (const auto& [what, bytes] : bad) EXPECT_THROW(AudioClip::WavLength(bytes, "bad.wav"), ResourceError) << what;
 }
 
 class SilentAudio : public EngineTest {
@@ -190,8 +187,7 @@ TEST_F(SilentAudio, DisablingOrDestroyingStopsAndClipsChangeStopsToo) {
 // The real path over SDL's dummy driver: SDL_mixer decodes and mixes, nothing is heard.
 TEST_F(SilentAudio, OnARealDeviceTheMixerReportsTheChannelPlaying) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!AudioDevice::Open())
-        GTEST_SKIP() << "no SDL audio driver here";
+    if (!AudioDevice::Open()) GTEST_SKIP() << "no SDL audio driver here";
     store.Write("Sounds/Long.wav", Wav(30.0));
     auto* music = Source("Sounds/Long");
     auto* effect = Source("Sounds/SFX_Attack");

@@ -1,7 +1,7 @@
 #include "engine/EngineFixture.h"
 
-#include "engine/Input/Input.h"
 #include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Input/Input.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
 #include "engine/EngineFixture.h"
 
-#include "engine/Core/FrameHooks.h"
-#include "engine/Graphics/Letterbox.h"
 #include "engine/Backends/Headless/NullRenderBackend.h"
+#include "engine/Core/FrameHooks.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Graphics/Letterbox.h"
 #include "engine/Tweens/Tweens.h"
 
 #include <cstdlib>
@@ -50,9 +50,9 @@ private:
 TEST_F(Frame, PhasesRunInOrder) {
     std::vector<FrameHooks::Id> hooks;
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::BeforeFrame, "before"},         {FramePhase::AfterInput, "input"},
-        {FramePhase::AfterUpdate, "after-update"},   {FramePhase::AfterTweens, "after-tweens"},
-        {FramePhase::AfterLateUpdate, "triggers"},   {FramePhase::Draw, "draw"},
+        {FramePhase::BeforeFrame, "before"},       {FramePhase::AfterInput, "input"},
+        {FramePhase::AfterUpdate, "after-update"}, {FramePhase::AfterTweens, "after-tweens"},
+        {FramePhase::AfterLateUpdate, "triggers"}, {FramePhase::Draw, "draw"},
         {FramePhase::EndOfFrame, "end"},
     };
     for (auto [phase, name] : phases) {
@@ -69,8 +69,8 @@ TEST_F(Frame, PhasesRunInOrder) {
     Frames(1);
     for (auto id : hooks) FrameHooks::Remove(id);
     // The component destroys its object in Update, so it gets no LateUpdate in that frame.
-    EXPECT_EQ(j, (Journal{"before", "input", "a:Update", "after-update", "routine", "tween", "after-tweens",
-                          "triggers", "draw", "a:OnDisable", "a:OnDestroy", "end"}));
+    EXPECT_EQ(j, (Journal{"before", "input", "a:Update", "after-update", "routine", "tween", "after-tweens", "triggers",
+                          "draw", "a:OnDisable", "a:OnDestroy", "end"}));
     j.clear();
     Frames(1);
     EXPECT_EQ(j, (Journal{"routine", "tween"})) << "removed hooks are not called again";
@@ -151,7 +151,7 @@ TEST(ApplicationDisplay, HasDisplayFollowsTheEnvironment) {
         bool Expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, false}, {":99", nullptr, nullptr, true},  {nullptr, "wayland-0", nullptr, true},
+        {nullptr, nullptr, nullptr, false}, {":99", nullptr, nullptr, true},      {nullptr, "wayland-0", nullptr, true},
         {"", "", nullptr, false},           {":99", nullptr, "offscreen", false}, {":99", nullptr, "dummy", false},
         {":99", nullptr, "x11", true},
     };
@@ -160,7 +160,8 @@ TEST(ApplicationDisplay, HasDisplayFollowsTheEnvironment) {
         EnvOverride w("WAYLAND_DISPLAY", c.Wayland);
         EnvOverride v("SDL_VIDEODRIVER", c.Driver);
         EXPECT_EQ(Application::HasDisplay(), c.Expected)
-            << (c.Display ? c.Display : "-") << " " << (c.Wayland ? c.Wayland : "-") << " " << (c.Driver ? c.Driver : "-");
+            << (c.Display ? c.Display : "-") << " " << (c.Wayland ? c.Wayland : "-") << " "
+            << (c.Driver ? c.Driver : "-");
     }
 }
 
@@ -172,10 +173,10 @@ TEST(LetterboxFit, MapsWindowPixelsToReferenceCoordinates) {
         Vec2 Reference;
     };
     const Case cases[] = {
-        {461, 1024, {0, 0, 461, 1024}, {461, 1024}, {922, 2048}},        // exact half size
-        {1000, 1024, {269.5f, 0, 461, 1024}, {269.5f, 0}, {0, 0}},       // bars left and right
-        {461, 2000, {0, 488, 461, 1024}, {230.5f, 1000}, {461, 1024}},   // bars top and bottom
-        {922, 2048, {0, 0, 922, 2048}, {100, 200}, {100, 200}},          // reference size
+        {461, 1024, {0, 0, 461, 1024}, {461, 1024}, {922, 2048}},      // exact half size
+        {1000, 1024, {269.5f, 0, 461, 1024}, {269.5f, 0}, {0, 0}},     // bars left and right
+        {461, 2000, {0, 488, 461, 1024}, {230.5f, 1000}, {461, 1024}}, // bars top and bottom
+        {922, 2048, {0, 0, 922, 2048}, {100, 200}, {100, 200}},        // reference size
     };
     for (const auto& c : cases) {
         Letterbox box = Letterbox::Fit(c.W, c.H, 922, 2048);

@@ -50,7 +50,8 @@ TEST_F(Destruction, ComponentDestroyingItselfOrALaterOneInsideUpdate) {
     Ref<Recorder> secondRef(second);
     j.clear();
     Frames(1);
-    EXPECT_EQ(j, (Journal{"first:Update", "first:OnDisable", "first:OnDestroy", "second:OnDisable", "second:OnDestroy"}))
+    EXPECT_EQ(j,
+              (Journal{"first:Update", "first:OnDisable", "first:OnDestroy", "second:OnDisable", "second:OnDestroy"}))
         << "a component asked to go gets no further calls in that frame";
     EXPECT_FALSE(firstRef);
     EXPECT_FALSE(secondRef);
@@ -63,7 +64,9 @@ TEST_F(Destruction, ComponentDestroyingItselfOrALaterOneInsideUpdate) {
 TEST_F(Destruction, ObjectsMadeInOnDestroyUnderTheDyingObjectGoToo) {
     auto* parent = GameObject::Create("Parent");
     auto* rec = parent->AddComponent<Recorder>(&j, "p");
-    rec->OnDestroyDo = [&](Recorder* self) { GameObject::Create("Late", self->Owner())->AddComponent<Recorder>(&j, "late"); };
+    rec->OnDestroyDo = [&](Recorder* self) {
+        GameObject::Create("Late", self->Owner())->AddComponent<Recorder>(&j, "late");
+    };
     Frames(1);
     GameObject::Destroy(parent);
     Frames(1);

@@ -49,10 +49,7 @@ TEST(Event, ChangesDuringAnInvocation) {
          [](Event<>& e, auto& tokens, auto&) { e.Unsubscribe(tokens[0]); },
          {"first", "second", "third"},
          {"second", "third"}},
-        {"clear: the rest are skipped",
-         [](Event<>& e, auto&, auto&) { e.Clear(); },
-         {"first"},
-         {}},
+        {"clear: the rest are skipped", [](Event<>& e, auto&, auto&) { e.Clear(); }, {"first"}, {}},
     };
     for (const auto& c : cases) {
         Event<> e;

@@ -116,8 +116,11 @@ TEST_F(Objects, ActiveInHierarchyFollowsEveryAncestor) {
         bool A, B, C;
         bool Expected;
     };
-    const Case cases[] = {{true, true, true, true}, {false, true, true, false}, {true, false, true, false},
-                          {true, true, false, false}, {false, false, false, false}};
+    const Case cases[] = {{true, true, true, true},
+                          {false, true, true, false},
+                          {true, false, true, false},
+                          {true, true, false, false},
+                          {false, false, false, false}};
     for (const auto& k : cases) {
         a->SetActive(k.A);
         b->SetActive(k.B);

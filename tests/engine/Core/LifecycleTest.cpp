@@ -71,7 +71,8 @@ TEST_F(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
     r->SetEnabled(true);
     r->SetEnabled(true);
     Frames(1);
-    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(j,
+              (Journal{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
     j.clear();
     r->SetEnabled(false);
     r->SetEnabled(true);

@@ -86,8 +86,8 @@ TEST_F(Routines_, WaitSecondsResumesInTheFirstFrameWhoseTimeReachesTheTarget) {
         std::uint64_t Expected;
     };
     const Case cases[] = {
-        {1.0f, 0, 60}, {1.0f, 1, 61}, {0.5f, 0, 30}, {0.1f, 0, 6}, {0.0f, 0, 1}, {0.0f, 3, 4}, {-1.0f, 0, 1}, {0.01f, 0, 1},
-        {0.02f, 0, 2}, {2.0f, 10, 130},
+        {1.0f, 0, 60}, {1.0f, 1, 61}, {0.5f, 0, 30}, {0.1f, 0, 6},  {0.0f, 0, 1},
+        {0.0f, 3, 4},  {-1.0f, 0, 1}, {0.01f, 0, 1}, {0.02f, 0, 2}, {2.0f, 10, 130},
     };
     for (const auto& c : cases) {
         ResetForTests();
@@ -224,7 +224,8 @@ TEST_F(Routines_, CallDelayedTimingAndOwnership) {
     std::vector<std::uint64_t> calls;
     Routines::CallDelayed(0.5f, [&] { calls.push_back(Time::FrameCount()); });
     auto* owner = GameObject::Create("Owner");
-    Routines::CallDelayed(0.25f, [&] { calls.push_back(1000); }, owner);
+    Routines::CallDelayed(
+        0.25f, [&] { calls.push_back(1000); }, owner);
     GameObject::Destroy(owner);
     RoutineHandle killed = Routines::CallDelayed(0.1f, [&] { calls.push_back(2000); });
     Routines::Kill(killed);

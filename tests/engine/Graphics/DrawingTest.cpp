@@ -2,22 +2,22 @@
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/FrameHooks.h"
+#include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
+#include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/ScreenDraw.h"
-#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Graphics/Texture.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Graphics/ColorGradient.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
 #include "engine/Text/TextRenderer.h"
-#include "engine/Core/Transform.h"
 
 using namespace Engine;
 
@@ -211,8 +211,7 @@ TEST_F(DrawingTest, OverlaysDrawOverTheWorldInOrderInReferenceCoordinates) {
 
 TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
     // 3 x 3 cells of 8 pixels: red corners, green edges, blue centre; borders of 8.
-    auto texture = std::make_shared<Texture>(
-        MakeGrid(3, 3, 8, {Red, Green, Red, Green, Blue, Green, Red, Green, Red}));
+    auto texture = std::make_shared<Texture>(MakeGrid(3, 3, 8, {Red, Green, Red, Green, Blue, Green, Red, Green, Red}));
     auto panel = Sprite::FromTexture(texture);
     panel->Border = {8, 8, 8, 8};
     auto bar = Solid({Red, Green});
@@ -235,7 +234,7 @@ TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
     EXPECT_EQ(AtPixel(204, 4), Black);
     EXPECT_EQ(AtPixel(5, 210), Green); // only the second half of the bar, over the whole rect
     EXPECT_EQ(AtPixel(45, 210), Green);
-    EXPECT_EQ(AtPixel(10, 310), Red);  // inside the clip
+    EXPECT_EQ(AtPixel(10, 310), Red);   // inside the clip
     EXPECT_EQ(AtPixel(40, 310), Black); // the rest of the fill was clipped away
 }
 
@@ -256,14 +255,15 @@ TEST_F(DrawingTest, GradientTextTakesItsCornerColours) {
     request.Size = 80;
     auto text = std::make_shared<RenderedText>(TextRenderer::Render(request));
     ASSERT_NE(text->Image, nullptr);
-    Graphics::AddOverlay(0, [&](Renderer& r, float scale) { ScreenDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f); });
+    Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
+        ScreenDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f);
+    });
     Frames(1);
     // Find the block's top and bottom rows in the middle column.
     int x = text->Width / 2, top = -1, bottom = -1;
     for (int y = 0; y < text->Height; ++y)
         if (AtPixel(x, y).A == 255 && AtPixel(x, y) != Black) {
-            if (top < 0)
-                top = y;
+            if (top < 0) top = y;
             bottom = y;
         }
     ASSERT_GT(bottom - top, 20);
@@ -393,8 +393,7 @@ TEST(WindowDrawing, FramesReachTheBackendsRendererAndScreenshotsShowTheReference
         auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 100, {Red}));
         auto* obj = GameObject::Create("S");
         obj->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture));
-        for (int i = 0; i < 3; ++i)
-            app.RunFrame();
+        for (int i = 0; i < 3; ++i) app.RunFrame();
         Renderer& out = Graphics::Output();
         EXPECT_TRUE(out.Draws());
         EXPECT_EQ(out.Width(), 461);

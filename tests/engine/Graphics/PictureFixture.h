@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <ostream>
 #include <filesystem>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 // Small pictures made by the tests themselves: a grid of solid cells, written as PNG.

@@ -11,9 +11,7 @@ using namespace Engine;
 
 namespace {
 
-Color ToColor(Rgba c) {
-    return Color::FromBytes(c.R, c.G, c.B, c.A);
-}
+Color ToColor(Rgba c) { return Color::FromBytes(c.R, c.G, c.B, c.A); }
 
 class OffscreenRendering : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
+#include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Sprite.h"
@@ -11,7 +12,6 @@
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Core/Transform.h"
 
 using namespace Engine;
 
@@ -130,8 +130,7 @@ TEST_F(PrefabTest, CopiesAreIndependentAndEachCarriesTheTemplateName) {
     a->GetTransform()->GetChild(2)->Owner()->SetName("Renamed");
     EXPECT_EQ(b->GetTransform()->LocalPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(b->GetComponent<Marker>()->Label, "root");
-    EXPECT_EQ(b->GetTransform()->GetChild(0)->Owner()->GetComponent<SpriteRenderer>()->GetColor().A,
-              128 / 255.0f);
+    EXPECT_EQ(b->GetTransform()->GetChild(0)->Owner()->GetComponent<SpriteRenderer>()->GetColor().A, 128 / 255.0f);
     EXPECT_EQ(b->GetTransform()->GetChild(2)->Owner()->Name(), "Frame");
     // A third copy after changes to the first still matches the file.
     GameObject* c = prefab->Instantiate();
@@ -211,7 +210,8 @@ TEST_F(PrefabTest, BadComponentsFailAtInstantiateAndLeaveNothingBehind) {
 
 TEST_F(PrefabTest, MissingPicturesLeaveAnEmptyRendererAndMissingTemplatesReadAsNull) {
     auto prefab = Prefab::Parse(R"({"name": "P", "components": [{"type": "SpriteRenderer", "sprite": "UI/Epic"},
-        {"type": "Camera", "orthographicSize": 5.7, "main": true}]})", "Prefabs/P.json", "P");
+        {"type": "Camera", "orthographicSize": 5.7, "main": true}]})",
+                                "Prefabs/P.json", "P");
     GameObject* obj = prefab->Instantiate();
     EXPECT_EQ(obj->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
     EXPECT_FLOAT_EQ(obj->GetComponent<Camera>()->OrthographicSize(), 5.7f);

@@ -27,8 +27,7 @@ TEST(ResourcesNormalize, CleansAndRejectsUnsafePaths) {
         {"", ""},
         {"///", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Resources::Normalize(c.in), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(Resources::Normalize(c.in), c.out) << c.in;
 }
 
 TEST(ResourcesLookup, OverrideRootsComeFirstThenAddedRootsInOrder) {

@@ -13,7 +13,8 @@ class TempStore {
 public:
     TempStore() {
         std::random_device rd;
-        _dir = std::filesystem::temp_directory_path() / ("idle-rpg-store-" + std::to_string(rd()) + std::to_string(rd()));
+        _dir =
+            std::filesystem::temp_directory_path() / ("idle-rpg-store-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(_dir);
         Engine::Resources::Reset();
         Engine::Resources::PushOverrideRoot(_dir);

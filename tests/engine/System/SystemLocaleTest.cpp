@@ -9,10 +9,20 @@ TEST(SystemLocale, LanguageCodeOfLocaleTexts) {
         const char* code;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", "zh"}, {"zh_TW", "zh"},    {"zh-Hans-CN", "zh"}, {"ko_KR.UTF-8", "ko"},
-        {"ja", "ja"},          {"fr_FR@euro", "fr"}, {"th_TH", "th"},    {"EN_us", "en"},
-        {"de_DE", "de"},       {"C", ""},            {"POSIX", ""},      {"C.UTF-8", ""},
-        {"", ""},              {"x", ""},
+        {"zh_CN.UTF-8", "zh"},
+        {"zh_TW", "zh"},
+        {"zh-Hans-CN", "zh"},
+        {"ko_KR.UTF-8", "ko"},
+        {"ja", "ja"},
+        {"fr_FR@euro", "fr"},
+        {"th_TH", "th"},
+        {"EN_us", "en"},
+        {"de_DE", "de"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"", ""},
+        {"x", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Engine::LanguageOfLocale(c.locale), c.code) << c.locale;
 }
@@ -36,8 +46,10 @@ TEST(SystemLocale, EnvironmentFollowsGettextPrecedence) {
         {nullptr, nullptr, nullptr, nullptr, ""},
     };
     auto set = [](const char* name, const char* value) {
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     };
     Engine::SetSystemLanguageOverride(std::nullopt);
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "engine/Text/Font.h"
 #include "engine/Text/LineBreaker.h"
+#include "engine/Text/Font.h"
 
 #include <thai/thbrk.h>
 #include <thai/thwbrk.h>
@@ -19,8 +19,7 @@ namespace {
 float CodePoints(std::string_view text) {
     float n = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
+        if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
 
@@ -30,8 +29,7 @@ std::u32string Decode(std::string_view utf8) {
         unsigned char c = utf8[i];
         int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) | (utf8[i + k] & 0x3F);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
         out += cp;
         i += len;
     }
@@ -40,8 +38,7 @@ std::u32string Decode(std::string_view utf8) {
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string all;
-    for (const auto& line : lines)
-        all += line;
+    for (const auto& line : lines) all += line;
     return all;
 }
 
@@ -60,15 +57,25 @@ struct WrapCase {
 
 TEST(LineBreakerWrap, BreaksEachLanguageWhereItAllows) {
     const WrapCase cases[] = {
-        {"English words", "en", "The quick brown fox jumps over the lazy dog", 10,
+        {"English words",
+         "en",
+         "The quick brown fox jumps over the lazy dog",
+         10,
          {"The quick", "brown fox", "jumps over", "the lazy", "dog"}},
         {"English long word", "en", "Supercalifragilistic", 8, {"Supercal", "ifragili", "stic"}},
-        {"Korean keeps words", "ko", "오늘은 던전에서 보상을 받으세요", 6, {"오늘은", "던전에서", "보상을", "받으세요"}},
+        {"Korean keeps words",
+         "ko",
+         "오늘은 던전에서 보상을 받으세요",
+         6,
+         {"오늘은", "던전에서", "보상을", "받으세요"}},
         {"Korean fills the line", "ko", "오늘은 던전에서 보상을 받으세요", 8, {"오늘은 던전에서", "보상을 받으세요"}},
         {"Korean two words fit", "ko", "공격 속도 증가", 5, {"공격 속도", "증가"}},
         {"Korean word wider than a line", "ko", "가나다라마바사아자차", 4, {"가나다라", "마바사아", "자차"}},
         {"Japanese kinsoku", "ja", "今日はいい天気ですね。", 5, {"今日はいい", "天気です", "ね。"}},
-        {"Chinese punctuation stays", "zh", "欢迎来到冒险者的世界，勇敢地战斗吧！", 5,
+        {"Chinese punctuation stays",
+         "zh",
+         "欢迎来到冒险者的世界，勇敢地战斗吧！",
+         5,
          {"欢迎来到冒", "险者的世", "界，勇敢地", "战斗吧！"}},
         {"Thai words", "th", "ยินดีต้อนรับสู่โลกแห่งการผจญภัย", 12, {"ยินดีต้อนรับ", "สู่โลกแห่ง", "การผจญภัย"}},
         {"Newlines", "en", "one two\nthree\n\nfour", 20, {"one two", "three", "", "four"}},
@@ -171,8 +178,7 @@ TEST(LineBreakerWrap, RealFontLinesFitTheirPixelWidth) {
         ASSERT_GT(whole, 0) << s.language;
         auto lines = LineBreaker::Wrap(s.text, 240, measure, font->Locale());
         EXPECT_GE(lines.size(), static_cast<size_t>(whole / 240)) << s.language;
-        for (const auto& line : lines)
-            EXPECT_LE(measure(line), 240) << s.language << ": " << line;
+        for (const auto& line : lines) EXPECT_LE(measure(line), 240) << s.language << ": " << line;
     }
 }
 

@@ -36,8 +36,7 @@ Pixel Strongest(const Texture& t, int x0, int x1) {
     for (int y = 0; y < t.Height(); ++y)
         for (int x = x0; x < x1; ++x) {
             Pixel p = At(t, x, y);
-            if (p.a > best.a)
-                best = p;
+            if (p.a > best.a) best = p;
         }
     return best;
 }
@@ -79,7 +78,8 @@ TEST(FontResource, LanguagePathResolvesThroughFontconfigAndIsCached) {
 TEST(TextStyleResource, ReadsEachKindAndRejectsBadFieldsByName) {
     TempStore store;
     store.Write("Fonts/Outline_Korean.json", R"({"style": "Outline", "outlineWidth": 3, "outlineColor": "#102030"})");
-    store.Write("Fonts/Shadow_Korean.json", R"({"style": "Shadow", "shadowOffset": [4, -4], "shadowColor": "#00000080"})");
+    store.Write("Fonts/Shadow_Korean.json",
+                R"({"style": "Shadow", "shadowOffset": [4, -4], "shadowColor": "#00000080"})");
     store.Write("Fonts/ThinOutline_Korean.json", R"({"style": "ThinOutline"})");
     store.Write("Fonts/Normal_Korean.json", R"({"style": "Normal"})");
 
@@ -204,8 +204,7 @@ TEST_F(TextRendering, WrapsToTheWidthAndKeepsEmptyTextCheap) {
     auto out = TextRenderer::Render(r);
     EXPECT_GT(out.Lines.size(), 1u);
     EXPECT_LE(out.Width, 200);
-    for (const auto& line : out.Lines)
-        EXPECT_LE(font->Measure(line, 40), 200) << line;
+    for (const auto& line : out.Lines) EXPECT_LE(font->Measure(line, 40), 200) << line;
     EXPECT_EQ(TextRenderer::Layout(r), out.Lines);
 
     auto empty = TextRenderer::Render(Request(""));
@@ -215,14 +214,13 @@ TEST_F(TextRendering, WrapsToTheWidthAndKeepsEmptyTextCheap) {
 
 TEST_F(TextRendering, CacheServesASteadyFrameWithoutRenderingAndEvictsTheOldest) {
     TextCache cache(3);
-    std::vector<TextRequest> frame = {Request("Gold 100"), Request("Stage 1-1"), Request("<color=#FF0000>Boss</color>")};
-    for (const auto& r : frame)
-        cache.Get(r);
+    std::vector<TextRequest> frame = {Request("Gold 100"), Request("Stage 1-1"),
+                                      Request("<color=#FF0000>Boss</color>")};
+    for (const auto& r : frame) cache.Get(r);
     EXPECT_EQ(cache.Misses(), 3u);
     cache.ResetCounters();
     auto again = cache.Get(frame[0]);
-    for (const auto& r : frame)
-        cache.Get(r);
+    for (const auto& r : frame) cache.Get(r);
     EXPECT_EQ(cache.Misses(), 0u);
     EXPECT_EQ(cache.Hits(), 4u);
     EXPECT_EQ(again, cache.Get(frame[0]));
@@ -299,12 +297,9 @@ TEST(GlyphCoverage, EveryLanguageRendersRealDistinctGlyphs) {
         std::vector<std::string> chars;
     };
     const Case cases[] = {
-        {"Korean", {"터", "치", "시", "작", "공", "격"}},
-        {"Japanese", {"タ", "ッ", "チ", "攻", "撃", "あ"}},
-        {"Chinese", {"点", "击", "开", "始", "攻", "暴"}},
-        {"Thai", {"แ", "ต", "ะ", "เ", "ร", "ม"}},
-        {"English", {"T", "o", "u", "c", "h", "%"}},
-        {"French", {"é", "è", "ç", "à", "œ", "ù"}},
+        {"Korean", {"터", "치", "시", "작", "공", "격"}},  {"Japanese", {"タ", "ッ", "チ", "攻", "撃", "あ"}},
+        {"Chinese", {"点", "击", "开", "始", "攻", "暴"}}, {"Thai", {"แ", "ต", "ะ", "เ", "ร", "ม"}},
+        {"English", {"T", "o", "u", "c", "h", "%"}},       {"French", {"é", "è", "ç", "à", "œ", "ù"}},
     };
     for (const auto& c : cases) {
         auto font = Font::ForLanguage(c.language);

@@ -1,11 +1,11 @@
 #include "engine/EngineFixture.h"
 
-#include "engine/Tweens/ColorTween.h"
-#include "engine/Tweens/ShakeTween.h"
-#include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Tweens/TweenSequence.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/SpriteRenderer.h"
+#include "engine/Tweens/ColorTween.h"
+#include "engine/Tweens/ShakeTween.h"
+#include "engine/Tweens/TweenSequence.h"
 #include "engine/Tweens/Tweens.h"
 
 #include <cmath>
@@ -79,13 +79,12 @@ TEST_F(TweenKinds, ShakeStaysWithinStrengthFadesAndReturnsExactly) {
         Vec3 off = t->LocalPosition() - Vec3(3, 4, -10);
         EXPECT_EQ(off.Z, 0.0f);
         farthest = std::max(farthest, off.Length());
-        if (frame > 24)
-            lateFarthest = std::max(lateFarthest, off.Length());
+        if (frame > 24) lateFarthest = std::max(lateFarthest, off.Length());
     }
-    EXPECT_GT(farthest, 0.05f);                   // it moved
-    EXPECT_LE(farthest, 0.3f * std::sqrt(2.0f));  // within strength on each axis
+    EXPECT_GT(farthest, 0.05f);                  // it moved
+    EXPECT_LE(farthest, 0.3f * std::sqrt(2.0f)); // within strength on each axis
     EXPECT_LE(shake->LargestOffset(), 0.3f * std::sqrt(2.0f));
-    EXPECT_LT(lateFarthest, farthest * 0.5f);     // faded towards the end
+    EXPECT_LT(lateFarthest, farthest * 0.5f); // faded towards the end
     Frames(2);
     EXPECT_EQ(t->LocalPosition(), Vec3(3, 4, -10));
     EXPECT_FALSE(handle.IsActive());
@@ -126,7 +125,7 @@ TEST_F(TweenKinds, SequencesRunStepsOnOneTimeline) {
     Frames(15); // 0.25 s
     EXPECT_NEAR(t->LocalScale().X, 0.75f, 1e-3);
     EXPECT_FLOAT_EQ(value, 10.0f); // the joined step ran alongside and ended
-    Frames(15); // 0.5 s
+    Frames(15);                    // 0.5 s
     EXPECT_NEAR(t->LocalScale().X, 0.5f, 1e-3);
     EXPECT_EQ(log, (std::vector<std::string>{"half"}));
     Frames(15); // 0.75 s: the second scale began from where the first ended

@@ -20,10 +20,11 @@ TEST_F(TweenFrames, FloatTweenTimingValuesAndCompletion) {
     std::vector<float> values;
     int completions = 0;
     std::uint64_t completedAt = 0;
-    TweenHandle h = Tweens::Float(0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear).OnComplete([&] {
-        ++completions;
-        completedAt = Time::FrameCount();
-    });
+    TweenHandle h =
+        Tweens::Float(0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear).OnComplete([&] {
+            ++completions;
+            completedAt = Time::FrameCount();
+        });
     EXPECT_TRUE(h.IsActive());
     Frames(30);
     ASSERT_EQ(values.size(), 30u);
@@ -42,7 +43,8 @@ TEST_F(TweenFrames, MadeDuringAFrameAppliesItsStartThereAndAdvancesFromTheNext) 
     std::vector<float> values;
     auto* obj = GameObject::Create("A")->AddComponent<Recorder>(&j, "a");
     obj->OnUpdateDo = [&](Recorder*) {
-        if (Time::FrameCount() == 1) Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear);
+        if (Time::FrameCount() == 1)
+            Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear);
     };
     Frames(31);
     ASSERT_EQ(values.size(), 31u);
@@ -70,7 +72,8 @@ TEST_F(TweenFrames, KillByHandleOrTargetWithOrWithoutCompleting) {
         float value = -1.0f;
         int completions = 0;
         int target = 0;
-        TweenHandle h = Tweens::Float(0.0f, 10.0f, 1.0f, [&](float v) { value = v; }, &target)
+        TweenHandle h = Tweens::Float(
+                            0.0f, 10.0f, 1.0f, [&](float v) { value = v; }, &target)
                             .SetEase(Ease::Linear)
                             .OnComplete([&] { ++completions; });
         Frames(15);
@@ -132,10 +135,13 @@ TEST_F(TweenFrames, LoopsRestartAndYoyo) {
     std::vector<float> restart;
     std::vector<float> yoyo;
     int restartDone = 0;
-    Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { restart.push_back(v); }).SetEase(Ease::Linear).SetLoops(2).OnComplete([&] {
-        ++restartDone;
-    });
-    Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { yoyo.push_back(v); }).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+    Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { restart.push_back(v); })
+        .SetEase(Ease::Linear)
+        .SetLoops(2)
+        .OnComplete([&] { ++restartDone; });
+    Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { yoyo.push_back(v); })
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Yoyo);
     TweenHandle forever = Tweens::Float(0.0f, 1.0f, 0.1f, [](float) {}).SetLoops(-1);
     Frames(45);
     EXPECT_NEAR(restart[44], 0.5f, 1e-4f) << "second loop, halfway";
@@ -154,7 +160,8 @@ TEST_F(TweenFrames, CallbacksMayKillAndStartTweens) {
     int a = 0;
     TweenHandle other;
     std::vector<float> chained;
-    TweenHandle first = Tweens::Float(0, 1, 0.1f, [](float) {}, &a);
+    TweenHandle first = Tweens::Float(
+        0, 1, 0.1f, [](float) {}, &a);
     first.OnComplete([&] {
         Tweens::Kill(other);
         Tweens::KillTarget(&a, true); // the completing tween itself: already ended, no second call

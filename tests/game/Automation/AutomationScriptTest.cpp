@@ -50,8 +50,8 @@ std::string ParseError(const std::string& text, const ScriptCommandSet& commands
 TEST(AutomationScript, ReadsCommandsSkippingCommentsAndBlankLines) {
     Fixture f;
     auto script = AutomationScript::Parse(
-        "# intro\n\nwait 1.5   # half a second more\nstate \"out dir/s.json\"\nquit\nstate [\"a b\",\"#\"]\n", "demo.txt",
-        f.commands);
+        "# intro\n\nwait 1.5   # half a second more\nstate \"out dir/s.json\"\nquit\nstate [\"a b\",\"#\"]\n",
+        "demo.txt", f.commands);
     ASSERT_EQ(script.Commands().size(), 4u);
     EXPECT_EQ(script.Commands()[3].args, std::vector<std::string>{"[\"a b\",\"#\"]"});
     EXPECT_EQ(script.Commands()[0].line, 3);

@@ -11,9 +11,10 @@ protected:
 
     void SetUp() override {
         ProgressionFixture::SetUp();
-        DbQuest::SetRecords({Quest(KillDaily, QuestCycleType::Daily, QuestType::MonsterKillCount, 3, CurrencyType::Dia, 1),
-                             Quest(KillWeekly, QuestCycleType::Weekly, QuestType::MonsterKillCount, 10, CurrencyType::Dia, 1),
-                             Quest(KillRepeat, QuestCycleType::Repeat, QuestType::MonsterKillCount, 4, CurrencyType::Gold, 1)});
+        DbQuest::SetRecords(
+            {Quest(KillDaily, QuestCycleType::Daily, QuestType::MonsterKillCount, 3, CurrencyType::Dia, 1),
+             Quest(KillWeekly, QuestCycleType::Weekly, QuestType::MonsterKillCount, 10, CurrencyType::Dia, 1),
+             Quest(KillRepeat, QuestCycleType::Repeat, QuestType::MonsterKillCount, 4, CurrencyType::Gold, 1)});
         DbUserQuest::Init(DbUserQuest::GetInitials());
     }
 
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(BadgeControllerTest, AStatBadgeFollowsGoldAndAStatAtItsMaximumNeverShowsOne) {
     C();
-    ASSERT_EQ(Badge().Stats.Count(), 5); // one per gold stat
+    ASSERT_EQ(Badge().Stats.Count(), 5);             // one per gold stat
     int64_t price = StatController::Attack().Cost(); // one level at level 1
     Currency().Gold.SetValue(price - 1);
     EXPECT_FALSE(StatBadge(StatType::Attack));

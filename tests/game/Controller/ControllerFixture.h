@@ -38,8 +38,8 @@
 #include "Data/DbUser/DbUserStat.h"
 #include "Data/DbUser/DbUserWeapon.h"
 #include "Data/Enums/EnumTraits.h"
-#include "Services/GameServices.h"
 #include "RecordingAnalytics.h"
+#include "Services/GameServices.h"
 
 // A small world for the progression rules: every table the controllers of this folder read, with
 // round numbers, and the player's records at their initial values. Each test gets fresh controllers;

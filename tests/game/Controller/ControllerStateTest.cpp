@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Automation/GameStateReport.h"
-#include "ControllerFixture.h"
 #include "Controller/ControllerState.h"
 #include "Controller/LevelPointController.h"
 #include "Controller/StatController.h"
 #include "Controller/TotalStatController.h"
+#include "ControllerFixture.h"
 
 namespace {
 

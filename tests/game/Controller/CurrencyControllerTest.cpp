@@ -1,8 +1,8 @@
 #include <limits>
 
-#include "ControllerFixture.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelPointController.h"
+#include "ControllerFixture.h"
 
 namespace {
 
@@ -13,9 +13,15 @@ protected:
     // The balance of every currency that has one, in CurrencyType order.
     std::vector<int64_t> Balances() {
         DbUserCurrency& d = Currency();
-        return {d.Dia.Value(), d.Gold.Value(), d.WeaponGrowthStone.Value(), d.AwakeningStone.Value(),
-                d.AccessoryGrowthStone.Value(), d.SkillGrowthStone.Value(), d.LevelPoint.Value(),
-                d.SkillGrowthDungeonTicket.Value(), d.AwakeningDungeonTicket.Value()};
+        return {d.Dia.Value(),
+                d.Gold.Value(),
+                d.WeaponGrowthStone.Value(),
+                d.AwakeningStone.Value(),
+                d.AccessoryGrowthStone.Value(),
+                d.SkillGrowthStone.Value(),
+                d.LevelPoint.Value(),
+                d.SkillGrowthDungeonTicket.Value(),
+                d.AwakeningDungeonTicket.Value()};
     }
 };
 
@@ -149,8 +155,9 @@ protected:
 
     void SetUp() override {
         CurrencyControllerTest::SetUp();
-        DbShopItem::SetRecords({ShopItem(DiaPack, {Package(CurrencyType::Dia, 100)}),
-                                ShopItem(MixedPack, {Package(CurrencyType::Gold, 500), Package(CurrencyType::Dia, 10)})});
+        DbShopItem::SetRecords(
+            {ShopItem(DiaPack, {Package(CurrencyType::Dia, 100)}),
+             ShopItem(MixedPack, {Package(CurrencyType::Gold, 500), Package(CurrencyType::Dia, 10)})});
         DbInGameShop::SetRecords({GameRow(GameInfinite, RenewalType::Infinite, 0, CurrencyType::Gold, 100, DiaPack),
                                   GameRow(GameOnce, RenewalType::OnlyOnce, 1, CurrencyType::Dia, 30, MixedPack),
                                   GameRow(GameDaily, RenewalType::Daily, 3, CurrencyType::Gold, 10, DiaPack),
@@ -190,7 +197,7 @@ TEST_F(CurrencyShopTest, InfiniteItemsStayBuyableButStillCountEveryPurchase) {
     EXPECT_EQ(Currency().Gold.Value(), 700);
     EXPECT_EQ(Currency().Dia.Value(), 300);
     EXPECT_EQ(Currency().Buy.Count(), 1); // one counter per item
-    EXPECT_TRUE(Events.Names.empty());   // not an ad purchase
+    EXPECT_TRUE(Events.Names.empty());    // not an ad purchase
 }
 
 TEST_F(CurrencyShopTest, LimitedItemsCountDownToZero) {

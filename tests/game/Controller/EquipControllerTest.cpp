@@ -44,7 +44,7 @@ TEST_F(EquipControllerTest, EquippingAWeaponOrAccessoryAddsItsBonusOnceAndNotAga
     int hpUpdates = Player.MaxHpUpdates;
     C().Equip(DbUserWeapon::Get(2));
     C().Equip(DbUserAccessory::Get(2));
-    EXPECT_EQ(writes, 2); // nothing written, nothing saved
+    EXPECT_EQ(writes, 2);                      // nothing written, nothing saved
     EXPECT_EQ(Player.MaxHpUpdates, hpUpdates); // nothing recomputed
 
     C().Equip(DbUserWeapon::Get(1)); // the bonus moves with the equipped weapon

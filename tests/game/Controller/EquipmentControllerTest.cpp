@@ -134,7 +134,7 @@ TYPED_TEST(EquipmentControllerTest, AFirstAcquisitionFromADropASummonOrAMerge) {
         int32_t id;
         const char* event;
     };
-    const Case cases[] = {{"drop", 25, nullptr}, {"drop", 26, "Event"}, {"summon", 26, "Event"},
+    const Case cases[] = {{"drop", 25, nullptr},  {"drop", 26, "Event"},  {"summon", 26, "Event"},
                           {"summon", 3, nullptr}, {"merge", 27, "Event"}, {"merge", 2, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.how) + " " + std::to_string(c.id));
@@ -215,7 +215,8 @@ TYPED_TEST(EquipmentControllerTest, SummonsFollowTheOddsOfBothTables) {
 }
 
 TYPED_TEST(EquipmentControllerTest, OddsThatAddToLessThanTheWholeKeepTheirProportionsAndNoneCannotBeDrawn) {
-    ProgressionFixture::SetGradeOdds({{FullGradeType::Normal1, 100}, {FullGradeType::Rare1, 300}}); // adds to 400 of 10000
+    ProgressionFixture::SetGradeOdds(
+        {{FullGradeType::Normal1, 100}, {FullGradeType::Rare1, 300}}); // adds to 400 of 10000
     ProgressionFixture::SetStepOdds({1, 0, 0, 0, 0});
     std::map<FullGradeType, int> seen;
     for (FullGradeType g : this->C().AddRandom(2000)) ++seen[g];
@@ -317,8 +318,10 @@ TYPED_TEST(EquipmentControllerTest, AwakeningAppliesTheOptionItUnlocks) {
     item.Awakening.SetValue(6);
     float speed = totals.MoveSpeed();
     this->C().Awakening(item); // option 7: move speed, which only weapons raise
-    if constexpr (std::is_same_v<TypeParam, WeaponKind>) EXPECT_FLOAT_EQ(totals.MoveSpeed(), speed + 0.7f);
-    else EXPECT_FLOAT_EQ(totals.MoveSpeed(), speed);
+    if constexpr (std::is_same_v<TypeParam, WeaponKind>)
+        EXPECT_FLOAT_EQ(totals.MoveSpeed(), speed + 0.7f);
+    else
+        EXPECT_FLOAT_EQ(totals.MoveSpeed(), speed);
 }
 
 TYPED_TEST(EquipmentControllerTest, PowerIsTheSumOfEveryRecordsPower) {

@@ -84,10 +84,9 @@ TEST_F(LevelControllerTest, LevelEventsAreLoggedAtMilestonesWithThreeDigits) {
         int32_t reached;
         const char* event; // nullptr: nothing logged
     };
-    const Case cases[] = {{2, "Level002"},  {7, "Level007"}, {19, "Level019"},  {20, "Level020"},
-                          {25, nullptr},    {30, "Level030"}, {95, nullptr},     {99, nullptr},
-                          {100, "Level100"}, {120, nullptr},  {250, nullptr},    {300, "Level300"},
-                          {1000, "Level1000"}};
+    const Case cases[] = {{2, "Level002"},  {7, "Level007"},   {19, "Level019"},   {20, "Level020"},  {25, nullptr},
+                          {30, "Level030"}, {95, nullptr},     {99, nullptr},      {100, "Level100"}, {120, nullptr},
+                          {250, nullptr},   {300, "Level300"}, {1000, "Level1000"}};
     SetLevels(1001);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reached);
@@ -97,8 +96,10 @@ TEST_F(LevelControllerTest, LevelEventsAreLoggedAtMilestonesWithThreeDigits) {
         Level().Exp.SetValue(100);
         C().LevelUp();
         ASSERT_EQ(Level().Level.Value(), c.reached);
-        if (c.event) EXPECT_EQ(Events.Names, std::vector<std::string>{c.event});
-        else EXPECT_TRUE(Events.Names.empty());
+        if (c.event)
+            EXPECT_EQ(Events.Names, std::vector<std::string>{c.event});
+        else
+            EXPECT_TRUE(Events.Names.empty());
     }
 }
 
@@ -107,9 +108,9 @@ TEST_F(LevelControllerTest, StageEventsAreLoggedAtTheFirstClearOfMilestoneStages
         int32_t stage;
         const char* event;
     };
-    const Case cases[] = {{1, "Stage1"},   {10, "Stage10"},   {15, "Stage15"}, {19, "Stage19"},
-                          {20, "Stage20"}, {25, nullptr},     {30, "Stage30"}, {99, nullptr},
-                          {200, "Stage200"}, {250, nullptr}, {300, "Stage300"}};
+    const Case cases[] = {{1, "Stage1"},     {10, "Stage10"}, {15, "Stage15"},  {19, "Stage19"},
+                          {20, "Stage20"},   {25, nullptr},   {30, "Stage30"},  {99, nullptr},
+                          {200, "Stage200"}, {250, nullptr},  {300, "Stage300"}};
     SetStages(300);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -117,8 +118,10 @@ TEST_F(LevelControllerTest, StageEventsAreLoggedAtTheFirstClearOfMilestoneStages
         Events.Names.clear();
         StandOn(c.stage, false);
         C().OnStageClear(Define::DungeonType::Field, 1);
-        if (c.event) EXPECT_EQ(Events.Names, std::vector<std::string>{c.event});
-        else EXPECT_TRUE(Events.Names.empty());
+        if (c.event)
+            EXPECT_EQ(Events.Names, std::vector<std::string>{c.event});
+        else
+            EXPECT_TRUE(Events.Names.empty());
 
         Events.Names.clear(); // a second clear of the same stage is not a first clear
         C().OnStageClear(Define::DungeonType::Field, 1);
@@ -330,17 +333,17 @@ TEST_P(DungeonClearTest, APaidClearCountsTheDungeonQuest) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothDungeons, DungeonClearTest,
-    ::testing::Values(
-        DungeonCase{"Awakening", Define::DungeonType::AwakeningStone, CurrencyType::AwakeningStone,
-                    []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).AwakeningDungeonTicket; },
-                    []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).AwakeningStone; },
-                    []() -> DbField<int32_t>& { return DbUserLevel::Get(0).AwakeningStoneDungeonStage; },
-                    "DungeonAwakening"},
-        DungeonCase{"SkillGrowth", Define::DungeonType::SkillGrowthStone, CurrencyType::SkillGrowthStone,
-                    []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).SkillGrowthDungeonTicket; },
-                    []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).SkillGrowthStone; },
-                    []() -> DbField<int32_t>& { return DbUserLevel::Get(0).SkillGrowthStoneDungeonStage; },
-                    "DungeonSkillBooster"}),
+    ::testing::Values(DungeonCase{"Awakening", Define::DungeonType::AwakeningStone, CurrencyType::AwakeningStone,
+                                  []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).AwakeningDungeonTicket; },
+                                  []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).AwakeningStone; },
+                                  []() -> DbField<int32_t>& { return DbUserLevel::Get(0).AwakeningStoneDungeonStage; },
+                                  "DungeonAwakening"},
+                      DungeonCase{
+                          "SkillGrowth", Define::DungeonType::SkillGrowthStone, CurrencyType::SkillGrowthStone,
+                          []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).SkillGrowthDungeonTicket; },
+                          []() -> DbField<int64_t>& { return DbUserCurrency::Get(0).SkillGrowthStone; },
+                          []() -> DbField<int32_t>& { return DbUserLevel::Get(0).SkillGrowthStoneDungeonStage; },
+                          "DungeonSkillBooster"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelControllerTest, StageSettingsComeFromTheFieldOrTheDungeonBeingPlayed) {
@@ -399,9 +402,9 @@ TEST_F(LevelControllerTest, TheFirstStageMovesOnOnlyFromAClearedStageWithAutoPro
         bool clearedAfter;
     };
     const Case cases[] = {
-        {true, 3, true, 4, false},   // into the pass stage, not jumped, not cleared
-        {true, 3, false, 3, false},  // not cleared: stays
-        {false, 3, true, 3, true},   // auto-progress off: stays
+        {true, 3, true, 4, false},                  // into the pass stage, not jumped, not cleared
+        {true, 3, false, 3, false},                 // not cleared: stays
+        {false, 3, true, 3, true},                  // auto-progress off: stays
         {true, StageCount, true, StageCount, true}, // the last stage: stays
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
-#include "ControllerFixture.h"
-#include "Controller/CurrencyController.h"
 #include "Controller/LevelPointController.h"
+#include "Controller/CurrencyController.h"
 #include "Controller/StatTypeError.h"
 #include "Controller/TotalStatController.h"
+#include "ControllerFixture.h"
 
 namespace {
 
@@ -39,8 +39,12 @@ TEST_F(LevelPointControllerTest, CanLevelUpNeedsAPointForEveryLevel) {
         bool checkPoint;
         int32_t expected;
     } cases[] = {
-        {0, 10, 9, true, 0}, {0, 10, 10, true, 10}, {0, 10, 0, false, 10},
-        {18, 10, 100, true, 2}, {LevelPointMax, 1, 100, true, 0}, {LevelPointMax, 100, 0, false, 0},
+        {0, 10, 9, true, 0},
+        {0, 10, 10, true, 10},
+        {0, 10, 0, false, 10},
+        {18, 10, 100, true, 2},
+        {LevelPointMax, 1, 100, true, 0},
+        {LevelPointMax, 100, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " count " + std::to_string(c.count));
@@ -114,8 +118,8 @@ TEST_F(LevelPointControllerTest, BonusRatesRaiseTheirAmountByTheirPercentTruncat
     } cases[] = {
         {0, (int64_t{1} << 40) + 1, (int64_t{1} << 40) + 1}, // level 0: exactly as it was
         {0, 7, 7},
-        {3, 200, 230},  // 15 %
-        {3, 7, 8},      // 8.05, truncated
+        {3, 200, 230}, // 15 %
+        {3, 7, 8},     // 8.05, truncated
         {1, 1000, 1050},
         {20, 100, 200}, // 100 %
     };

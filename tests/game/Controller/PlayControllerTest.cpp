@@ -31,9 +31,11 @@ TEST_F(PlayControllerTest, ARefreshStartsTheTimerOnlyWhenKillsCanClear) {
     };
     const Case cases[] = {
         {"uncleared normal stage: counts, untimed", 1, false, Define::DungeonType::Field, true, -1, false, 0.0f},
-        {"uncleared boss stage: counts, timed, full boss bar", 3, false, Define::DungeonType::Field, true, BossTime, true, 1.0f},
+        {"uncleared boss stage: counts, timed, full boss bar", 3, false, Define::DungeonType::Field, true, BossTime,
+         true, 1.0f},
         {"cleared stage: hunted, no timer", 3, true, Define::DungeonType::Field, false, BossTime, false, 1.0f},
-        {"a dungeon counts even from a cleared field stage", 3, true, Define::DungeonType::AwakeningStone, true, -1, false, 0.0f},
+        {"a dungeon counts even from a cleared field stage", 3, true, Define::DungeonType::AwakeningStone, true, -1,
+         false, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +61,8 @@ TEST_F(PlayControllerTest, TheTimerCountsDownEachSecondAndFailsTheStageAtZero) {
     StandOn(3, false);
     StartField();
     std::vector<int32_t> shown;
-    Play().TimeLimit.ValueChanged.Subscribe([&](DbField<>&, const DbEventArgs&) { shown.push_back(Play().TimeLimit.Value()); });
+    Play().TimeLimit.ValueChanged.Subscribe(
+        [&](DbField<>&, const DbEventArgs&) { shown.push_back(Play().TimeLimit.Value()); });
 
     Seconds(BossTime - 0.5);
     EXPECT_EQ(Results.Failures, 0);

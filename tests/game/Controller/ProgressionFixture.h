@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ControllerFixture.h"
 #include "Controller/AccessoryController.h"
 #include "Controller/LevelController.h"
 #include "Controller/LevelPointController.h"
@@ -13,6 +12,7 @@
 #include "Controller/QuestController.h"
 #include "Controller/StatController.h"
 #include "Controller/WeaponController.h"
+#include "ControllerFixture.h"
 #include "Data/DbCharacter/DbCharacterLevel.h"
 #include "Data/DbDungeon/DbAwakeningDungeonLevel.h"
 #include "Data/DbDungeon/DbAwakeningDungeonReward.h"
@@ -69,9 +69,14 @@ protected:
     static constexpr int32_t MaxLevel = 5;
     static constexpr int32_t ItemCount = 35;
     static constexpr int32_t DungeonNameId = 7;
-    static inline const std::vector<StatType> AwakeningOptions = {
-        StatType::None, StatType::Attack, StatType::Hp, StatType::CriticalProbability, StatType::CriticalDamageRate,
-        StatType::HpRecovery, StatType::AttackSpeedRate, StatType::MoveSpeedRate};
+    static inline const std::vector<StatType> AwakeningOptions = {StatType::None,
+                                                                  StatType::Attack,
+                                                                  StatType::Hp,
+                                                                  StatType::CriticalProbability,
+                                                                  StatType::CriticalDamageRate,
+                                                                  StatType::HpRecovery,
+                                                                  StatType::AttackSpeedRate,
+                                                                  StatType::MoveSpeedRate};
 
     void SetUp() override {
         Engine::ResetForTests();
@@ -101,7 +106,8 @@ protected:
         }
         DbStageLevel::SetRecords(stages);
         DbStageReward::SetRecords(rewards);
-        DbStageBase::SetRecords({Base(StageType::Normal, -1), Base(StageType::Boss, BossTime), Base(StageType::Pass, -1)});
+        DbStageBase::SetRecords(
+            {Base(StageType::Normal, -1), Base(StageType::Boss, BossTime), Base(StageType::Pass, -1)});
         SetLevels(MaxLevel);
         DbMonster::SetRecords({Monster(1), Monster(2), Monster(3)});
 
@@ -335,10 +341,10 @@ protected:
     template <typename Row>
     static Row EquipmentAwakening() {
         Row row;
-        StatType* options[] = {nullptr, &row.Option1, &row.Option2, &row.Option3, &row.Option4,
-                               &row.Option5, &row.Option6, &row.Option7};
-        int32_t* values[] = {nullptr, &row.Value1, &row.Value2, &row.Value3, &row.Value4,
-                             &row.Value5, &row.Value6, &row.Value7};
+        StatType* options[] = {nullptr,      &row.Option1, &row.Option2, &row.Option3,
+                               &row.Option4, &row.Option5, &row.Option6, &row.Option7};
+        int32_t* values[] = {nullptr,     &row.Value1, &row.Value2, &row.Value3,
+                             &row.Value4, &row.Value5, &row.Value6, &row.Value7};
         int32_t* levels[] = {&row.Level0, &row.Level1, &row.Level2, &row.Level3,
                              &row.Level4, &row.Level5, &row.Level6, &row.Level7};
         for (int32_t l = 0; l <= 7; ++l) {

@@ -1,11 +1,21 @@
-#include "ControllerFixture.h"
 #include "Controller/QuestController.h"
+#include "ControllerFixture.h"
 
 namespace {
 
 class QuestControllerTest : public ControllerFixture {
 protected:
-    enum : int32_t { KillDaily, KillWeekly, KillRepeat, DailyMeta, WeeklyMeta, SummonDaily, SummonRepeat, AdDaily, DayDaily };
+    enum : int32_t {
+        KillDaily,
+        KillWeekly,
+        KillRepeat,
+        DailyMeta,
+        WeeklyMeta,
+        SummonDaily,
+        SummonRepeat,
+        AdDaily,
+        DayDaily
+    };
 
     void SetUp() override {
         ControllerFixture::SetUp();

@@ -81,8 +81,10 @@ TEST_F(SettingControllerTest, EverySettingIsOnDiskAsSoonAsItChanges) {
         SCOPED_TRACE(c.name);
         c.change();
         bool isFloat = std::string(c.key) == "SfxSound" || std::string(c.key) == "BGMSound";
-        if (isFloat) EXPECT_FLOAT_EQ(StoredFloat(c.key), c.stored);
-        else EXPECT_EQ(StoredInt(c.key), static_cast<int32_t>(c.stored));
+        if (isFloat)
+            EXPECT_FLOAT_EQ(StoredFloat(c.key), c.stored);
+        else
+            EXPECT_EQ(StoredInt(c.key), static_cast<int32_t>(c.stored));
     }
 }
 

@@ -13,8 +13,9 @@ protected:
 
     void SetUp() override {
         ProgressionFixture::SetUp();
-        DbQuest::SetRecords({Quest(GrowthQuest, QuestCycleType::Repeat, QuestType::SkillGrowth, 1000, CurrencyType::Dia, 1),
-                             Quest(SummonQuest, QuestCycleType::Repeat, QuestType::SkillSummon, 1000, CurrencyType::Dia, 1)});
+        DbQuest::SetRecords(
+            {Quest(GrowthQuest, QuestCycleType::Repeat, QuestType::SkillGrowth, 1000, CurrencyType::Dia, 1),
+             Quest(SummonQuest, QuestCycleType::Repeat, QuestType::SkillSummon, 1000, CurrencyType::Dia, 1)});
         DbUserQuest::Init(DbUserQuest::GetInitials());
     }
 
@@ -91,7 +92,8 @@ TEST_F(SkillControllerTest, TheSameSkillDrawnTwiceRaisesItsCopiesOnceByTwo) {
 
 TEST_F(SkillControllerTest, ADrawnGradePicksEachOfItsSkillsEqually) {
     DbSkill::SetRecords({ProgressionFixture::Skill(1, GradeType::Magic), ProgressionFixture::Skill(2, GradeType::Magic),
-                         ProgressionFixture::Skill(4, GradeType::Magic), ProgressionFixture::Skill(5, GradeType::Unique)});
+                         ProgressionFixture::Skill(4, GradeType::Magic),
+                         ProgressionFixture::Skill(5, GradeType::Unique)});
     DbUserSkill::Init(DbUserSkill::GetInitials());
     SetSkillOdds({{GradeType::Magic, 10000}});
     std::map<int32_t, int> seen;

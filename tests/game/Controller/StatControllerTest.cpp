@@ -1,10 +1,10 @@
 #include <limits>
 
-#include "ControllerFixture.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/StatController.h"
 #include "Controller/StatTypeError.h"
 #include "Controller/TotalStatController.h"
+#include "ControllerFixture.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ TEST_F(StatControllerTest, CanLevelUpCountsTheLevelsLeftAndTheGoldForAllOfThem) 
     } cases[] = {
         {GoldMaxLevel, 1, 1'000'000, true, 0},
         {GoldMaxLevel, 100, 1'000'000, false, 0},
-        {GoldMaxLevel + 1, 1, 1'000'000, false, 0},     // above the maximum (an old save)
-        {12, 10, 0, false, 3},                           // 3 left, gold not asked
-        {12, 10, CostAt(12) * 3 - 1, true, 0},           // just short: none, not fewer
+        {GoldMaxLevel + 1, 1, 1'000'000, false, 0}, // above the maximum (an old save)
+        {12, 10, 0, false, 3},                      // 3 left, gold not asked
+        {12, 10, CostAt(12) * 3 - 1, true, 0},      // just short: none, not fewer
         {12, 10, CostAt(12) * 3, true, 3},
-        {1, 10, CostAt(1) * 10, true, 10},               // the current level's price ten times
+        {1, 10, CostAt(1) * 10, true, 10}, // the current level's price ten times
         {1, 1, CostAt(1) - 1, true, 0},
         {1, 0, 1'000'000, true, 0},
     };

@@ -1,7 +1,7 @@
-#include "ControllerFixture.h"
+#include "Controller/TotalStatController.h"
 #include "Controller/LevelPointController.h"
 #include "Controller/StatController.h"
-#include "Controller/TotalStatController.h"
+#include "ControllerFixture.h"
 #include "engine/Core/Random.h"
 
 namespace {
@@ -88,9 +88,9 @@ TEST_F(TotalStatControllerTest, ItemsNotOwnedAddNothingWhateverTheirLevels) {
 }
 
 TEST_F(TotalStatControllerTest, ItemSumsAddGrowthAwakeningAndTheEquippedBonus) {
-    Own<DbUserWeapon>(1, 3, 1);     // 10 + 2x3 + awakening 10 = 26
-    Own<DbUserAccessory>(2, 0, 0);  // own attack 30
-    Own<DbUserSkill>(1, 0, 0);      // own attack 6, hp 8; skills count equipped or not
+    Own<DbUserWeapon>(1, 3, 1);    // 10 + 2x3 + awakening 10 = 26
+    Own<DbUserAccessory>(2, 0, 0); // own attack 30
+    Own<DbUserSkill>(1, 0, 0);     // own attack 6, hp 8; skills count equipped or not
     EXPECT_EQ(TotalStatController::SumOfWeaponAttack(), 26);
     EXPECT_EQ(TotalStatController::SumOfAccessoryAttack(), 30);
     EXPECT_EQ(TotalStatController::SumOfSkillAttack(), 6);
@@ -134,7 +134,8 @@ TEST_F(TotalStatControllerTest, WeaponAwakeningChangesTheSpeedsOtherItemsDoNot) 
 TEST_F(TotalStatControllerTest, RecoveryAndCriticalSumsTakeEveryOwnedKind) {
     Own<DbUserWeapon>(1, 1, 6);
     Own<DbUserAccessory>(1, 1, 5);
-    for (StatType type : {StatType::HpRecovery, StatType::HpRecoveryRate, StatType::CriticalProbability}) T().Apply(type);
+    for (StatType type : {StatType::HpRecovery, StatType::HpRecoveryRate, StatType::CriticalProbability})
+        T().Apply(type);
     EXPECT_EQ(T().HpRecoveryBase(), 10 + 7 + 7);
     EXPECT_EQ(T().HpRecoveryRate(), 50 + 50);
     EXPECT_EQ(T().HpRecovery(), 48); // (100 x 0.01 + 1) x 24
@@ -175,8 +176,8 @@ TEST_F(TotalStatControllerTest, CriticalHitsFollowTheProbabilityEnds) {
 }
 
 TEST_F(TotalStatControllerTest, SkillAndCriticalDamage) {
-    DbAttackLevel::SetRecords(GoldLevels<DbAttackLevel>(1000)); // level 1: attack 1000
-    StatController::Data().CriticalDamageRateLevel.SetValue(20);  // 200 %
+    DbAttackLevel::SetRecords(GoldLevels<DbAttackLevel>(1000));  // level 1: attack 1000
+    StatController::Data().CriticalDamageRateLevel.SetValue(20); // 200 %
     StatController::CriticalDamageRate().SetValueByLevel();
     ASSERT_EQ(T().Attack(), 1000);
     ASSERT_EQ(T().CriticalDamageRate(), 200);

@@ -103,7 +103,7 @@ TEST_F(DbModelTest, BrokenAssetsFailWithoutReportingOrReplacingTheTable) {
     std::string stat = DbMeta<DbStat>(std::vector<DbStat>{}).Encode();
     struct Case {
         const char* Name;
-        std::optional<std::string> Bytes;  // nullopt: no asset at all
+        std::optional<std::string> Bytes; // nullopt: no asset at all
         const char* MessagePart;
     };
     const Case cases[] = {
@@ -185,4 +185,4 @@ TEST(DbLoadCheckerTest, HookSetAfterTheLastReportRunsAtOnce) {
     EXPECT_EQ(finished, 1);
 }
 
-}  // namespace
+} // namespace

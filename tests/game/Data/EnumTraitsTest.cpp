@@ -12,12 +12,12 @@ namespace {
 template <typename E>
 class EveryEnumTest : public ::testing::Test {};
 
-using AllEnumTypes = ::testing::Types<CostType, CurrencyType, FullGradeType, GradeType, PlayType, PowerType,
-                                      QuestCycleType, QuestType, RenewalType, SettingType, SkillType,
-                                      SkillUpgradeType, StageType, StatType, SummonFullType, SummonType,
-                                      TargetType, SoundManager::BgSound, SoundManager::EffectSound,
-                                      Define::UIEvent, Define::UIEffect, Define::MouseEvent, Define::Scene,
-                                      Define::Sound, Define::Language, Define::DungeonType>;
+using AllEnumTypes =
+    ::testing::Types<CostType, CurrencyType, FullGradeType, GradeType, PlayType, PowerType, QuestCycleType, QuestType,
+                     RenewalType, SettingType, SkillType, SkillUpgradeType, StageType, StatType, SummonFullType,
+                     SummonType, TargetType, SoundManager::BgSound, SoundManager::EffectSound, Define::UIEvent,
+                     Define::UIEffect, Define::MouseEvent, Define::Scene, Define::Sound, Define::Language,
+                     Define::DungeonType>;
 TYPED_TEST_SUITE(EveryEnumTest, AllEnumTypes);
 
 TYPED_TEST(EveryEnumTest, NamesAndValuesRoundTripInAscendingOrder) {
@@ -43,7 +43,7 @@ TYPED_TEST(EveryEnumTest, ParsingRejectsNearMisses) {
         for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (const std::string& bad : {" " + name, name + " ", lower, upper, std::to_string(EnumToInt(value))}) {
-            if (bad == name) continue;  // names like "Hp" vs "HP" differ; an all-caps name cannot be tested
+            if (bad == name) continue; // names like "Hp" vs "HP" differ; an all-caps name cannot be tested
             EXPECT_FALSE(EnumTryParse<E>(bad).has_value()) << EnumTypeName<E>() << ": \"" << bad << "\"";
         }
     }
@@ -88,8 +88,7 @@ TEST(EnumValuesTest, FixedValuesThatOthersDependOn) {
         {Actual<TargetType>("Self"), 3},
         {Actual<SkillType>("TargetAttack"), 8},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.Actual.Value, c.Expected) << c.Actual.EnumName << "." << c.Actual.Member;
+    for (const auto& c : cases) EXPECT_EQ(c.Actual.Value, c.Expected) << c.Actual.EnumName << "." << c.Actual.Member;
 
     EXPECT_EQ(EnumCount<StatType>(), 26u);
     EXPECT_EQ(EnumCount<FullGradeType>(), 35u);
@@ -161,4 +160,4 @@ TEST(SummonFullTypeTest, TwoProductsPerKind) {
     EXPECT_EQ(EnumName(ToSummonFullType(SummonType::Accessory, true)), "AccessorySummon1");
 }
 
-}  // namespace
+} // namespace

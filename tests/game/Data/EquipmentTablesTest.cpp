@@ -64,7 +64,7 @@ DbSkillAwakening SkillAwakeningRow() {
     row.Option4 = StatType::SkillSpecific;
     row.Upgrade4 = SkillUpgradeType::AddTime;
     row.Value4 = 40;
-    row.Option5 = StatType::Attack;  // the upgrade counts even when the option says otherwise
+    row.Option5 = StatType::Attack; // the upgrade counts even when the option says otherwise
     row.Upgrade5 = SkillUpgradeType::Chill;
     row.Value5 = 50;
     row.Level5 = 555;
@@ -85,7 +85,8 @@ TEST(AwakeningTablesTest, SkillUpgradesUnlockFromLevelThree) {
     EXPECT_TRUE(row.GetUpgrades(2).empty());
     EXPECT_TRUE(row.GetUpgrades(-3).empty());
     auto four = row.GetUpgrades(4);
-    EXPECT_EQ(four, (std::map<SkillUpgradeType, int32_t>{{SkillUpgradeType::Poison, 30}, {SkillUpgradeType::AddTime, 40}}));
+    EXPECT_EQ(four,
+              (std::map<SkillUpgradeType, int32_t>{{SkillUpgradeType::Poison, 30}, {SkillUpgradeType::AddTime, 40}}));
     auto five = row.GetUpgrades(9);
     EXPECT_EQ(five.size(), 3u);
     EXPECT_EQ(five.at(SkillUpgradeType::Chill), 50);
@@ -125,10 +126,10 @@ TEST(GrowthMaterialTest, EachFullGradeReadsItsOwnMember) {
     int64_t n = 0;
     DbForEachColumn<DbGrowthMaterial>([&](const auto& column) {
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(row.*(column.Member))>, int64_t>)
-            row.*(column.Member) = 5'000'000'000LL + n++;  // beyond 32 bits
+            row.*(column.Member) = 5'000'000'000LL + n++; // beyond 32 bits
     });
     ASSERT_EQ(n, 35);
-    EXPECT_EQ(row.Get(FullGradeType::Legendary1), 5'000'000'025LL);  // the 26th member
+    EXPECT_EQ(row.Get(FullGradeType::Legendary1), 5'000'000'025LL); // the 26th member
     EXPECT_EQ(row.Legendary1, 5'000'000'025LL);
     for (FullGradeType grade : EnumValues<FullGradeType>())
         EXPECT_EQ(row.Get(grade), 5'000'000'000LL + EnumToInt(grade)) << EnumName(grade);
@@ -279,4 +280,4 @@ TEST(EquipmentTableTest, AwakeningRowsOfAWeapon) {
     DbAwakeningMaterial::Unload();
 }
 
-}  // namespace
+} // namespace

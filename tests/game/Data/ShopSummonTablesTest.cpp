@@ -13,9 +13,9 @@ TEST(ItemPackageTest, RewardTexts) {
         CurrencyType Currency;
         int32_t Count;
     };
-    for (const Case& c : {Case{"Dia:100", CurrencyType::Dia, 100}, Case{"Gold:5000:extra", CurrencyType::Gold, 5000},
-                          Case{"AdSkip:-1", CurrencyType::AdSkip, -1},
-                          Case{"Gold:2147483647", CurrencyType::Gold, 2147483647}}) {
+    for (const Case& c :
+         {Case{"Dia:100", CurrencyType::Dia, 100}, Case{"Gold:5000:extra", CurrencyType::Gold, 5000},
+          Case{"AdSkip:-1", CurrencyType::AdSkip, -1}, Case{"Gold:2147483647", CurrencyType::Gold, 2147483647}}) {
         ItemPackage p(c.Text);
         EXPECT_EQ(p.Currency, c.Currency) << c.Text;
         EXPECT_EQ(p.Count, c.Count) << c.Text;
@@ -59,7 +59,8 @@ protected:
 
 TEST_F(SummonProductTest, OfferOfEveryKind) {
     std::vector<DbSummonProduct> all;
-    for (SummonFullType t : EnumValues<SummonFullType>()) all.push_back(Product(t, 10 + EnumToInt(t), 100 * (7 - EnumToInt(t))));
+    for (SummonFullType t : EnumValues<SummonFullType>())
+        all.push_back(Product(t, 10 + EnumToInt(t), 100 * (7 - EnumToInt(t))));
     DbSummonProduct::SetRecords(all);
     struct Case {
         SummonType Type;
@@ -73,7 +74,8 @@ TEST_F(SummonProductTest, OfferOfEveryKind) {
         {SummonType::Skill, true, SummonFullType::SkillSummon1},
         {static_cast<SummonType>(9), false, SummonFullType::SkillSummon2},
     };
-    for (const Case& c : cases) EXPECT_EQ(DbSummonProduct::Get(c.Type, c.IsFirst).Id, c.Expected) << EnumName(c.Expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(DbSummonProduct::Get(c.Type, c.IsFirst).Id, c.Expected) << EnumName(c.Expected);
     EXPECT_EQ(DbSummonProduct::Get(SummonType::Accessory, false).Counts, 13);
     EXPECT_EQ(DbSummonProduct::GetMaxCount(), 15);
     EXPECT_EQ(DbSummonProduct::GetMinCost(), 200);
@@ -87,4 +89,4 @@ TEST_F(SummonProductTest, EmptyTableAndMissingOffer) {
     EXPECT_THROW(DbSummonProduct::Get(SummonType::Weapon, false), DbKeyNotFoundError);
 }
 
-}  // namespace
+} // namespace

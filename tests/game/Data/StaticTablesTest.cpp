@@ -21,14 +21,44 @@ protected:
 };
 
 TEST_F(StaticTablesTest, LoadOrderOfTheLoginScene) {
-    const std::vector<std::string_view> expected = {
-        "DbAccessory", "DbAccessoryAwakening", "DbAttackLevel", "DbAwakeningMaterial", "DbCharacterLevel", "DbCost",
-        "DbCriticalDamageRateLevel", "DbCriticalProbabilityLevel", "DbCurrency", "DbGrowthMaterial", "DbHpLevel",
-        "DbHpRecoveryLevel", "DbLevelPoint", "DbMonster", "DbSkill", "DbSkillAwakening", "DbStageBase",
-        "DbStageLevel", "DbStageReward", "DbStat", "DbSummonGradeProbability", "DbSummonNumberProbability",
-        "DbSummonSkillProbability", "DbSummonProduct", "DbPlay", "DbPower", "DbWeapon", "DbWeaponAwakening",
-        "DbQuest", "DbSkillUpgrade", "DbGrade", "DbAwakeningDungeonReward", "DbAwakeningDungeonLevel",
-        "DbSkillGrowthDungeonLevel", "DbSkillGrowthDungeonReward", "DbInGameShop", "DbInAppShop", "DbShopItem"};
+    const std::vector<std::string_view> expected = {"DbAccessory",
+                                                    "DbAccessoryAwakening",
+                                                    "DbAttackLevel",
+                                                    "DbAwakeningMaterial",
+                                                    "DbCharacterLevel",
+                                                    "DbCost",
+                                                    "DbCriticalDamageRateLevel",
+                                                    "DbCriticalProbabilityLevel",
+                                                    "DbCurrency",
+                                                    "DbGrowthMaterial",
+                                                    "DbHpLevel",
+                                                    "DbHpRecoveryLevel",
+                                                    "DbLevelPoint",
+                                                    "DbMonster",
+                                                    "DbSkill",
+                                                    "DbSkillAwakening",
+                                                    "DbStageBase",
+                                                    "DbStageLevel",
+                                                    "DbStageReward",
+                                                    "DbStat",
+                                                    "DbSummonGradeProbability",
+                                                    "DbSummonNumberProbability",
+                                                    "DbSummonSkillProbability",
+                                                    "DbSummonProduct",
+                                                    "DbPlay",
+                                                    "DbPower",
+                                                    "DbWeapon",
+                                                    "DbWeaponAwakening",
+                                                    "DbQuest",
+                                                    "DbSkillUpgrade",
+                                                    "DbGrade",
+                                                    "DbAwakeningDungeonReward",
+                                                    "DbAwakeningDungeonLevel",
+                                                    "DbSkillGrowthDungeonLevel",
+                                                    "DbSkillGrowthDungeonReward",
+                                                    "DbInGameShop",
+                                                    "DbInAppShop",
+                                                    "DbShopItem"};
     EXPECT_EQ(StaticTables::LoadOrder(), expected);
 }
 
@@ -98,4 +128,4 @@ TEST(ShippedTablesTest, BuildAssetsLoad) {
     DbLanguage::Unload();
 }
 
-}  // namespace
+} // namespace

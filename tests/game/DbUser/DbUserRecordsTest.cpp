@@ -123,10 +123,10 @@ TEST_F(DbUserRecordsTest, ItemPowerByGradeInThirtyTwoBits) {
         int64_t power;
     };
     const Case cases[] = {
-        {1, 0, 1, 100},         // Normal growth
-        {1, 2, 3, 2300},        // Normal: 3*100 + 2*1000
-        {2, 1, 1, 2200},        // Magic: 200 + 2000
-        {3, 1, 0, 7000},        // Mythic awakening
+        {1, 0, 1, 100},               // Normal growth
+        {1, 2, 3, 2300},              // Normal: 3*100 + 2*1000
+        {2, 1, 1, 2200},              // Magic: 200 + 2000
+        {3, 1, 0, 7000},              // Mythic awakening
         {3, 0, 4000000, -1494967296}, // 4000000 * 700 wraps around in 32 bits
     };
     for (const auto& c : cases) {

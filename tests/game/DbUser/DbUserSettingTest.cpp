@@ -142,11 +142,11 @@ TEST_F(DbUserSettingTest, DeviceLanguages) {
         Define::Language language;
     };
     const Case cases[] = {
-        {"zh_CN", Define::Language::Chinese},  {"zh_TW.UTF-8", Define::Language::Chinese},
+        {"zh_CN", Define::Language::Chinese},   {"zh_TW.UTF-8", Define::Language::Chinese},
         {"zh-Hans", Define::Language::Chinese}, {"fr_CA", Define::Language::French},
-        {"ja_JP", Define::Language::Japanese}, {"ko_KR", Define::Language::Korean},
-        {"th_TH", Define::Language::Thai},     {"de_DE", Define::Language::English},
-        {"en_GB", Define::Language::English},  {"C", Define::Language::English},
+        {"ja_JP", Define::Language::Japanese},  {"ko_KR", Define::Language::Korean},
+        {"th_TH", Define::Language::Thai},      {"de_DE", Define::Language::English},
+        {"en_GB", Define::Language::English},   {"C", Define::Language::English},
     };
     for (const auto& c : cases) {
         Engine::SetSystemLanguageOverride(c.locale);

@@ -31,8 +31,8 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() / ("idle_rpg_player_" + std::to_string(::getpid()) + "_" +
-                                                          info->test_suite_name() + "_" + info->name());
+        _root = std::filesystem::temp_directory_path() /
+                ("idle_rpg_player_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "Excels/Generated");
         TableAssets::SetOverrideRoot(_root.string());
@@ -51,8 +51,8 @@ protected:
         DbQuest::SetRecords({Quest(DailyQuest, QuestCycleType::Daily, QuestType::AdWatch, 1),
                              Quest(WeeklyQuest, QuestCycleType::Weekly, QuestType::MonsterKillCount, 100),
                              Quest(RepeatQuest, QuestCycleType::Repeat, QuestType::PlayTime, 60)});
-        DbInAppShop::SetRecords({Shop<DbInAppShop>(AppDaily, RenewalType::Daily),
-                                 Shop<DbInAppShop>(AppOnce, RenewalType::OnlyOnce)});
+        DbInAppShop::SetRecords(
+            {Shop<DbInAppShop>(AppDaily, RenewalType::Daily), Shop<DbInAppShop>(AppOnce, RenewalType::OnlyOnce)});
         DbInGameShop::SetRecords({Shop<DbInGameShop>(GameDaily, RenewalType::Daily),
                                   Shop<DbInGameShop>(GameInfinite, RenewalType::Infinite)});
         for (Define::Language language : EnumValues<Define::Language>()) {

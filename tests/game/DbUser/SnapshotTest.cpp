@@ -71,8 +71,14 @@ TEST(SaveTime, ReadsTheCalendarDateAsWritten) {
 TEST(SaveTime, RefusesTextsThatAreNotAQuotedDateTime) {
     const char* cases[] = {
         "2024-03-09T22:05:30Z", // the bare text: not the JSON text of a date-time
-        "\"2024-02-30T00:00:00Z\"", "\"2024-03-09 22:05:30Z\"", "\"2024-03-09T24:00:00Z\"",
-        "\"2024-03-09T22:05:30.Z\"", "\"2024-03-09T22:05:30 UTC\"", "\"\"", "12", "",
+        "\"2024-02-30T00:00:00Z\"",
+        "\"2024-03-09 22:05:30Z\"",
+        "\"2024-03-09T24:00:00Z\"",
+        "\"2024-03-09T22:05:30.Z\"",
+        "\"2024-03-09T22:05:30 UTC\"",
+        "\"\"",
+        "12",
+        "",
     };
     for (const char* text : cases) {
         try {
@@ -177,8 +183,8 @@ TEST_F(SnapshotTest, QuestKeepsTheSavedToDo) {
 
 TEST_F(SnapshotTest, JsonMemberNamesAsSaved) {
     PlayerData::LoadNewPlayer();
-    DbUserCurrency::Get(0).Buy.Value().push_back(std::make_unique<DbField<std::shared_ptr<Buying>>>(
-        std::make_shared<Buying>(AppDaily, 1)));
+    DbUserCurrency::Get(0).Buy.Value().push_back(
+        std::make_unique<DbField<std::shared_ptr<Buying>>>(std::make_shared<Buying>(AppDaily, 1)));
     // Parsed keeping the written member order.
     auto info = nlohmann::ordered_json::parse(Stores::Info::Get(At(2024, 3, 9).ToJsonText()).ToJson());
     auto keys = [](const nlohmann::ordered_json& o) {
@@ -204,7 +210,8 @@ TEST_F(SnapshotTest, JsonMemberNamesAsSaved) {
     auto weapons = nlohmann::ordered_json::parse(Stores::Have::GetWeapon());
     ASSERT_EQ(weapons.size(), 3u);
     EXPECT_EQ(keys(weapons[0]), (Keys{"id", "cnt", "aw", "gr", "have"}));
-    EXPECT_EQ(keys(nlohmann::ordered_json::parse(Stores::Have::GetQuest())[0]), (Keys{"id", "cnt", "isRewarded", "toDo"}));
+    EXPECT_EQ(keys(nlohmann::ordered_json::parse(Stores::Have::GetQuest())[0]),
+              (Keys{"id", "cnt", "isRewarded", "toDo"}));
     EXPECT_EQ(json::parse(Stores::Have::GetQuest())[0]["toDo"], 15) << "the QuestType by number";
 }
 
@@ -239,8 +246,8 @@ TEST_F(SnapshotTest, FullPlayerRoundTrip) {
                     &lp.SkillDamageRateLevel, &lp.ExpBonusRateLevel, &lp.GoldBonusRateLevel})
         f->SetValue(++n);
     auto& s = DbUserStat::Get(0);
-    for (auto* f : {&s.AttackLevel, &s.HpLevel, &s.CriticalProbabilityLevel, &s.CriticalDamageRateLevel,
-                    &s.HpRecoveryLevel})
+    for (auto* f :
+         {&s.AttackLevel, &s.HpLevel, &s.CriticalProbabilityLevel, &s.CriticalDamageRateLevel, &s.HpRecoveryLevel})
         f->SetValue(++n);
     auto& w = DbUserWeapon::Get(3);
     w.Count.SetValue(4);
@@ -331,12 +338,18 @@ TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
     const Case infoCases[] = {
         {"{\"currency\":", "Info: not valid JSON"},
         {"[]", "Info: expected an object"},
-        {infoWith([](json& j) { j["currency"]["gold"] = "lots"; }), "Info.currency.gold: expected a 64-bit integer, got \"lots\""},
+        {infoWith([](json& j) { j["currency"]["gold"] = "lots"; }),
+         "Info.currency.gold: expected a 64-bit integer, got \"lots\""},
         {infoWith([](json& j) { j["equip"]["weapon"] = 1.5; }), "Info.equip.weapon: expected a 32-bit integer"},
-        {infoWith([](json& j) { j["equip"]["skills"] = json::array({-1, -1, 5000000000LL, -1}); }), "Info.equip.skills[2]: expected a 32-bit integer"},
+        {infoWith([](json& j) {
+             j["equip"]["skills"] = json::array({-1, -1, 5000000000LL, -1});
+         }),
+         "Info.equip.skills[2]: expected a 32-bit integer"},
         {infoWith([](json& j) { j["level"].erase("stage"); }), "Info.level: the member \"stage\" is missing"},
         {infoWith([](json& j) { j["level"]["isStageClear"] = 1; }), "Info.level.isStageClear: expected true or false"},
-        {infoWith([](json& j) { j["currency"]["buy"] = json::array({{{"ItemId", 1}}}); }),
+        {infoWith([](json& j) {
+             j["currency"]["buy"] = json::array({{{"ItemId", 1}}});
+         }),
          "Info.currency.buy[0]: the member \"BuyCnt\" is missing"},
         {infoWith([](json& j) { j.erase("stat"); }), "Info: the member \"stat\" is missing"},
     };

@@ -6,9 +6,9 @@
 #include "Managers/Manager.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/System/Prefs.h"
-#include "engine/Resources/Resources.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"
 

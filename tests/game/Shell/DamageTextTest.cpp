@@ -40,10 +40,10 @@ TEST_F(DamageTextTest, SizeAndGradientFollowWhoStruck) {
         float size;
         const char* gradient;
     };
-    for (const Case& c : {Case{true, false, 6, Define::PlayerAttackColorPath},
-                          Case{true, true, 6, Define::CriticalAttackColorPath},
-                          Case{false, false, 3, Define::MonsterAttackColorPath},
-                          Case{false, true, 3, Define::CriticalAttackColorPath}}) {
+    for (const Case& c :
+         {Case{true, false, 6, Define::PlayerAttackColorPath}, Case{true, true, 6, Define::CriticalAttackColorPath},
+          Case{false, false, 3, Define::MonsterAttackColorPath},
+          Case{false, true, 3, Define::CriticalAttackColorPath}}) {
         DamageText* text = DamageText::Spawn({1, 2, 0}, 1234, c.player, c.critical);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->Text(), "1,234");

@@ -1,5 +1,5 @@
-#include "engine/Graphics/ColorGradient.h"
 #include "Utils/Define.h"
+#include "engine/Graphics/ColorGradient.h"
 
 #include "engine/Resources/Resources.h"
 
@@ -59,7 +59,8 @@ TEST_F(DamageColorTest, MissingGradientReadsAsWhite) {
 TEST(Define, ShippedGradientsLoad) {
     Engine::Resources::Reset();
     Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
-    for (const char* path : {Define::PlayerAttackColorPath, Define::CriticalAttackColorPath, Define::MonsterAttackColorPath})
+    for (const char* path :
+         {Define::PlayerAttackColorPath, Define::CriticalAttackColorPath, Define::MonsterAttackColorPath})
         EXPECT_NE(Engine::Resources::Load<Engine::ColorGradient>(path), nullptr) << path;
     Engine::Resources::Reset();
 }

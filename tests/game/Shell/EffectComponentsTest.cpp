@@ -93,7 +93,11 @@ TEST_F(EffectComponentsTest, StoppedParticlesReturnTheirEffectToItsPool) {
     ASSERT_NE(burst, nullptr);
     ASSERT_NE(ring, nullptr);
 
-    burst->GetTransform()->Find("Sparks")->Owner()->GetComponent<ParticleStopActionHandler>()->OnParticleSystemStopped();
+    burst->GetTransform()
+        ->Find("Sparks")
+        ->Owner()
+        ->GetComponent<ParticleStopActionHandler>()
+        ->OnParticleSystemStopped();
     EXPECT_FALSE(burst->ActiveSelf());
     EXPECT_EQ(Manager::Pool().Find("Burst")->WaitingCount(), 1u);
 

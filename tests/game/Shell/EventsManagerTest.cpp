@@ -217,8 +217,8 @@ TEST_F(EventsManagerTest, ManagerGoneBeforeItsRefreshRuns) {
 
 TEST_F(EventsManagerTest, OwnerDestroyedRefreshesNothing) {
     int calls = 0;
-    auto events = std::make_unique<EventsManager>(
-        screen, EventsManager::Config{[&calls] { ++calls; }, {&record.Gold}, {}});
+    auto events =
+        std::make_unique<EventsManager>(screen, EventsManager::Config{[&calls] { ++calls; }, {&record.Gold}, {}});
     Engine::GameObject::Destroy(screenObject);
     Frames(1);
     record.Gold.SetValue(1);

@@ -1,5 +1,5 @@
-#include "game/ShippedResourcesFixture.h"
 #include "game/Shell/RecordingRenderer.h"
+#include "game/ShippedResourcesFixture.h"
 
 #include "Data/DbUser/DbUserSetting.h"
 #include "UIs/Etc/UI_Login.h"
@@ -10,9 +10,9 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
-#include "engine/System/Prefs.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
 #include "engine/System/SystemLocale.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/FontLocator.h"
@@ -65,7 +65,8 @@ TEST_F(LoginViewTest, EachLanguagesFontHasEveryGlyphOfItsTexts) {
         ASSERT_NE(font, nullptr) << language;
         Engine::FontLocator::Face face{font->File(), font->FaceIndex(), ""};
         for (const std::string* text : {&t.Name, &t.Tagline, &t.TouchToStart, &t.Loading, &t.SignIn})
-            EXPECT_TRUE(Engine::FontLocator::Covers(face, *text)) << language << ": " << *text << " in " << font->File();
+            EXPECT_TRUE(Engine::FontLocator::Covers(face, *text))
+                << language << ": " << *text << " in " << font->File();
     }
 }
 

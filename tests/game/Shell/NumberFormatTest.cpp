@@ -21,39 +21,24 @@ TEST_P(NumberFormatDouble, WritesTheInvariantForm) {
     EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " as " << c.format;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, NumberFormatDouble, ::testing::Values(
-    // Grouping and decimals.
-    DoubleCase{0.0, "N0", "0"},
-    DoubleCase{999.0, "N0", "999"},
-    DoubleCase{1000.0, "N0", "1,000"},
-    DoubleCase{1234567.0, "N0", "1,234,567"},
-    DoubleCase{1234.5, "N2", "1,234.50"},
-    DoubleCase{1.5, "N2", "1.50"},
-    DoubleCase{-1234567.891, "N2", "-1,234,567.89"},
-    DoubleCase{123456.0, "N", "123,456.00"},
-    DoubleCase{1234.5, "F2", "1234.50"},
-    DoubleCase{1e20, "N0", "100,000,000,000,000,000,000"},
-    // Half away from zero, on the number as written.
-    DoubleCase{2.5, "N0", "3"},
-    DoubleCase{-2.5, "N0", "-3"},
-    DoubleCase{0.125, "N2", "0.13"},
-    DoubleCase{1.005, "N2", "1.01"},
-    DoubleCase{1.004, "N2", "1.00"},
-    DoubleCase{999.995, "N2", "1,000.00"},
-    DoubleCase{9.5, "N0", "10"},
-    DoubleCase{0.4999, "N0", "0"},
-    // Nothing that rounds to zero keeps a minus sign.
-    DoubleCase{-0.001, "N2", "0.00"},
-    DoubleCase{-0.0, "N0", "0"},
-    // Percent: times 100, then the sign.
-    DoubleCase{0.0175, "P2", "1.75%"},
-    DoubleCase{0.5, "P0", "50%"},
-    DoubleCase{1.0, "P0", "100%"},
-    DoubleCase{12.3456, "P2", "1,234.56%"},
-    DoubleCase{0.00005, "P2", "0.01%"},
-    DoubleCase{0.004, "P0", "0%"},
-    DoubleCase{-0.255, "P0", "-26%"},
-    DoubleCase{0.0, "P2", "0.00%"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, NumberFormatDouble,
+    ::testing::Values(
+        // Grouping and decimals.
+        DoubleCase{0.0, "N0", "0"}, DoubleCase{999.0, "N0", "999"}, DoubleCase{1000.0, "N0", "1,000"},
+        DoubleCase{1234567.0, "N0", "1,234,567"}, DoubleCase{1234.5, "N2", "1,234.50"}, DoubleCase{1.5, "N2", "1.50"},
+        DoubleCase{-1234567.891, "N2", "-1,234,567.89"}, DoubleCase{123456.0, "N", "123,456.00"},
+        DoubleCase{1234.5, "F2", "1234.50"}, DoubleCase{1e20, "N0", "100,000,000,000,000,000,000"},
+        // Half away from zero, on the number as written.
+        DoubleCase{2.5, "N0", "3"}, DoubleCase{-2.5, "N0", "-3"}, DoubleCase{0.125, "N2", "0.13"},
+        DoubleCase{1.005, "N2", "1.01"}, DoubleCase{1.004, "N2", "1.00"}, DoubleCase{999.995, "N2", "1,000.00"},
+        DoubleCase{9.5, "N0", "10"}, DoubleCase{0.4999, "N0", "0"},
+        // Nothing that rounds to zero keeps a minus sign.
+        DoubleCase{-0.001, "N2", "0.00"}, DoubleCase{-0.0, "N0", "0"},
+        // Percent: times 100, then the sign.
+        DoubleCase{0.0175, "P2", "1.75%"}, DoubleCase{0.5, "P0", "50%"}, DoubleCase{1.0, "P0", "100%"},
+        DoubleCase{12.3456, "P2", "1,234.56%"}, DoubleCase{0.00005, "P2", "0.01%"}, DoubleCase{0.004, "P0", "0%"},
+        DoubleCase{-0.255, "P0", "-26%"}, DoubleCase{0.0, "P2", "0.00%"}));
 
 struct IntCase {
     int64_t value;
@@ -68,22 +53,17 @@ TEST_P(NumberFormatInteger, WritesTheInvariantForm) {
     EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " as " << c.format;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, NumberFormatInteger, ::testing::Values(
-    IntCase{0, "D3", "000"},
-    IntCase{7, "D3", "007"},
-    IntCase{42, "D3", "042"},
-    IntCase{1234, "D3", "1234"},
-    IntCase{-5, "D3", "-005"},
-    IntCase{12345, "D", "12345"},
-    IntCase{1234567, "N0", "1,234,567"},
-    IntCase{-1000, "N0", "-1,000"},
-    IntCase{1300, "N2", "1,300.00"},
-    IntCase{3, "P0", "300%"},
-    // 64-bit amounts keep every digit (a trip through double would lose the last ones).
-    IntCase{9007199254740993LL, "N0", "9,007,199,254,740,993"},
-    IntCase{std::numeric_limits<int64_t>::max(), "N0", "9,223,372,036,854,775,807"},
-    IntCase{std::numeric_limits<int64_t>::min(), "N0", "-9,223,372,036,854,775,808"},
-    IntCase{std::numeric_limits<int64_t>::min(), "D3", "-9223372036854775808"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, NumberFormatInteger,
+    ::testing::Values(IntCase{0, "D3", "000"}, IntCase{7, "D3", "007"}, IntCase{42, "D3", "042"},
+                      IntCase{1234, "D3", "1234"}, IntCase{-5, "D3", "-005"}, IntCase{12345, "D", "12345"},
+                      IntCase{1234567, "N0", "1,234,567"}, IntCase{-1000, "N0", "-1,000"},
+                      IntCase{1300, "N2", "1,300.00"}, IntCase{3, "P0", "300%"},
+                      // 64-bit amounts keep every digit (a trip through double would lose the last ones).
+                      IntCase{9007199254740993LL, "N0", "9,007,199,254,740,993"},
+                      IntCase{std::numeric_limits<int64_t>::max(), "N0", "9,223,372,036,854,775,807"},
+                      IntCase{std::numeric_limits<int64_t>::min(), "N0", "-9,223,372,036,854,775,808"},
+                      IntCase{std::numeric_limits<int64_t>::min(), "D3", "-9223372036854775808"}));
 
 TEST(NumberFormat, FloatsRoundOnTheirOwnShortestDigits) {
     // The 32-bit products the game's texts show: 150 x 0.01 and 175 x 0.0001.

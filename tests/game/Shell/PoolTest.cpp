@@ -1,16 +1,16 @@
 #include "game/Shell/ShellFixture.h"
 
+#include "Data/Enums/GradeType.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
-#include "Data/Enums/GradeType.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Resources/Prefab.h"
-#include "engine/Core/SceneManager.h"
 
 #include <filesystem>
 

@@ -78,19 +78,15 @@ TEST_P(PrefOverridesRejects, NamesTheOptionAndWritesNothing) {
     EXPECT_EQ(Engine::Prefs::GetString("Language"), "Korean");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PrefOverridesRejects, ::testing::Values(
-    BadCase{"Colour", "red", "unknown preference"},
-    BadCase{"language", "Thai", "unknown preference"}, // keys are exact
-    BadCase{"Language", "German", "unknown language"},
-    BadCase{"Language", "thai", "unknown language"},
-    BadCase{"BGMSound", "1.5", "volume"},
-    BadCase{"BGMSound", "-0.1", "volume"},
-    BadCase{"SfxSound", "loud", "volume"},
-    BadCase{"SfxSound", "nan", "volume"},
-    BadCase{"IsAutoSkill", "2", "1 or 0"},
-    BadCase{"IsAutoProgress", "", "1 or 0"},
-    BadCase{"StatUpCount", "5", "1, 10 or 100"},
-    BadCase{"LevelUpCount", "10x", "1, 10 or 100"},
-    BadCase{"Setting", "-1", "version"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, PrefOverridesRejects,
+    ::testing::Values(BadCase{"Colour", "red", "unknown preference"},
+                      BadCase{"language", "Thai", "unknown preference"}, // keys are exact
+                      BadCase{"Language", "German", "unknown language"},
+                      BadCase{"Language", "thai", "unknown language"}, BadCase{"BGMSound", "1.5", "volume"},
+                      BadCase{"BGMSound", "-0.1", "volume"}, BadCase{"SfxSound", "loud", "volume"},
+                      BadCase{"SfxSound", "nan", "volume"}, BadCase{"IsAutoSkill", "2", "1 or 0"},
+                      BadCase{"IsAutoProgress", "", "1 or 0"}, BadCase{"StatUpCount", "5", "1, 10 or 100"},
+                      BadCase{"LevelUpCount", "10x", "1, 10 or 100"}, BadCase{"Setting", "-1", "version"}));
 
 } // namespace

@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         std::random_device rd;
-        store = std::filesystem::temp_directory_path() / ("idle-rpg-shell-" + std::to_string(rd()) + std::to_string(rd()));
+        store =
+            std::filesystem::temp_directory_path() / ("idle-rpg-shell-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(store);
         Engine::Resources::Reset();
         Engine::Resources::PushOverrideRoot(store);

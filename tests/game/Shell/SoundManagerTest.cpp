@@ -10,8 +10,8 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
-#include "engine/System/Prefs.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/System/Prefs.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,14 +25,18 @@ std::string Wav(double seconds) {
     const uint32_t samples = static_cast<uint32_t>(seconds * rate);
     const uint32_t data = samples * 2;
     std::string out;
-    auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&out](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&out](uint16_t v) {
+        for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
     out += "RIFF";
     u32(36 + data);
     out += "WAVEfmt ";
     u32(16);
-    u16(1);        // PCM
-    u16(1);        // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(rate);
     u32(rate * 2); // bytes per second
     u16(2);        // block align
@@ -51,7 +55,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         for (const char* bg : {"Title", "Field"}) Write(std::string("Sounds/BGM_") + bg + ".wav", Wav(BgmLength));
-        for (const char* sfx : {"Skill1", "Skill2", "Skill3", "Skill6", "Skill7", "Skill9", "Attack", "Attacked", "Reward"})
+        for (const char* sfx :
+             {"Skill1", "Skill2", "Skill3", "Skill6", "Skill7", "Skill9", "Attack", "Attacked", "Reward"})
             Write(std::string("Sounds/SFX_") + sfx + ".wav", Wav(SfxLength));
         // Fresh preferences: full volumes, as on a first start.
         Engine::Prefs::Close();

@@ -53,7 +53,8 @@ TEST_F(StringMakerTest, CriticalProbabilityIsShownAsAPercent) {
 
 TEST_F(StringMakerTest, OtherStatsArePlainDecimals) {
     EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Attack, 1200), "Attack +1200");
-    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 1200, 1300), "Attack +1200 > <color=#C4FF5D>1300</color>");
+    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 1200, 1300),
+              "Attack +1200 > <color=#C4FF5D>1300</color>");
     EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 9'000'000'000LL, 9'000'000'001LL),
               "Attack +9000000000 > <color=#C4FF5D>9000000001</color>");
     // Every "{0}" is filled.

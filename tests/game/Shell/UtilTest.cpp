@@ -41,10 +41,10 @@ Tree BuildTree() {
 
 TEST_F(GameTest, FindChildDirectChildrenIncludeInactiveOnes) {
     Tree t = BuildTree();
-    EXPECT_EQ(Util::FindChild(t.root, "A"), t.a);  // the first of two with that name
-    EXPECT_EQ(Util::FindChild(t.root, "B"), t.b);  // inactive, still found
+    EXPECT_EQ(Util::FindChild(t.root, "A"), t.a);        // the first of two with that name
+    EXPECT_EQ(Util::FindChild(t.root, "B"), t.b);        // inactive, still found
     EXPECT_EQ(Util::FindChild(t.root, "Deep"), nullptr); // not a direct child
-    EXPECT_EQ(Util::FindChild(t.root, ""), t.a);   // empty name: the first child
+    EXPECT_EQ(Util::FindChild(t.root, ""), t.a);         // empty name: the first child
     EXPECT_EQ(Util::FindChild<Marker>(t.root, "B")->Owner(), t.b);
 }
 

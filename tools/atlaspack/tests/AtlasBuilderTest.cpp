@@ -60,7 +60,7 @@ std::string ReadFile(const fs::path& p) {
     return out.str();
 }
 
-}  // namespace
+} // namespace
 
 TEST(AtlasBuilder, WritesPagesAndJsonThatMatchThePictures) {
     TempDir dir("atlaspack_build_test");
@@ -165,7 +165,10 @@ TEST(AtlasBuilder, ReportsTheFileAtFault) {
     const Case cases[] = {
         {"same name twice", {a, a2}, "", "two pictures are named \"A\": " + a + " and " + a2},
         {"unreadable picture", {a, broken.string()}, "", "cannot read picture " + broken.string()},
-        {"settings for a missing picture", {a}, meta.string(), "settings for \"Missing\", but there is no such picture"},
+        {"settings for a missing picture",
+         {a},
+         meta.string(),
+         "settings for \"Missing\", but there is no such picture"},
         {"border larger than the picture", {a}, bigBorder.string(), "sprite \"A\": border [5, 0, 5, 0] is larger"},
         {"missing settings file", {a}, (dir.Path / "nope.json").string(), "cannot open"},
     };

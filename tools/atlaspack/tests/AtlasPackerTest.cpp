@@ -46,7 +46,7 @@ std::vector<SpriteSize> Mixed(int count, unsigned seed) {
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AtlasPacker, PlacesEverySpriteWithoutOverlap) {
     struct Case {

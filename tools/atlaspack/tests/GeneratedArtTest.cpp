@@ -10,8 +10,8 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -37,28 +37,80 @@ std::vector<std::string> Numbered(const std::string& prefix, int count) {
 
 // Every sprite name the screens and tables load.
 std::vector<std::string> RequiredSprites() {
-    std::vector<std::string> names = {"Normal", "Magic", "Rare", "Unique", "Heroic", "Legendary", "Mythic", "none",
-                                      "Dia", "Gold", "WeaponGrowthStone", "AwakeningStone", "AccessoryGrowthStone",
-                                      "SkillGrowthStone", "LevelPoint", "SkillGrowthDungeonTicket",
-                                      "AwakeningDungeonTicket", "AdSkip", "Ad",
-                                      "Panel", "PanelInner", "PanelPopup", "ToastPanel", "ButtonPrimary",
-                                      "ButtonSecondary", "ButtonDisabled", "TabOn", "TabOff", "Badge", "BarFrame",
-                                      "BarFillHp", "BarFillExp", "BarFillStage", "BarFillBoss", "ToggleOn",
-                                      "ToggleOff", "ButtonClose", "ArrowLeft", "ArrowRight", "JoystickBase",
-                                      "JoystickKnob", "TitleLogo"};
+    std::vector<std::string> names = {"Normal",
+                                      "Magic",
+                                      "Rare",
+                                      "Unique",
+                                      "Heroic",
+                                      "Legendary",
+                                      "Mythic",
+                                      "none",
+                                      "Dia",
+                                      "Gold",
+                                      "WeaponGrowthStone",
+                                      "AwakeningStone",
+                                      "AccessoryGrowthStone",
+                                      "SkillGrowthStone",
+                                      "LevelPoint",
+                                      "SkillGrowthDungeonTicket",
+                                      "AwakeningDungeonTicket",
+                                      "AdSkip",
+                                      "Ad",
+                                      "Panel",
+                                      "PanelInner",
+                                      "PanelPopup",
+                                      "ToastPanel",
+                                      "ButtonPrimary",
+                                      "ButtonSecondary",
+                                      "ButtonDisabled",
+                                      "TabOn",
+                                      "TabOff",
+                                      "Badge",
+                                      "BarFrame",
+                                      "BarFillHp",
+                                      "BarFillExp",
+                                      "BarFillStage",
+                                      "BarFillBoss",
+                                      "ToggleOn",
+                                      "ToggleOff",
+                                      "ButtonClose",
+                                      "ArrowLeft",
+                                      "ArrowRight",
+                                      "JoystickBase",
+                                      "JoystickKnob",
+                                      "TitleLogo"};
     for (const auto& group : {Numbered("Weapon", 35), Numbered("Accessory", 35), Numbered("Skill", 30)})
         names.insert(names.end(), group.begin(), group.end());
-    for (const char* stat : {"Attack", "Hp", "CriticalProbability", "CriticalDamageRate", "HpRecovery", "ExpBonusRate",
-                             "GoldBonusRate", "MoveSpeedRate", "AttackSpeedRate", "GrowthStoneRate",
-                             "WeaponGrowthDungeonRate", "SkillGrowthDungeonRate", "AccessoryGrowthDungeonRate",
-                             "GoldDungeonRate", "ExpDungeonRate", "AwakeningDungeonRate", "BossAttackRate",
-                             "HpRecoveryRate", "DarkSkillDamageRate", "LightSkillDamageRate", "ElementSkillDamageRate",
-                             "SoulSkillDamageRate", "SkillCoolTime", "SkillSpecific", "SkillDamageRate"})
+    for (const char* stat : {"Attack",
+                             "Hp",
+                             "CriticalProbability",
+                             "CriticalDamageRate",
+                             "HpRecovery",
+                             "ExpBonusRate",
+                             "GoldBonusRate",
+                             "MoveSpeedRate",
+                             "AttackSpeedRate",
+                             "GrowthStoneRate",
+                             "WeaponGrowthDungeonRate",
+                             "SkillGrowthDungeonRate",
+                             "AccessoryGrowthDungeonRate",
+                             "GoldDungeonRate",
+                             "ExpDungeonRate",
+                             "AwakeningDungeonRate",
+                             "BossAttackRate",
+                             "HpRecoveryRate",
+                             "DarkSkillDamageRate",
+                             "LightSkillDamageRate",
+                             "ElementSkillDamageRate",
+                             "SoulSkillDamageRate",
+                             "SkillCoolTime",
+                             "SkillSpecific",
+                             "SkillDamageRate"})
         names.push_back(std::string("Stat_") + stat);
     return names;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GeneratedArt, AtlasHoldsEveryRequiredSprite) {
     const auto doc = ReadJson(Generated / "Atlases" / "UI.json");
@@ -113,7 +165,8 @@ TEST(GeneratedArt, DamageGradientsAreBuiltInTheirFormat) {
 TEST(GeneratedArt, EveryBackgroundIsBuiltAtItsSize) {
     // Chapters cover the field plus a margin at 100 px per unit; the login picture is one portrait screen.
     std::vector<std::tuple<std::string, int, int>> expected = {{"Login", 922, 2048}};
-    for (int chapter = 1; chapter <= 20; ++chapter) expected.emplace_back("Chapter" + std::to_string(chapter), 2600, 1150);
+    for (int chapter = 1; chapter <= 20; ++chapter)
+        expected.emplace_back("Chapter" + std::to_string(chapter), 2600, 1150);
     for (const auto& [name, w, h] : expected) {
         SCOPED_TRACE(name);
         SDL_Surface* s = IMG_Load((Generated / "Backgrounds" / (name + ".png")).string().c_str());
@@ -134,7 +187,8 @@ TEST(GeneratedArt, EveryPictureTheTablesNameIsDrawn) {
     text << in.rdbuf();
     const std::string all = text.str();
     const auto sprites = ReadJson(Generated / "Atlases" / "UI.json").at("sprites");
-    const std::regex atlasName(R"(\b(Shop_[A-Za-z0-9]+|Weapon[0-9]{2}|Accessory[0-9]{2}|Skill[0-9]{2}|Stat_[A-Za-z]+)\b)");
+    const std::regex atlasName(
+        R"(\b(Shop_[A-Za-z0-9]+|Weapon[0-9]{2}|Accessory[0-9]{2}|Skill[0-9]{2}|Stat_[A-Za-z]+)\b)");
     size_t checked = 0;
     for (auto it = std::sregex_iterator(all.begin(), all.end(), atlasName); it != std::sregex_iterator(); ++it) {
         EXPECT_TRUE(sprites.contains((*it)[1].str())) << "PICTURES.md names " << (*it)[1] << ", which is not drawn";

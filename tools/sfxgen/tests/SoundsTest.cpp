@@ -18,7 +18,7 @@ float Rms(const Buffer& b, size_t from, size_t count) {
     return static_cast<float>(std::sqrt(sum / count));
 }
 
-}  // namespace
+} // namespace
 
 TEST(Effects, ShortSoftStartedAndBelowFullScale) {
     ASSERT_EQ(EffectNames().size(), 9u);
