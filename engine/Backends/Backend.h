@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/Core/AppConfig.h"
-#include "engine/Graphics/RenderBackend.h"
 #include "engine/Input/Input.h"
 
 namespace Engine {
+
+class Renderer;
 
 // The platform under the engine: events in, frames out.
 class Backend {
@@ -15,7 +16,9 @@ public:
     virtual void Shutdown() = 0;
     // Gathers what happened since the last poll. Returns true when the user asked to quit.
     virtual bool Poll(Input::DeviceState& device) = 0;
-    virtual RenderBackend& Renderer() = 0;
+    // The renderer that shows frames: the window's, or the null one when headless. Owned by the
+    // backend and valid from Init to Shutdown.
+    virtual Renderer& Screen() = 0;
     virtual bool Headless() const = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
+#include "engine/Graphics/Renderer.h"
 #include "engine/Input/Input.h"
 #include "engine/Tweens/Tweens.h"
 
@@ -66,7 +67,7 @@ Backend& Application::GetBackend() {
     return *_backend;
 }
 
-RenderBackend& Application::Renderer() { return GetBackend().Renderer(); }
+Renderer& Application::Screen() { return GetBackend().Screen(); }
 
 void Application::SetFixedStep(double step) {
     _config.FixedStep = step;
@@ -95,10 +96,16 @@ void Application::RunFrame() {
     world.RunLateUpdate();
     FrameHooks::Run(FramePhase::AfterLateUpdate);
 
-    RenderBackend& render = _backend->Renderer();
-    render.BeginFrame();
+    Renderer& screen = _backend->Screen();
+    long long drawn = screen.FramesDrawn();
     FrameHooks::Run(FramePhase::Draw);
-    render.EndFrame();
+    // Nothing drew to the screen (no graphics yet, or frames go to an offscreen picture): an
+    // empty frame keeps the window from showing stale pixels.
+    if (screen.FramesDrawn() == drawn) {
+        screen.BeginFrame(Color::Black());
+        screen.EndFrame();
+    }
+    screen.Present();
 
     world.ProcessDestroys();
     SceneManager::ProcessPendingLoad();

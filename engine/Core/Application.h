@@ -35,7 +35,8 @@ public:
     const AppConfig& Config() const { return _config; }
     bool Initialized() const { return _backend != nullptr; }
     Backend& GetBackend();
-    RenderBackend& Renderer();
+    // The backend's renderer, which shows frames (Init first).
+    Renderer& Screen();
     // Set the next frame's step (headless; tests and automation that need longer frames).
     void SetFixedStep(double step);
 

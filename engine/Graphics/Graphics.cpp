@@ -1,6 +1,5 @@
 #include "engine/Graphics/Graphics.h"
 
-#include "engine/Backends/Sdl/SdlRenderBackend.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/FrameHooks.h"
@@ -28,8 +27,6 @@ struct OverlayEntry {
 struct GraphicsState {
     bool installed = false;
     std::unique_ptr<SdlRenderer> offscreen;
-    std::unique_ptr<SdlRenderer> window;
-    SDL_Renderer* windowNative = nullptr;
     std::vector<OverlayEntry> overlays;
     Graphics::OverlayId nextOverlay = 1;
     std::vector<SpriteRenderer*> sprites;
@@ -41,17 +38,7 @@ GraphicsState& State() {
     return *state;
 }
 
-SdlRenderBackend* WindowBackend() {
-    Application* app = Application::Current();
-    if (!app || !app->Initialized()) return nullptr;
-    return dynamic_cast<SdlRenderBackend*>(&app->Renderer());
-}
-
-void DrawStep() {
-    Renderer& out = Graphics::Output();
-    Graphics::DrawFrame(out);
-    out.Present();
-}
+void DrawStep() { Graphics::DrawFrame(Graphics::Output()); }
 
 } // namespace
 
@@ -59,13 +46,8 @@ void Graphics::EnsureInstalled() {
     if (State().installed) return;
     State().installed = true;
     FrameHooks::Add(FramePhase::Draw, DrawStep);
-    // The window's renderer goes with the backend: let go of it (and our uploads) first.
-    FrameHooks::Add(FramePhase::Shutdown, [] {
-        auto& s = State();
-        s.window.reset();
-        s.windowNative = nullptr;
-        Renderer::SetMain(s.offscreen.get());
-    });
+    // The backend's renderer goes with the backend.
+    FrameHooks::Add(FramePhase::Shutdown, [] { Renderer::SetMain(State().offscreen.get()); });
 }
 
 Vec2 Graphics::ReferenceSize() {
@@ -83,21 +65,12 @@ Renderer& Graphics::Output() {
         Renderer::SetMain(s.offscreen.get());
         return *s.offscreen;
     }
-    SdlRenderBackend* backend = WindowBackend();
-    SDL_Renderer* native = backend ? backend->Native() : nullptr;
-    if (native != s.windowNative) {
-        // The window came, went or was made anew: uploads to the old one are not reused.
-        s.window.reset();
-        s.windowNative = native;
-        if (native) {
-            s.window = SdlRenderer::ForBorrowed(native, [] {
-                SdlRenderBackend* b = WindowBackend();
-                return b ? b->OutputLetterbox().Viewport : Rect(0, 0, 1, 1);
-            });
-            if (s.window) Log::Info(s.window->Accelerated() ? "drawing with the GPU" : "drawing in software");
-        }
+    Application* app = Application::Current();
+    if (app && app->Initialized()) {
+        Renderer::SetMain(&app->Screen());
+        return app->Screen();
     }
-    Renderer::SetMain(s.window.get());
+    Renderer::SetMain(nullptr);
     return Renderer::Main();
 }
 
@@ -164,8 +137,6 @@ void Graphics::DrawFrame(Renderer& renderer) {
 void Graphics::Reset() {
     auto& s = State();
     s.offscreen.reset();
-    s.window.reset();
-    s.windowNative = nullptr;
     s.overlays.clear();
     Renderer::SetMain(nullptr);
 }

@@ -13,7 +13,8 @@ class SpriteRenderer;
 
 // The draw phase of a frame: the world's sprites through the main camera, then the overlays
 // (UI canvases) by their order. Frames go to the window when the application has one, to an
-// offscreen picture when one was asked for, and to the null renderer otherwise (headless).
+// offscreen picture when one was asked for, and to the backend's null renderer when headless.
+// The application presents the screen after the draw phase.
 class Graphics {
 public:
     // Adds the draw step to the frame once; drawing components call it themselves.
@@ -45,7 +46,7 @@ public:
     // Output(); tests call it with their own renderer.
     static void DrawFrame(Renderer& renderer);
 
-    // Drops offscreen output, overlays and the window wrapper (tests).
+    // Drops offscreen output and overlays (tests).
     static void Reset();
 
     // Engine: sprite renderers announce themselves here.

@@ -8,6 +8,10 @@ namespace {
 Renderer* mainRenderer = nullptr;
 }
 
+Renderer::~Renderer() {
+    if (mainRenderer == this) mainRenderer = nullptr;
+}
+
 void Renderer::DrawImage(const Texture* texture, const Rect& r, const Rect& uv, Color colour, BlendMode blend) {
     Vertex corners[4] = {
         {{r.X, r.Y}, {uv.X, uv.Y}, colour},

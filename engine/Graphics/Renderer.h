@@ -19,8 +19,10 @@ struct Vertex {
     Color Colour = Color::White();
 };
 
-// Draws textured quads to an output. Consecutive quads with the same texture and blend mode go
-// out as one batch. Between BeginFrame and EndFrame only.
+// The engine's one drawing interface: textured quads into an output (a window, a picture in
+// memory, or nothing when headless). Consecutive quads with the same texture and blend mode go
+// out as one batch. Between BeginFrame and EndFrame only. The implementations live in
+// engine/Backends: SdlRenderer (window or offscreen picture) and NullRenderer (headless).
 class Renderer {
 public:
     struct FrameStats {
@@ -28,7 +30,8 @@ public:
         int Batches = 0; // draw calls sent to the device
     };
 
-    virtual ~Renderer() = default;
+    // A renderer installed as the main one uninstalls itself when it goes.
+    virtual ~Renderer();
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -40,7 +43,8 @@ public:
     virtual void DrawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend) = 0;
     // Sends what is batched; the picture is complete after this.
     virtual void EndFrame() = 0;
-    // Shows the frame in its window, if it has one.
+    // Shows the last completed frame in its window, if it has one (the application calls it
+    // once a frame, after the draw phase).
     virtual void Present() = 0;
     // Writes the last completed frame as PNG. False (and a log line) when it cannot.
     virtual bool Screenshot(const std::string& path) = 0;

@@ -3,7 +3,7 @@
 namespace Engine {
 
 void HeadlessBackend::Init(const AppConfig& config) {
-    _renderer = std::make_unique<NullRenderBackend>(config.ReferenceWidth, config.ReferenceHeight);
+    _screen = std::make_unique<NullRenderer>(config.ReferenceWidth, config.ReferenceHeight);
 }
 
 bool HeadlessBackend::Poll(Input::DeviceState& device) {

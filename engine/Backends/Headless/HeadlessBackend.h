@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backends/Backend.h"
-#include "engine/Backends/Headless/NullRenderBackend.h"
+#include "engine/Backends/Headless/NullRenderer.h"
 
 #include <memory>
 
@@ -13,11 +13,11 @@ public:
     void Init(const AppConfig& config) override;
     void Shutdown() override {}
     bool Poll(Input::DeviceState& device) override;
-    RenderBackend& Renderer() override { return *_renderer; }
+    Renderer& Screen() override { return *_screen; }
     bool Headless() const override { return true; }
 
 private:
-    std::unique_ptr<NullRenderBackend> _renderer = std::make_unique<NullRenderBackend>(922, 2048);
+    std::unique_ptr<NullRenderer> _screen = std::make_unique<NullRenderer>();
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/Backends/Sdl/SdlBackend.h"
 
+#include "engine/Core/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -37,21 +39,17 @@ void SdlBackend::Init(const AppConfig& config) {
         Shutdown();
         throw std::runtime_error("cannot open the window: " + error);
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) {
+    _screen = SdlRenderer::ForWindow(_window, config.ReferenceWidth, config.ReferenceHeight);
+    if (!_screen) {
         std::string error = SDL_GetError();
         Shutdown();
         throw std::runtime_error("cannot create a renderer: " + error);
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _render = std::make_unique<SdlRenderBackend>(_window, _renderer, config.ReferenceWidth, config.ReferenceHeight);
+    Log::Info(_screen->Accelerated() ? "drawing with the GPU" : "drawing in software");
 }
 
 void SdlBackend::Shutdown() {
-    _render.reset();
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    _renderer = nullptr;
+    _screen.reset();
     if (_window) SDL_DestroyWindow(_window);
     _window = nullptr;
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backends/Backend.h"
-#include "engine/Backends/Sdl/SdlRenderBackend.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Letterbox.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@ union SDL_Event;
 
 namespace Engine {
 
-// A resizable portrait window (letterboxed to the reference aspect) with SDL's renderer.
+// A resizable portrait window (letterboxed to the reference aspect) drawn by an SdlRenderer.
 // Mouse button 0 and touches drive the pointer; Escape and the system back key are the back
 // key; closing the window asks to quit.
 class SdlBackend : public Backend {
@@ -20,7 +20,7 @@ public:
     void Init(const AppConfig& config) override;
     void Shutdown() override;
     bool Poll(Input::DeviceState& device) override;
-    RenderBackend& Renderer() override { return *_render; }
+    Renderer& Screen() override { return *_screen; }
     bool Headless() const override { return false; }
 
     // The window's size in window coordinates (as mouse events use).
@@ -33,8 +33,7 @@ public:
 private:
     AppConfig _config;
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    std::unique_ptr<SdlRenderBackend> _render;
+    std::unique_ptr<SdlRenderer> _screen;
     bool _mouseHeld = false;
     bool _fingerActive = false;
     std::int64_t _finger = 0;

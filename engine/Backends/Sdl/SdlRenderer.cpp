@@ -1,6 +1,7 @@
 #include "engine/Backends/Sdl/SdlRenderer.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Graphics/Letterbox.h"
 #include "engine/Graphics/RendererRegistry.h"
 #include "engine/Graphics/Texture.h"
 
@@ -21,38 +22,24 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, int referenceWidth, int referenceHeight,
+                                                    bool vsync) {
     if (!window) return nullptr;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    bool accelerated = renderer != nullptr;
-    if (!renderer) {
-        Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
         Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    bool accelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
     out->_renderer = renderer;
     out->_window = window;
+    out->_refWidth = std::max(1, referenceWidth);
+    out->_refHeight = std::max(1, referenceHeight);
     out->_accelerated = accelerated;
-    out->_id = RendererRegistry::Register();
-    return out;
-}
-
-std::unique_ptr<SdlRenderer> SdlRenderer::ForBorrowed(SDL_Renderer* renderer, std::function<Rect()> viewport) {
-    if (!renderer) return nullptr;
-    std::unique_ptr<SdlRenderer> out(new SdlRenderer());
-    out->_renderer = renderer;
-    out->_borrowed = true;
-    out->_viewport = std::move(viewport);
-    SDL_RendererInfo info;
-    out->_accelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     out->_id = RendererRegistry::Register();
     return out;
 }
@@ -79,27 +66,26 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 
 SdlRenderer::~SdlRenderer() {
     RendererRegistry::Unregister(_id);
-    if (Renderer::Main().Draws() && &Renderer::Main() == this) Renderer::SetMain(nullptr);
     if (_frame) SDL_DestroyTexture(_frame);
     // Destroying the renderer frees every texture uploaded to it.
-    if (_renderer && !_borrowed) SDL_DestroyRenderer(_renderer);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_target) SDL_FreeSurface(_target);
+}
+
+Rect SdlRenderer::Viewport() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return Letterbox::Fit(w, h, _refWidth, _refHeight).Viewport;
 }
 
 int SdlRenderer::Width() const {
     if (_target) return _target->w;
-    if (_borrowed) return std::max(1, static_cast<int>(std::lround(_viewport().Width)));
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return w;
+    return std::max(1, static_cast<int>(std::lround(Viewport().Width)));
 }
 
 int SdlRenderer::Height() const {
     if (_target) return _target->h;
-    if (_borrowed) return std::max(1, static_cast<int>(std::lround(_viewport().Height)));
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return h;
+    return std::max(1, static_cast<int>(std::lround(Viewport().Height)));
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -227,23 +213,20 @@ void SdlRenderer::EndFrame() {
     _last = _current;
     ++_framesDrawn;
     if (_target) SDL_RenderFlush(_renderer);
-    if (_borrowed) {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        if (_frame) {
-            Rect v = _viewport();
-            SDL_Rect area{static_cast<int>(std::lround(v.X)), static_cast<int>(std::lround(v.Y)), _frameW, _frameH};
-            SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(_renderer, _frame, nullptr, &area);
-        }
-    }
 }
 
 void SdlRenderer::Present() {
-    if (_target || _borrowed) return;
+    if (_target) return;
+    // The whole window black (the letterbox bars), the frame into the reference area.
     SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
     if (_frame) {
+        Rect v = Viewport();
+        SDL_Rect area{static_cast<int>(std::lround(v.X)), static_cast<int>(std::lround(v.Y)), _frameW, _frameH};
         SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+        SDL_RenderCopy(_renderer, _frame, nullptr, &area);
     }
     SDL_RenderPresent(_renderer);
 }

@@ -3,7 +3,6 @@
 #include "engine/Graphics/Renderer.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,15 +15,15 @@ namespace Engine {
 
 // Draws through SDL_Renderer: into a window (GPU when the system has one, software otherwise)
 // or into a picture in memory (no display or video driver needed). Window frames are drawn
-// into an off-window target first, so a screenshot can be taken at any moment between frames.
+// into an off-window target the size of the letterboxed reference area first, so a screenshot
+// shows exactly the game's picture and can be taken at any moment between frames.
 class SdlRenderer : public Renderer {
 public:
-    // Null when SDL cannot make any renderer for the window (logged).
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true);
-    // Draws into the viewport of a renderer someone else owns and presents (the window
-    // backend's). Frames go to an off-window target first and are copied into the viewport at
-    // EndFrame, so screenshots show exactly the game's picture.
-    static std::unique_ptr<SdlRenderer> ForBorrowed(SDL_Renderer* renderer, std::function<Rect()> viewport);
+    // Owns a renderer for the window. Width and height follow the reference area of the window
+    // (letterboxed to referenceWidth : referenceHeight). Null when SDL cannot make any renderer
+    // for the window (logged).
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, int referenceWidth, int referenceHeight,
+                                                  bool vsync = true);
     // A software renderer drawing into a width x height RGBA picture.
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;
@@ -48,13 +47,14 @@ public:
 private:
     SdlRenderer() = default;
     void Flush();
+    // Window: where the reference area sits in the window's output, in output pixels.
+    Rect Viewport() const;
     SDL_Texture* Upload(const Texture& texture, bool inverted);
     void Append(const Vertex (&corners)[4], Color scale);
 
     SDL_Renderer* _renderer = nullptr;
-    bool _borrowed = false;
-    std::function<Rect()> _viewport;
     SDL_Window* _window = nullptr;
+    int _refWidth = 0, _refHeight = 0;
     SDL_Surface* _target = nullptr; // offscreen: the picture drawn into
     SDL_Texture* _frame = nullptr;  // window: the frame before it is shown
     int _frameW = 0, _frameH = 0;

@@ -53,9 +53,14 @@ TEST_F(SdlOffscreen, PortraitWindowFromTheReferenceAspect) {
     backend.WindowSize(w, h);
     EXPECT_EQ(h, 1024);
     EXPECT_EQ(w, 461);
-    EXPECT_TRUE(backend.Renderer().Draws());
-    backend.Renderer().BeginFrame();
-    backend.Renderer().EndFrame();
+    Renderer& screen = backend.Screen();
+    EXPECT_TRUE(screen.Draws());
+    EXPECT_EQ(screen.Width(), 461);
+    EXPECT_EQ(screen.Height(), 1024);
+    screen.BeginFrame(Color::Black());
+    screen.EndFrame();
+    screen.Present();
+    EXPECT_EQ(screen.FramesDrawn(), 1);
 }
 
 TEST_F(SdlOffscreen, MouseAndTouchBecomeReferenceCoordinates) {

@@ -1,6 +1,6 @@
 #include "engine/EngineFixture.h"
 
-#include "engine/Backends/Headless/NullRenderBackend.h"
+#include "engine/Backends/Headless/NullRenderer.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/SceneManager.h"
@@ -74,7 +74,7 @@ TEST_F(Frame, PhasesRunInOrder) {
     j.clear();
     Frames(1);
     EXPECT_EQ(j, (Journal{"routine", "tween"})) << "removed hooks are not called again";
-    auto& null = dynamic_cast<NullRenderBackend&>(app->Renderer());
+    auto& null = dynamic_cast<NullRenderer&>(app->Screen());
     EXPECT_EQ(null.FramesDrawn(), 3);
     ResetForTests();
 }
