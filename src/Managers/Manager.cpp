@@ -5,6 +5,7 @@
 #include "Data/Enums/EnumTraits.h"
 #include "Data/Stores/PlayerData.h"
 
+#include "Field/Player.h"
 #include "Managers/Base/InputManager.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/ResourceManager.h"
@@ -12,6 +13,7 @@
 #include "Managers/Base/SoundManager.h"
 #include "Managers/Base/UpdateManager.h"
 #include "Managers/Game/FieldManager.h"
+#include "Managers/Game/SkillManager.h"
 #include "UIBases/UIManager.h"
 
 #include "engine/Core/GameObject.h"
@@ -21,6 +23,7 @@
 #include "engine/Text/TextStyle.h"
 
 Manager* Manager::_instance = nullptr;
+Engine::Ref<Player> Manager::_player;
 
 Manager::Manager()
     : _input(std::make_unique<InputManager>()),
@@ -28,7 +31,8 @@ Manager::Manager()
       _ui(std::make_unique<UIManager>()),
       _scene(std::make_unique<SceneManagerEx>()),
       _pool(std::make_unique<PoolManager>()),
-      _field(std::make_unique<FieldManager>()) {}
+      _field(std::make_unique<FieldManager>()),
+      _skill(std::make_unique<SkillManager>()) {}
 
 Manager::~Manager() {
     if (_instance == this) _instance = nullptr;
@@ -56,6 +60,9 @@ SoundManager& Manager::Sound() {
 }
 UpdateManager& Manager::Updates() { return *Instance()._updates; }
 FieldManager& Manager::Field() { return *Instance()._field; }
+SkillManager& Manager::Skill() { return *Instance()._skill; }
+Player* Manager::Player() { return _player.Get(); }
+void Manager::SetPlayer(::Player* player) { _player = player; }
 std::shared_ptr<const Engine::Font> Manager::Font() { return Instance()._font; }
 std::shared_ptr<const Engine::TextStyle> Manager::ThinFont() { return Instance()._thinFont; }
 std::shared_ptr<const Engine::TextStyle> Manager::OutlineFont() { return Instance()._outlineFont; }

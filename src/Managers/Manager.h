@@ -11,6 +11,8 @@ struct TextStyle;
 } // namespace Engine
 
 class FieldManager;
+class Player;
+class SkillManager;
 class InputManager;
 class PoolManager;
 class ResourceManager;
@@ -36,6 +38,10 @@ public:
     static PoolManager& Pool();
     static UpdateManager& Updates();
     static FieldManager& Field();
+    static SkillManager& Skill();
+    // The hero on the field (set by the hero when it is made), or null. Does not build the root.
+    static ::Player* Player();
+    static void SetPlayer(::Player* player);
     // The font and the four text styles of the language chosen when the root started (a later
     // change of the language setting shows at the next start). Null when the store lacks one.
     static std::shared_ptr<const Engine::Font> Font();
@@ -57,6 +63,7 @@ public:
 
 private:
     static Manager* _instance;
+    static Engine::Ref<::Player> _player;
 
     void LoadTextStyles();
 
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<SceneManagerEx> _scene;
     std::unique_ptr<PoolManager> _pool;
     std::unique_ptr<FieldManager> _field;
+    std::unique_ptr<SkillManager> _skill;
     UpdateManager* _updates = nullptr;
     Engine::Ref<SoundManager> _sound;
     std::shared_ptr<const Engine::Font> _font;
