@@ -1,4 +1,6 @@
 // Costs of the media layer: text layout and rendering, the rendered-text cache, drawing.
+#include "Utils/GameLanguages.h"
+
 #include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
@@ -20,6 +22,9 @@
 #include <vector>
 
 namespace {
+
+// The game's languages, as the game hands them to the engine at start-up.
+const bool languagesInstalled = (GameLanguages::Install(), true);
 
 const char* Paragraph(int language) {
     switch (language) {

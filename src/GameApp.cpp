@@ -16,6 +16,7 @@
 #include "Services/GameServices.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
+#include "Utils/GameLanguages.h"
 #include "Utils/PrefOverrides.h"
 
 #include "engine/Audio/AudioDevice.h"
@@ -154,6 +155,7 @@ int GameApp::Run() {
     // window; headless runs keep a silent device.
     Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
     Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
+    GameLanguages::Install();
     if (!headless) Engine::AudioDevice::Open();
 
     AddBaseStateSections();

@@ -21,8 +21,6 @@ bool EnsureTtf() {
     return ready;
 }
 
-const std::string fontPrefix = "Fonts/Font_";
-
 } // namespace
 
 Font::Font(std::string file, int faceIndex, std::string language)
@@ -77,11 +75,11 @@ int Font::LineHeight(int pixelSize) {
 }
 
 std::shared_ptr<Font> Font::LoadFromStore(const std::string& path) {
-    std::string language = path.rfind(fontPrefix, 0) == 0 ? path.substr(fontPrefix.size()) : "";
+    const TextLanguage* language = TextLanguage::ForFontPath(path);
     if (auto file = Resources::Find(path, {".ttf", ".otf", ".ttc"}))
-        return std::make_shared<Font>(file->string(), 0, language.empty() ? "English" : language);
-    if (language.empty()) return nullptr;
-    return ForLanguage(language);
+        return std::make_shared<Font>(file->string(), 0, language ? language->Name : std::string());
+    if (!language) return nullptr;
+    return ForLanguage(language->Name);
 }
 
 std::shared_ptr<Font> Font::ForLanguage(std::string_view language) {

@@ -10,9 +10,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
-// A font face for one language. "Fonts/Font_<Language>" resolves to a font file shipped in the
-// store under that path (.ttf, .otf, .ttc) or, when there is none, to the installed face
-// fontconfig picks for the language. Opened sizes are kept open.
+// A font face for one language. A language's font path (TextLanguage::FontPath) resolves to a
+// font file shipped in the store under that path (.ttf, .otf, .ttc) or, when there is none, to
+// the installed face fontconfig picks for the language. Opened sizes are kept open.
 class Font {
 public:
     Font(std::string file, int faceIndex, std::string language);
@@ -38,7 +38,8 @@ public:
     // Whether SDL_ttf shapes text with HarfBuzz here (known after the first At()).
     bool Shaping() const { return _shaping; }
 
-    // The language font for "Fonts/Font_<Language>", or a font file by path.
+    // The font of the language whose font path this is, or a font file by path; null (logged by
+    // the store) when neither.
     static std::shared_ptr<Font> LoadFromStore(const std::string& path);
     static std::shared_ptr<Font> ForLanguage(std::string_view language);
 

@@ -4,8 +4,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <vector>
-
 namespace Engine {
 
 namespace {
@@ -69,19 +67,8 @@ std::optional<FontLocator::Face> FontLocator::ForLanguage(std::string_view name)
     static bool initialised = FcInit();
     if (!initialised) return std::nullopt;
     TextLanguage language = TextLanguage::ForName(name);
-    std::vector<const char*> families;
-    if (language.Locale == "ja")
-        families = {"Noto Sans CJK JP", "Noto Sans JP"};
-    else if (language.Locale == "zh")
-        families = {"Noto Sans CJK SC", "Noto Sans SC"};
-    else if (language.Locale == "th")
-        families = {"Noto Sans Thai", "Loma", "Garuda", "Waree", "Sawasdee"};
-    else if (language.Locale == "ko")
-        families = {"Noto Sans CJK KR", "Noto Sans KR"};
-    else
-        families = {"Noto Sans CJK KR", "Noto Sans", "DejaVu Sans"};
-    for (const char* family : families)
-        if (auto face = Match(family, language)) return face;
+    for (const std::string& family : language.Families)
+        if (auto face = Match(family.c_str(), language)) return face;
     return Match(nullptr, language);
 }
 

@@ -15,9 +15,8 @@ public:
         std::string Family;
     };
 
-    // The best installed face that covers the language's characters; nullopt when none does.
-    // Korean, Japanese and Chinese prefer their Noto Sans CJK faces; Latin languages use the
-    // Korean CJK face too (it carries full Latin), so player-typed CJK names still show.
+    // The best installed face that covers the language's sample text: the language's own
+    // families first, in its order, then whatever fontconfig picks; nullopt when none covers it.
     static std::optional<Face> ForLanguage(std::string_view language);
 
     // True when the face has glyphs for every character of the UTF-8 text.

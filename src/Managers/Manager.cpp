@@ -15,6 +15,7 @@
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/SkillManager.h"
 #include "UIBases/UIManager.h"
+#include "Utils/GameLanguages.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -106,7 +107,7 @@ void Manager::LoadTextStyles() {
     _outlineFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Outline_" + l);
     _shadowFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Shadow_" + l);
     _thinFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/ThinOutline_" + l);
-    _font = Engine::Resources::Load<Engine::Font>("Fonts/Font_" + l);
+    _font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
     if (!_font || !_normalFont || !_outlineFont || !_shadowFont || !_thinFont)
         Engine::Log::Error("text styles for " + l + " are incomplete in the resources");
 }

@@ -1,4 +1,5 @@
 #include "Data/DbUser/DbUserSetting.h"
+#include "Utils/GameLanguages.h"
 
 #include <string>
 
@@ -111,11 +112,4 @@ DbUserSetting::List DbUserSetting::GetInitials() {
 
 Define::Language DbUserSetting::DeviceLanguage() { return LanguageOfCode(Engine::SystemLanguage()); }
 
-Define::Language DbUserSetting::LanguageOfCode(std::string_view code) {
-    if (code == "zh") return Define::Language::Chinese;
-    if (code == "fr") return Define::Language::French;
-    if (code == "ja") return Define::Language::Japanese;
-    if (code == "ko") return Define::Language::Korean;
-    if (code == "th") return Define::Language::Thai;
-    return Define::Language::English;
-}
+Define::Language DbUserSetting::LanguageOfCode(std::string_view code) { return GameLanguages::OfCode(code); }

@@ -4,6 +4,7 @@
 #include "Data/Enums/SettingType.h"
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/Define.h"
+#include "Utils/GameLanguages.h"
 
 #include "engine/Core/Time.h"
 #include "engine/Graphics/ScreenDraw.h"
@@ -35,7 +36,7 @@ void CenteredText(Engine::Renderer& r, float scale, const std::string& text, con
     if (text.empty()) return;
     Engine::TextRequest request;
     request.Text = text;
-    request.TextFont = Engine::Resources::Load<Engine::Font>("Fonts/Font_" + language);
+    request.TextFont = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
     if (!request.TextFont) return;
     if (auto s = Engine::Resources::Load<Engine::TextStyle>(std::string("Fonts/") + style + "_" + language))
         request.Style = *s;
@@ -97,13 +98,7 @@ std::string UI_LoginView::LanguageFrom(const DbUserSetting* settings) {
     if (settings) return std::string(EnumName(settings->Language.Value()));
     std::string stored = Engine::Prefs::GetString(EnumName(SettingType::Language));
     if (EnumTryParse<Define::Language>(stored)) return stored;
-    std::string code = Engine::SystemLanguage();
-    if (code == "zh") return "Chinese";
-    if (code == "fr") return "French";
-    if (code == "ja") return "Japanese";
-    if (code == "ko") return "Korean";
-    if (code == "th") return "Thai";
-    return "English";
+    return std::string(EnumName(GameLanguages::OfCode(Engine::SystemLanguage())));
 }
 
 const UI_LoginView::Texts& UI_LoginView::TextsFor(const std::string& language) const {

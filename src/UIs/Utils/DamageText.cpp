@@ -5,6 +5,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Utils/Define.h"
+#include "Utils/GameLanguages.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
@@ -89,7 +90,7 @@ void DamageText::Draw(Engine::Renderer& r, float scale) const {
 
     Engine::TextRequest request;
     request.Text = _text;
-    request.TextFont = Engine::Resources::Load<Engine::Font>("Fonts/Font_English");
+    request.TextFont = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(Define::Language::English));
     if (!request.TextFont) return;
     // Rendered white at the output's pixel size, so the gradient gives the colours.
     const float pixels = std::max(8.0f, std::round(height * scale));

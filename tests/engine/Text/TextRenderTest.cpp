@@ -7,6 +7,7 @@
 #include "engine/Text/FontLocator.h"
 #include "engine/Text/RichText.h"
 #include "engine/Text/TextCache.h"
+#include "engine/Text/TextLanguage.h"
 #include "engine/Text/TextRenderer.h"
 #include "engine/Text/TextStyle.h"
 
@@ -62,6 +63,23 @@ TEST(FontLocator, EveryLanguageGetsAFaceThatCoversItsText) {
     // The check itself can fail: a Latin-only face does not cover Thai.
     FontLocator::Face dejavu{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "DejaVu Sans"};
     EXPECT_FALSE(FontLocator::Covers(dejavu, "แตะเพื่อเริ่ม"));
+}
+
+TEST(TextLanguage, TheInstalledListDecidesNamesAndFontPaths) {
+    // The list comes from the application (TestLanguages.cpp here); the engine knows none itself.
+    EXPECT_EQ(TextLanguage::ForName("Thai").Locale, "th");
+    EXPECT_EQ(TextLanguage::ForName("Thai").Script, "Thai");
+    const TextLanguage* korean = TextLanguage::ForFontPath("Fonts/Font_Korean");
+    ASSERT_NE(korean, nullptr);
+    EXPECT_EQ(korean->Name, "Korean");
+    EXPECT_EQ(TextLanguage::ForFontPath("Fonts/Font_Klingon"), nullptr);
+    EXPECT_EQ(TextLanguage::ForFontPath(""), nullptr);
+    // A name the application never gave reads as Latin text under that name.
+    TextLanguage other = TextLanguage::ForName("Klingon");
+    EXPECT_EQ(other.Name, "Klingon");
+    EXPECT_EQ(other.Locale, "en");
+    EXPECT_EQ(other.FontPath, "");
+    EXPECT_EQ(Resources::Load<Font>("Fonts/Font_Klingon"), nullptr) << "not a font path of any language";
 }
 
 TEST(FontResource, LanguagePathResolvesThroughFontconfigAndIsCached) {

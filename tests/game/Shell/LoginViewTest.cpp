@@ -5,6 +5,7 @@
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "Utils/Define.h"
+#include "Utils/GameLanguages.h"
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
@@ -61,7 +62,7 @@ TEST_F(LoginViewTest, EachLanguagesFontHasEveryGlyphOfItsTexts) {
     auto* view = Screen()->GetComponent<UI_LoginView>();
     ASSERT_NE(view, nullptr);
     for (const auto& [language, t] : view->LanguageTexts) {
-        auto font = Engine::Resources::Load<Engine::Font>("Fonts/Font_" + language);
+        auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
         ASSERT_NE(font, nullptr) << language;
         Engine::FontLocator::Face face{font->File(), font->FaceIndex(), ""};
         for (const std::string* text : {&t.Name, &t.Tagline, &t.TouchToStart, &t.Loading, &t.SignIn})
