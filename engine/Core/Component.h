@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class BoxCollider2D;
 class GameObject;
 class Transform;
 
@@ -54,10 +55,15 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // 2D triggers (engine/Physics): a collider of this object began or stopped overlapping
+    // other. Called on every component of both objects; other lives for the call.
+    virtual void OnTriggerEnter2D(BoxCollider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(BoxCollider2D* /*other*/) {}
 
 private:
     friend class GameObject;
     friend class World;
+    friend class Physics2D;
 
     GameObject* _owner = nullptr;
     bool _enabled = true;

@@ -108,6 +108,10 @@ public:
     }
     // Every component, the Transform first.
     std::vector<Component*> Components() const;
+    // The same by index, without a copy (engine passes that must not allocate). Indexes hold
+    // within a frame: components go at its end.
+    std::size_t ComponentCount() const { return _components.size(); }
+    Component* ComponentAt(std::size_t index) const { return _components[index].get(); }
 
 private:
     friend class World;

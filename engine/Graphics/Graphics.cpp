@@ -7,7 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Renderer.h"
-#include "engine/Graphics/SpriteRenderer.h"
+#include "engine/Graphics/WorldDrawable.h"
 
 #include <algorithm>
 #include <map>
@@ -29,10 +29,10 @@ struct GraphicsState {
     std::unique_ptr<SdlRenderer> offscreen;
     std::vector<OverlayEntry> overlays;
     Graphics::OverlayId nextOverlay = 1;
-    std::vector<SpriteRenderer*> sprites;
+    std::vector<WorldDrawable*> drawables;
 };
 
-// Never destroyed: sprite renderers still unregister while the world is torn down at exit.
+// Never destroyed: drawables still unregister while the world is torn down at exit.
 GraphicsState& State() {
     static auto* state = new GraphicsState;
     return *state;
@@ -119,14 +119,14 @@ void Graphics::DrawFrame(Renderer& renderer) {
     renderer.BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
     float scale = Scale(renderer);
     if (camera) {
-        std::vector<SpriteRenderer*> visible;
-        for (SpriteRenderer* sprite : State().sprites)
-            if (sprite->IsActiveAndEnabled() && sprite->GetSprite()) visible.push_back(sprite);
-        std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-            if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        std::vector<WorldDrawable*> visible;
+        for (WorldDrawable* drawable : State().drawables)
+            if (drawable->DrawVisible()) visible.push_back(drawable);
+        std::stable_sort(visible.begin(), visible.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
+            if (a->DrawOrder() != b->DrawOrder()) return a->DrawOrder() < b->DrawOrder();
             return a->Sequence() < b->Sequence();
         });
-        for (SpriteRenderer* sprite : visible) sprite->Draw(renderer, *camera, scale);
+        for (WorldDrawable* drawable : visible) drawable->DrawWorld(renderer, *camera, scale);
     }
     // An overlay may add or remove overlays while drawing: work on a copy.
     std::vector<OverlayEntry> overlays = State().overlays;
@@ -141,11 +141,11 @@ void Graphics::Reset() {
     Renderer::SetMain(nullptr);
 }
 
-void Graphics::Register(SpriteRenderer* sprite) {
+void Graphics::Register(WorldDrawable* drawable) {
     EnsureInstalled();
-    State().sprites.push_back(sprite); // sequences only grow, so the list stays in order
+    State().drawables.push_back(drawable); // sequences only grow, so the list stays in order
 }
 
-void Graphics::Unregister(SpriteRenderer* sprite) { std::erase(State().sprites, sprite); }
+void Graphics::Unregister(WorldDrawable* drawable) { std::erase(State().drawables, drawable); }
 
 } // namespace Engine

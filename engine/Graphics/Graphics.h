@@ -9,7 +9,7 @@
 namespace Engine {
 
 class Renderer;
-class SpriteRenderer;
+class WorldDrawable;
 
 // The draw phase of a frame: the world's sprites through the main camera, then the overlays
 // (UI canvases) by their order. Frames go to the window when the application has one, to an
@@ -49,9 +49,9 @@ public:
     // Drops offscreen output and overlays (tests).
     static void Reset();
 
-    // Engine: sprite renderers announce themselves here.
-    static void Register(SpriteRenderer* sprite);
-    static void Unregister(SpriteRenderer* sprite);
+    // Engine: world drawables (sprites, particle systems) announce themselves here.
+    static void Register(WorldDrawable* drawable);
+    static void Unregister(WorldDrawable* drawable);
 };
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
-#include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/Sprite.h"
@@ -11,13 +10,9 @@
 
 namespace Engine {
 
-namespace {
-std::uint64_t nextSequence = 1;
-}
+SpriteRenderer::SpriteRenderer() = default;
 
-SpriteRenderer::SpriteRenderer() : _sequence(nextSequence++) { Graphics::Register(this); }
-
-SpriteRenderer::~SpriteRenderer() { Graphics::Unregister(this); }
+SpriteRenderer::~SpriteRenderer() = default;
 
 void SpriteRenderer::SetMaterial(const std::shared_ptr<const Material>& material) {
     if (!material) {

@@ -3,6 +3,7 @@
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
 #include "engine/Graphics/BlendMode.h"
+#include "engine/Graphics/WorldDrawable.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class Camera;
 
 // Draws a sprite at its object's transform, in world units from the sprite's pixels per unit
 // and pivot. Sprites draw by sorting order, then in the order their renderers were created.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public WorldDrawable {
 public:
     SpriteRenderer();
     ~SpriteRenderer() override;
@@ -39,11 +40,15 @@ public:
     void SetMaterial(const std::shared_ptr<const Material>& material);
     void SetBlend(BlendMode blend, std::string name);
 
-    // Creation order, the tie-break after the sorting order.
-    std::uint64_t Sequence() const { return _sequence; }
-
     // Draws through a camera into a renderer (output pixels = reference pixels x scale).
     void Draw(Renderer& renderer, const Camera& camera, float scale) const;
+
+    // WorldDrawable.
+    int DrawOrder() const override { return _sortingOrder; }
+    bool DrawVisible() const override { return _sprite && IsActiveAndEnabled(); }
+    void DrawWorld(Renderer& renderer, const Camera& camera, float scale) const override {
+        Draw(renderer, camera, scale);
+    }
 
 private:
     std::shared_ptr<const Sprite> _sprite;
@@ -53,7 +58,6 @@ private:
     int _sortingOrder = 0;
     BlendMode _blend = BlendMode::Alpha;
     std::string _materialName = "Default";
-    std::uint64_t _sequence = 0;
 };
 
 } // namespace Engine

@@ -75,6 +75,7 @@ void EngineComponents::AddTo(std::map<std::string, ComponentRegistry::Factory>& 
     factories["SpriteRenderer"] = BuildSpriteRenderer;
     factories["Camera"] = BuildCamera;
     factories["AudioSource"] = BuildAudioSource;
+    AddMotionTo(factories);
 }
 
 } // namespace Engine
