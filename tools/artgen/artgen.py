@@ -20,7 +20,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Art"))
 def main():
     import grades
     modules = [grades]
-    for extra in ("currencies", "widgets", "items", "skills", "stats", "menus", "backgrounds", "logo"):
+    for extra in ("currencies", "widgets", "items", "skills", "stats", "menus", "backgrounds", "logo", "hero", "monsters", "fx"):
         try:
             modules.append(__import__(extra))
         except ModuleNotFoundError as e:
@@ -34,6 +34,8 @@ def main():
 
     for m in modules:
         m.build(write)
+    import fieldmeta
+    fieldmeta.save(ROOT)
     print("artgen: wrote %d files under %s" % (len(written), ROOT))
 
 
