@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "platform/Backend/BackendClock.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +54,12 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (eq == std::string::npos || eq == 0)
                 throw AppOptionsError("option --pref: '" + kv + "' is not KEY=VALUE");
             o.prefs.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--now") {
+            std::string text = Need(args, i, a);
+            if (!Platform::BackendClock::ParseIso(text))
+                throw AppOptionsError("option --now: '" + text +
+                                      "' is not an ISO 8601 date-time (2026-03-02T10:00:00Z or 2026-03-02)");
+            o.now = text;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -63,7 +71,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
 
 std::string AppOptions::Usage() {
     return "usage: idle-rpg [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE]\n"
-           "                [--pref KEY=VALUE]...\n"
+           "                [--pref KEY=VALUE]... [--now ISO-TIME]\n"
            "  --headless        no window and no audio; fixed 1/60 s steps at full speed\n"
            "  --seconds S       stop after S seconds of game time\n"
            "  --seed N          seed of the game's random generator\n"
@@ -71,7 +79,8 @@ std::string AppOptions::Usage() {
            DefaultDataDir() +
            ")\n"
            "  --script FILE     run an automation script\n"
-           "  --pref KEY=VALUE  set a preference before start-up (repeatable)\n";
+           "  --pref KEY=VALUE  set a preference before start-up (repeatable)\n"
+           "  --now ISO-TIME    start the backend's clock at this moment (2026-03-02T10:00:00Z)\n";
 }
 
 std::string AppOptions::DefaultDataDir() {

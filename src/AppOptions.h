@@ -14,6 +14,7 @@ struct AppOptions {
     std::string dataDir;                                    // empty: the user's data folder
     std::string scriptFile;                                 // automation script, empty for none
     std::vector<std::pair<std::string, std::string>> prefs; // --pref KEY=VALUE, in order
+    std::optional<std::string> now;                         // --now: the backend clock's start
     bool help = false;
 
     // Throws AppOptionsError naming the offending option.

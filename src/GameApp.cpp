@@ -14,6 +14,7 @@
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
+#include "Services/ServicesState.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/GameLanguages.h"
@@ -134,6 +135,15 @@ int GameApp::Run() {
         return 2;
     }
 
+    // Sign-in, cloud save, ads and the store: their settings ship with the build.
+    try {
+        GameServices::Open(GameServices::Setup{dataDir, std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json",
+                                               headless, _options.now});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "idle-rpg: %s\n", e.what());
+        return 2;
+    }
+
     unsigned long long seed = _options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Engine::Random::Seed(seed);
@@ -159,6 +169,7 @@ int GameApp::Run() {
     if (!headless) Engine::AudioDevice::Open();
 
     AddBaseStateSections();
+    ServicesState::Register();
     ControllerState::Register();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
@@ -166,6 +177,8 @@ int GameApp::Run() {
     int exitCode = 0;
     long long nextProgressMinute = 1;
     app.Run([&]() -> bool {
+        // The services' answers arrive between frames.
+        GameServices::Pump();
         const double now = Engine::Time::NowDouble();
         if (runner) {
             try {
@@ -196,6 +209,7 @@ int GameApp::Run() {
         exitCode = 1;
     }
     Engine::Log::Info("idle-rpg stopped at " + Clock(Engine::Time::NowDouble()) + " game time");
+    GameServices::Close();
     app.Shutdown();
     return exitCode;
 }

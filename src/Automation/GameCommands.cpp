@@ -1,6 +1,7 @@
 #include "Automation/GameCommands.h"
 
 #include "Automation/GameStateReport.h"
+#include "Automation/ServiceCommands.h"
 
 #include "Data/Enums/EnumTraits.h"
 #include "Managers/Base/SoundManager.h"
@@ -180,5 +181,6 @@ ScriptCommandSet GameCommands::Create() {
         return ScriptStep::Next();
     });
     set.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [](const ScriptCommand&) { return ScriptStep::Stop(); });
+    ServiceCommands::AddTo(set);
     return set;
 }

@@ -14,6 +14,7 @@
 #include "Managers/Base/UpdateManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/SkillManager.h"
+#include "Services/AdManager.h"
 #include "UIBases/UIManager.h"
 #include "Utils/GameLanguages.h"
 
@@ -68,6 +69,7 @@ std::shared_ptr<const Engine::Font> Manager::Font() { return Instance()._font; }
 std::shared_ptr<const Engine::TextStyle> Manager::ThinFont() { return Instance()._thinFont; }
 std::shared_ptr<const Engine::TextStyle> Manager::OutlineFont() { return Instance()._outlineFont; }
 std::shared_ptr<const Engine::TextStyle> Manager::ShadowFont() { return Instance()._shadowFont; }
+AdManager& Manager::Ad() { return *Instance()._ad; }
 std::shared_ptr<const Engine::TextStyle> Manager::NormalFont() { return Instance()._normalFont; }
 
 bool Manager::Exists() { return _instance != nullptr; }
@@ -94,7 +96,7 @@ void Manager::Init() {
         ControllerStartup::InitRoot();
     else
         Engine::Log::Warning("root started before the player's records were loaded: the controllers wait for them");
-    // Ads join here when they are built.
+    root->_ad = go->GetOrAddComponent<AdManager>();
     root->LoadTextStyles();
     Engine::Log::Info("root services ready");
 }

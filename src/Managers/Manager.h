@@ -10,6 +10,7 @@ class Font;
 struct TextStyle;
 } // namespace Engine
 
+class AdManager;
 class FieldManager;
 class Player;
 class SkillManager;
@@ -35,6 +36,7 @@ public:
     static SceneManagerEx& Scene();
     // The sound service on "@Sound" (made there if the scene had none).
     static SoundManager& Sound();
+    static AdManager& Ad();
     static PoolManager& Pool();
     static UpdateManager& Updates();
     static FieldManager& Field();
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<FieldManager> _field;
     std::unique_ptr<SkillManager> _skill;
     UpdateManager* _updates = nullptr;
+    AdManager* _ad = nullptr;
     Engine::Ref<SoundManager> _sound;
     std::shared_ptr<const Engine::Font> _font;
     std::shared_ptr<const Engine::TextStyle> _thinFont, _outlineFont, _shadowFont, _normalFont;

@@ -2,8 +2,6 @@
 
 #include "Scenes/BaseScene.h"
 
-#include "engine/Core/Routine.h"
-
 #include <string>
 
 // The first scene: loads the static tables, then signs in and loads the player's data.
@@ -11,7 +9,6 @@ class LoginScene : public BaseScene {
 public:
     // Replaces the common scene set-up: the login scene needs no root yet.
     void Init() override;
-    void Start() override;
     void Clear() override {}
 
     bool TablesLoaded() const { return _tablesLoaded; }
@@ -19,8 +16,6 @@ public:
     const std::string& FailedTable() const { return _failedTable; }
 
 private:
-    static Engine::Routine LoadPlayer();
-
     bool _tablesLoaded = false;
     std::string _failedTable;
 };

@@ -1,11 +1,52 @@
 #include "Services/GameServices.h"
 
+#include "Services/OverlayView.h"
+
+#include "platform/Ads/RewardedAd.h"
 #include "platform/Analytics/JsonLinesAnalytics.h"
+#include "platform/AppServices/AppServicesCheck.h"
+#include "platform/Backend/BackendClock.h"
+#include "platform/Backend/LocalBackend.h"
+#include "platform/Config/PlatformConfig.h"
+#include "platform/Core/MainLoop.h"
+#include "platform/GameServices/GameServicesClient.h"
+#include "platform/Overlays/AutoPresenter.h"
+#include "platform/Store/InAppStore.h"
+
+#include "engine/System/Prefs.h"
+
+#include <memory>
+#include <stdexcept>
 
 namespace {
 Platform::Analytics* g_analytics = nullptr;
 // Never destroyed: events logged while the world is torn down at exit still have somewhere to go.
 Platform::Analytics* g_owned = nullptr;
+
+// Everything Open makes, torn down in the reverse order.
+struct Services {
+    Platform::PlatformConfig config;
+    std::unique_ptr<Platform::MainLoop> loop;
+    std::shared_ptr<Platform::BackendClock> clock;
+    std::unique_ptr<Platform::AutoPresenter> autoPresenter;
+    std::unique_ptr<OverlayView> view;
+    std::unique_ptr<Platform::LocalBackend> backend;
+    std::unique_ptr<Platform::GameServicesClient> signIn;
+    std::unique_ptr<Platform::RewardedAd> ad;
+    std::unique_ptr<Platform::InAppStore> store;
+    std::unique_ptr<Platform::AppServicesCheck> appServices;
+};
+std::unique_ptr<Services> g_services;
+
+Services& Need(const char* what) {
+    if (!g_services) throw std::logic_error(std::string("the ") + what + " is not open yet");
+    return *g_services;
+}
+
+Platform::OverlayAnswer AnswerOf(const std::string& text) {
+    return text == "accept" ? Platform::OverlayAnswer::Accepted : Platform::OverlayAnswer::Declined;
+}
+
 } // namespace
 
 void GameServices::SetAnalytics(Platform::Analytics* analytics) { g_analytics = analytics; }
@@ -22,3 +63,82 @@ void GameServices::OpenAnalytics(const std::string& dataDir) {
 void GameServices::LogEvent(const std::string& name) {
     if (g_analytics) g_analytics->LogEvent(name);
 }
+
+void GameServices::Open(const Setup& setup) {
+    Close();
+    auto s = std::make_unique<Services>();
+    s->config = Platform::PlatformConfig::Load(setup.ConfigPath);
+    const auto& c = s->config;
+    // Test switches kept in the preferences (--pref AdFill=0, --pref AutoSignIn=0) win over the file.
+    if (Engine::Prefs::HasKey(AdFillPref)) s->config.Ads.Fill = Engine::Prefs::GetInt(AdFillPref) == 1;
+    if (Engine::Prefs::HasKey(AutoSignInPref))
+        s->config.GameServices.FailAutomaticSignIn = Engine::Prefs::GetInt(AutoSignInPref) != 1;
+    s->clock = std::make_shared<Platform::BackendClock>();
+    if (setup.Now) {
+        auto moment = Platform::BackendClock::ParseIso(*setup.Now);
+        if (!moment) throw std::runtime_error("option --now: '" + *setup.Now + "' is not an ISO 8601 date-time");
+        s->clock->SetNow(*moment);
+    }
+    Platform::MainLoop::Options loopOptions;
+    loopOptions.Deterministic = setup.Headless;
+    loopOptions.DelayFrames = setup.Headless ? static_cast<uint32_t>(c.Backend.HeadlessDelayFrames) : 1;
+    s->loop = std::make_unique<Platform::MainLoop>(loopOptions);
+
+    Platform::OverlayPresenter* presenter = nullptr;
+    if (setup.Headless) {
+        s->autoPresenter = std::make_unique<Platform::AutoPresenter>(*s->loop);
+        s->autoPresenter->SetAnswer(Platform::OverlayKind::SignIn, AnswerOf(c.Headless.SignIn));
+        s->autoPresenter->SetAnswer(Platform::OverlayKind::RewardedAd, AnswerOf(c.Headless.RewardedAd));
+        s->autoPresenter->SetAnswer(Platform::OverlayKind::Purchase, AnswerOf(c.Headless.Purchase));
+        presenter = s->autoPresenter.get();
+    } else {
+        s->view = std::make_unique<OverlayView>();
+        presenter = s->view.get();
+    }
+
+    Platform::LocalBackend::Options backend;
+    backend.DataDir = setup.DataDir;
+    backend.DatabaseFile = c.Backend.DatabaseFile;
+    backend.SigningKeyFile = c.Backend.SigningKeyFile;
+    backend.ServedTitleId = c.Backend.TitleId;
+    s->backend = std::make_unique<Platform::LocalBackend>(*s->loop, s->clock, backend);
+
+    Platform::GameServicesClient::Options signIn;
+    signIn.DataDir = setup.DataDir;
+    signIn.SigningKeyFile = c.Backend.SigningKeyFile;
+    signIn.CodeLifetime = std::chrono::seconds(c.Backend.CodeLifetimeSeconds);
+    signIn.CreateAccountAutomatically = c.GameServices.CreateAccountAutomatically;
+    signIn.FailAutomaticSignIn = c.GameServices.FailAutomaticSignIn;
+    s->signIn = std::make_unique<Platform::GameServicesClient>(*s->loop, s->clock, *presenter, signIn);
+
+    s->ad = std::make_unique<Platform::RewardedAd>(
+        *s->loop, *presenter, Platform::RewardedAd::Options{c.Ads.RewardedUnitId, c.Ads.Fill, c.Ads.CountdownSeconds});
+    s->store = std::make_unique<Platform::InAppStore>(*s->loop, *presenter, c.Store, setup.DataDir);
+    s->appServices = std::make_unique<Platform::AppServicesCheck>(*s->loop, c.AppServices.Status);
+    g_services = std::move(s);
+}
+
+void GameServices::Pump() {
+    if (!g_services) return;
+    if (g_services->view) g_services->view->Tick();
+    g_services->loop->Pump();
+}
+
+void GameServices::Close() {
+    if (!g_services) return;
+    // The backend first: it finishes what was sent while everything its results point at lives.
+    g_services->backend.reset();
+    g_services.reset();
+}
+
+bool GameServices::IsOpen() { return g_services != nullptr; }
+
+Platform::MainLoop& GameServices::Loop() { return *Need("main loop").loop; }
+Platform::BackendClock& GameServices::Clock() { return *Need("backend clock").clock; }
+Platform::Backend& GameServices::Backend() { return *Need("backend").backend; }
+Platform::GameServicesClient& GameServices::SignIn() { return *Need("game-services client").signIn; }
+Platform::RewardedAd& GameServices::Ad() { return *Need("ads service").ad; }
+Platform::InAppStore& GameServices::Store() { return *Need("in-app store").store; }
+Platform::AppServicesCheck& GameServices::AppServices() { return *Need("app services").appServices; }
+const Platform::PlatformConfig& GameServices::Config() { return Need("platform settings").config; }
+Platform::AutoPresenter* GameServices::AutoAnswers() { return g_services ? g_services->autoPresenter.get() : nullptr; }

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Platform {
 class Analytics;
-}
+class AppServicesCheck;
+class AutoPresenter;
+class Backend;
+class BackendClock;
+class GameServicesClient;
+class InAppStore;
+class MainLoop;
+class OverlayPresenter;
+class RewardedAd;
+struct PlatformConfig;
+} // namespace Platform
 
 // The process-wide platform services the game's rules talk to. The start-up code sets them; until
-// then (and in tests that set nothing) their calls do nothing.
+// then (and in tests that set nothing) the analytics calls do nothing and the other accessors
+// throw, naming the service.
 class GameServices {
 public:
     // Not owned: the caller keeps the object alive while it is set. nullptr unsets it.
@@ -19,4 +31,35 @@ public:
 
     // Logs one analytics event by name; dropped when no analytics is set.
     static void LogEvent(const std::string& name);
+
+    // Preference keys of the test switches: 1 = on, 0 = off.
+    static constexpr const char* AdFillPref = "AdFill";
+    static constexpr const char* AutoSignInPref = "AutoSignIn";
+
+    struct Setup {
+        std::string DataDir;
+        std::string ConfigPath; // the settings shipped with the build
+        bool Headless = true;
+        // --now: the backend clock starts at this moment (ISO 8601).
+        std::optional<std::string> Now;
+    };
+    // Opens the backend, sign-in, ads, store and app-services stand-ins. Throws std::runtime_error
+    // naming what is wrong (the settings file, --now).
+    static void Open(const Setup& setup);
+    // Delivers the services' results due this frame (the game calls it once a frame).
+    static void Pump();
+    // Finishes the backend's work and closes every service (at exit, in tests).
+    static void Close();
+    static bool IsOpen();
+
+    static Platform::MainLoop& Loop();
+    static Platform::BackendClock& Clock();
+    static Platform::Backend& Backend();
+    static Platform::GameServicesClient& SignIn();
+    static Platform::RewardedAd& Ad();
+    static Platform::InAppStore& Store();
+    static Platform::AppServicesCheck& AppServices();
+    static const Platform::PlatformConfig& Config();
+    // The stand-in player of headless runs (null in a window, where the game draws the overlays).
+    static Platform::AutoPresenter* AutoAnswers();
 };

@@ -2,6 +2,7 @@
 
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/SettingType.h"
+#include "Services/GameServices.h"
 #include "Utils/Define.h"
 
 #include "engine/System/Prefs.h"
@@ -60,8 +61,16 @@ std::string Languages() {
 std::function<void()> Prepare(const std::pair<std::string, std::string>& pair) {
     const std::string& key = pair.first;
     const std::string& text = pair.second;
+    // The platform stand-ins' test switches (the ads' fill, the automatic sign-in).
+    if (key == GameServices::AdFillPref || key == GameServices::AutoSignInPref) {
+        auto v = Switch(text);
+        if (!v) throw PrefOverrideError(Where(pair) + "must be 1 or 0 (true/false, on/off)");
+        return [key, v] { Engine::Prefs::SetInt(key, *v); };
+    }
     auto type = EnumTryParse<SettingType>(key);
-    if (!type) throw PrefOverrideError(Where(pair) + "unknown preference '" + key + "' (known: " + KnownKeys() + ")");
+    if (!type)
+        throw PrefOverrideError(Where(pair) + "unknown preference '" + key + "' (known: " + KnownKeys() + ", " +
+                                GameServices::AdFillPref + ", " + GameServices::AutoSignInPref + ")");
 
     switch (*type) {
     case SettingType::Setting: {

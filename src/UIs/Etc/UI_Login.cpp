@@ -1,6 +1,8 @@
 #include "UIs/Etc/UI_Login.h"
 
 #include "Data/Utils/DbLoadChecker.h"
+#include "Services/BackendLogin.h"
+#include "Services/BackendStore.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIs/Etc/UI_Fade.h"
 
@@ -19,8 +21,15 @@ void UI_Login::Awake() {
     _loginButton = child("PlatformLoginButton");
     _loadingText = child("LoadingText");
     _touchToStart = child("TouchToStart");
+    _retryButton = child("RetryButton");
     _touchToStart->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe(
         [this](const UIPointerEvent&) { LoadScene(); });
+    _loginButton->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe([](const UIPointerEvent&) {
+        if (BackendLogin* login = BackendLogin::I()) login->ManualPlatformLogin();
+    });
+    _retryButton->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe([](const UIPointerEvent&) {
+        if (BackendStore* store = BackendLogin::Store()) store->Retry();
+    });
     Show(State::Waiting);
 }
 
@@ -38,6 +47,7 @@ void UI_Login::Show(State state) {
     if (_loginButton) _loginButton->SetActive(state == State::Failed);
     if (_loadingText) _loadingText->SetActive(state == State::Loading);
     if (_touchToStart) _touchToStart->SetActive(state == State::Ready);
+    if (_retryButton) _retryButton->SetActive(state == State::Error);
 }
 
 void UI_Login::OnDestroy() {
@@ -47,6 +57,11 @@ void UI_Login::OnDestroy() {
 void UI_Login::TryLogin() { Show(State::Waiting); }
 void UI_Login::FailLogin() { Show(State::Failed); }
 void UI_Login::StartLoading() { Show(State::Loading); }
+
+void UI_Login::ShowError(const std::string& reason) {
+    _errorReason = reason;
+    Show(State::Error);
+}
 
 void UI_Login::FinishLoading() {
     Show(State::Ready);
@@ -70,6 +85,7 @@ const char* UI_Login::StateName() const {
     case State::Waiting: return "waiting";
     case State::Failed: return "failed";
     case State::Loading: return "loading";
+    case State::Error: return "error";
     case State::Ready: return "ready";
     }
     return "waiting";

@@ -4,10 +4,13 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 
-// The login screen: shows the sign-in button, the loading text or the touch-to-start element.
+#include <string>
+
+// The login screen: shows the sign-in button, the loading text, the load error with a retry
+// button, or the touch-to-start element.
 class UI_Login : public Engine::Component {
 public:
-    enum class State { Waiting, Failed, Loading, Ready };
+    enum class State { Waiting, Failed, Loading, Error, Ready };
 
     // The login screen of the loaded login scene, or null.
     static UI_Login* I() { return _instance; }
@@ -20,6 +23,9 @@ public:
     void FailLogin();
     void StartLoading();
     void FinishLoading();
+    // The load failed: the reason and a retry button (which loads again).
+    void ShowError(const std::string& reason);
+    const std::string& ErrorReason() const { return _errorReason; }
     // Fades out and loads the field (the touch-to-start element's click).
     void LoadScene();
 
@@ -34,6 +40,8 @@ private:
     Engine::Ref<Engine::GameObject> _loginButton;
     Engine::Ref<Engine::GameObject> _loadingText;
     Engine::Ref<Engine::GameObject> _touchToStart;
+    Engine::Ref<Engine::GameObject> _retryButton;
+    std::string _errorReason;
     State _state = State::Waiting;
     bool _loading = false;
 };

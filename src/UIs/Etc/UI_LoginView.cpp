@@ -68,6 +68,7 @@ UI_LoginView::Texts ReadTexts(const nlohmann::json& j) {
     t.TouchToStart = get("touchToStart");
     t.Loading = get("loading");
     t.SignIn = get("signIn");
+    t.Retry = get("retry");
     return t;
 }
 
@@ -145,6 +146,12 @@ void UI_LoginView::Draw(Engine::Renderer& r, float scale) {
         if (auto button = Engine::Resources::LoadSprite("UI", "ButtonPrimary"))
             Engine::ScreenDraw::Sliced(r, scale, *button, {231, 1640, 460, 132}, Engine::Color::White());
         CenteredText(r, scale, texts.SignIn, language, 48, "Outline", Light, 1672);
+        break;
+    case UI_Login::State::Error:
+        CenteredText(r, scale, login->ErrorReason(), language, 34, "Shadow", Light, 1480, 800);
+        if (auto button = Engine::Resources::LoadSprite("UI", "ButtonPrimary"))
+            Engine::ScreenDraw::Sliced(r, scale, *button, {231, 1640, 460, 132}, Engine::Color::White());
+        CenteredText(r, scale, texts.Retry.empty() ? "Retry" : texts.Retry, language, 48, "Outline", Light, 1672);
         break;
     case UI_Login::State::Loading:
         Backing(r, scale);

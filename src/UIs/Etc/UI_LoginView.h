@@ -27,6 +27,7 @@ public:
         std::string TouchToStart;
         std::string Loading;
         std::string SignIn;
+        std::string Retry;
     };
 
     std::string BackgroundPath = "Backgrounds/Login";
@@ -43,7 +44,7 @@ public:
     const Texts& TextsFor(const std::string& language) const;
 
     // Template type "UI_LoginView" with "background", "logo" and "texts"
-    // ({"English": {"name", "tagline", "touchToStart", "loading", "signIn"}, ...}).
+    // ({"English": {"name", "tagline", "touchToStart", "loading", "signIn", "retry"}, ...}).
     static void Register();
 
     void Draw(Engine::Renderer& renderer, float scale);

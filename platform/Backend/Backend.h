@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Backend/BackendTypes.h"
+
+namespace Platform {
+
+// The hosted game backend as the game sees it. Every operation is asynchronous: its result or
+// error callback runs later on the game's main loop (see MainLoop), and results come back in the
+// order the requests were sent. Requests after sign-in act for the signed-in player only.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The backend client's title identifier (empty until set).
+    virtual const std::string& TitleId() const = 0;
+    virtual void SetTitleId(std::string titleId) = 0;
+
+    virtual void GetServerTime(std::function<void(ServerTime)> done, ErrorCallback error) = 0;
+
+    // Signs in with a one-time code from the game-services account; the client keeps the
+    // player's identity for the requests that follow.
+    virtual void LoginWithServerAuthCode(const std::string& titleId, const std::string& serverAuthCode,
+                                         bool createAccount, std::function<void(const LoginResult&)> done,
+                                         ErrorCallback error) = 0;
+
+    virtual void GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) = 0;
+    // Object name -> JSON object text; one transaction.
+    virtual void SetEntityObjects(const std::map<std::string, std::string>& objects, DoneCallback done,
+                                  ErrorCallback error) = 0;
+
+    virtual void GetPlayerData(std::function<void(const PlayerDataMap&)> done, ErrorCallback error) = 0;
+    // One transaction.
+    virtual void UpdatePlayerData(const PlayerDataMap& data, DoneCallback done, ErrorCallback error) = 0;
+
+    // Both halves of a save in one transaction, refused when its sequence is not newer.
+    virtual void WriteSnapshot(const SnapshotWrite& write, DoneCallback done, ErrorCallback error) = 0;
+
+    virtual void GetTitleData(std::function<void(const TitleDataResult&)> done, ErrorCallback error) = 0;
+
+    virtual void ExecuteCloudFunction(const std::string& name, const std::string& parameterJson,
+                                      bool generatePlayStreamEvent,
+                                      std::function<void(const CloudFunctionResult&)> done, ErrorCallback error) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,81 @@
+#include "Services/BackendLogin.h"
+
+#include "Controller/SettingController.h"
+#include "Services/BackendStore.h"
+#include "Services/GameServices.h"
+#include "UIs/Etc/UI_Login.h"
+
+#include "platform/Backend/Backend.h"
+#include "platform/Config/PlatformConfig.h"
+#include "platform/GameServices/GameServicesClient.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+
+BackendLogin* BackendLogin::_instance = nullptr;
+BackendStore* BackendLogin::_store = nullptr;
+
+void BackendLogin::Start() {
+    _instance = this;
+    Platform::Backend& backend = GameServices::Backend();
+    if (backend.TitleId().empty()) backend.SetTitleId(GameServices::Config().Backend.TitleId);
+    Platform::GameServicesClient& services = GameServices::SignIn();
+    services.Activate();
+    _signingIn = true;
+    ++_attempts;
+    services.Authenticate([this](bool success) { ProcessAuthentication(success); });
+}
+
+void BackendLogin::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void BackendLogin::ManualPlatformLogin() {
+    if (_signingIn || SignedIn()) return;
+    _signingIn = true;
+    ++_attempts;
+    if (UI_Login* login = UI_Login::I()) login->TryLogin();
+    GameServices::SignIn().ManuallyAuthenticate(
+        [this](Platform::SignInStatus status) { ProcessAuthentication(status == Platform::SignInStatus::Success); });
+}
+
+void BackendLogin::ProcessAuthentication(bool success) {
+    if (!success) {
+        _signingIn = false;
+        Engine::Log::Warning("BackendLogin: the game-services sign-in failed");
+        if (UI_Login* login = UI_Login::I()) login->FailLogin();
+        return;
+    }
+    GameServices::SignIn().RequestServerSideAccess(false, [this](const std::string& code) {
+        Platform::Backend& backend = GameServices::Backend();
+        backend.LoginWithServerAuthCode(
+            backend.TitleId(), code, true, [this](const Platform::LoginResult& r) { OnLoginSuccess(r); },
+            [this](const Platform::BackendError& e) { OnLoginFailure(e); });
+    });
+}
+
+void BackendLogin::OnLoginSuccess(const Platform::LoginResult& result) {
+    _signingIn = false;
+    _playerId = result.PlayerId;
+    _newlyCreated = result.NewlyCreated;
+    if (result.NewlyCreated) GameServices::LogEvent("FirstLogin");
+    if (UI_Login* login = UI_Login::I()) login->StartLoading();
+    // The store outlives the login scene: it saves for the rest of the process.
+    Engine::GameObject* holder = Engine::GameObject::Find("@Backend");
+    if (!holder) {
+        holder = Engine::GameObject::Create("@Backend");
+        Engine::GameObject::DontDestroyOnLoad(holder);
+    }
+    _store = holder->GetOrAddComponent<BackendStore>();
+    _store->GetObjects();
+    SettingController::SetId(result.PlayerId);
+    Engine::Log::Info("BackendLogin: signed in as " + result.PlayerId);
+}
+
+void BackendLogin::OnLoginFailure(const Platform::BackendError& error) {
+    _signingIn = false;
+    Engine::Log::Warning("Something went wrong with your first API call.  :(");
+    Engine::Log::Error("Here's some debug information:");
+    Engine::Log::Error(error.Report);
+    if (UI_Login* login = UI_Login::I()) login->FailLogin();
+}

@@ -1,0 +1,218 @@
+#include "Services/BackendStore.h"
+
+#include "Controller/QuestController.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
+#include "Data/DbUser/DbUserLevel.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/Stores/Have.h"
+#include "Data/Stores/Info.h"
+#include "Data/Stores/PlayerData.h"
+#include "Data/Stores/SaveTime.h"
+#include "Services/BackendLogin.h"
+#include "Services/GameServices.h"
+#include "Services/InAppPurchases.h"
+#include "UIs/Etc/UI_Login.h"
+#include "Utils/Define.h"
+
+#include "platform/Backend/Backend.h"
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Routines.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The backend's clock, shifted as the save format wants it.
+SaveTime ShiftedNow(Platform::ServerTime serverTime) { return SaveTime::FromUtc(serverTime + std::chrono::hours(8)); }
+
+} // namespace
+
+float BackendStore::RetryDelay(int failures) {
+    if (failures <= 0) return PeriodicSaveSeconds;
+    float delay = FirstRetrySeconds;
+    for (int i = 1; i < failures && delay < PeriodicSaveSeconds; ++i) delay *= 2;
+    return std::min(delay, PeriodicSaveSeconds);
+}
+
+void BackendStore::DoWithTime(std::function<void(const SaveTime&)> toDo,
+                              std::function<void(const std::string&)> onError) {
+    GameServices::Backend().GetServerTime([toDo](Platform::ServerTime t) { toDo(ShiftedNow(t)); },
+                                          [onError](const Platform::BackendError& e) {
+                                              Engine::Log::Error(e.Message);
+                                              if (onError) onError(e.Message);
+                                          });
+}
+
+void BackendStore::GetObjects() {
+    if (_status.Loading || LoadCompleted()) return;
+    _status.Loading = true;
+    _status.LoadError.clear();
+    DoWithTime([this](const SaveTime& now) { Load(now); },
+               [this](const std::string& message) { LoadFailed("the server time could not be fetched: " + message); });
+}
+
+void BackendStore::Retry() {
+    if (LoadCompleted()) return;
+    if (UI_Login* login = UI_Login::I()) login->StartLoading();
+    GetObjects();
+}
+
+void BackendStore::LoadFailed(const std::string& reason) {
+    _status.Loading = _pendingHalves > 0;
+    if (_status.LoadError.empty()) _status.LoadError = reason;
+    Engine::Log::Error("BackendStore: the saved game could not be loaded: " + reason);
+    if (UI_Login* login = UI_Login::I()) login->ShowError(_status.LoadError);
+}
+
+void BackendStore::Load(const SaveTime& now) {
+    Platform::Backend& backend = GameServices::Backend();
+    // The two halves go out together and are handled in whichever order they come back.
+    if (!_status.InfoLoaded) {
+        ++_pendingHalves;
+        backend.GetEntityObjects(
+            [this, now](const Platform::EntityObjectsResult& r) {
+                --_pendingHalves;
+                OnInfo(r, now);
+            },
+            [this](const Platform::BackendError& e) {
+                --_pendingHalves;
+                Engine::Log::Error(e.Message);
+                LoadFailed("the saved \"Info\" could not be fetched: " + e.Message);
+            });
+    }
+    if (!_status.HaveLoaded) {
+        ++_pendingHalves;
+        backend.GetPlayerData(
+            [this, now](const Platform::PlayerDataMap& data) {
+                --_pendingHalves;
+                OnHave(PlayerData::LoadHave(data, now));
+            },
+            [this](const Platform::BackendError& e) {
+                --_pendingHalves;
+                Engine::Log::Error(e.Message);
+                LoadFailed("the saved items and quests could not be fetched: " + e.Message);
+            });
+    }
+    if (_pendingHalves == 0) _status.Loading = false;
+}
+
+void BackendStore::OnInfo(const Platform::EntityObjectsResult& result, const SaveTime& now) {
+    // The sound service reads the settings when it starts; without it they are read here, before
+    // the language table is chosen.
+    if (!DbUserSetting::IsSet()) DbUserSetting::Set();
+    std::optional<std::string> info;
+    if (auto it = result.Objects.find(Stores::Info::Key); it != result.Objects.end()) info = it->second;
+    if (!PlayerData::LoadInfo(info, now)) {
+        LoadFailed("the saved \"Info\" does not read (details in the log)");
+        return;
+    }
+    _status.InfoLoaded = true;
+    _status.SaveSequence = std::max(_status.SaveSequence, result.SaveSequence);
+    _status.AcknowledgedSequence = result.SaveSequence;
+    // A new day of play: a new player, or a save from an earlier day.
+    _newDay = !info;
+    if (info)
+        if (auto parsed = Stores::Info::FromJson(*info))
+            _newDay = SaveTime::DayDiff(now, SaveTime::FromJsonText(parsed->time, Stores::Info::Key, ".time")) > 0;
+    Subscribe();
+    StartPeriodic(PeriodicSaveSeconds);
+    CheckLoaded();
+}
+
+void BackendStore::OnHave(bool ok) {
+    if (!ok) {
+        LoadFailed("the saved items and quests do not read (details in the log)");
+        return;
+    }
+    _status.HaveLoaded = true;
+    CheckLoaded();
+}
+
+void BackendStore::CheckLoaded() {
+    if (!LoadCompleted()) return;
+    _status.Loading = false;
+    if (_newDay) QuestController::I().OnDayStarted();
+    _newDay = false;
+    InAppPurchases::GrantUnfinished();
+    Engine::Log::Info("BackendStore: the player's data is loaded (save sequence " +
+                      std::to_string(_status.SaveSequence) + ")");
+}
+
+void BackendStore::Subscribe() {
+    if (_subscribed) return;
+    _subscribed = true;
+    DbUserLevel::Get(0).Stage.ValueChanged.Subscribe([this](DbField<>&, const DbEventArgs&) { StageChanged(); });
+    DbUserEquip::Get(0).AnyValueChanged.Subscribe([this](DbUserModel<>&, const DbEventArgs&) { EquipChanged(); });
+    auto& currency = DbUserCurrency::Get(0);
+    for (DbField<>* field :
+         {static_cast<DbField<>*>(&currency.Dia), static_cast<DbField<>*>(&currency.AwakeningDungeonTicket),
+          static_cast<DbField<>*>(&currency.SkillGrowthDungeonTicket)})
+        field->ValueChanged.Subscribe([this](DbField<>&, const DbEventArgs&) { CurrencyChanged(); });
+}
+
+void BackendStore::SetUserData(bool exitGame) {
+    if (!LoadCompleted()) {
+        // Whatever is in the records now is not the player's: never let it reach the save.
+        ++_status.WritesRefusedBeforeLoad;
+        Engine::Log::Warning("BackendStore: not saved, the player's data has not been loaded");
+        return;
+    }
+    if (exitGame) _status.Exiting = true;
+    DoWithTime([this, exitGame](const SaveTime& now) { WriteStep(now, exitGame); },
+               [this](const std::string& message) {
+                   ++_status.WritesFailed;
+                   _status.LastWriteError = message;
+                   ++_status.ConsecutiveFailures;
+                   StartPeriodic(RetryDelay(_status.ConsecutiveFailures));
+               });
+}
+
+void BackendStore::WriteStep(const SaveTime& now, bool exitGame) {
+    Platform::SnapshotWrite write;
+    const std::string time = now.ToJsonText();
+    write.Objects[Stores::Info::Key] = Stores::Info::Get(time).ToJson();
+    write.PlayerData[Stores::Have::WeaponsKey] = Stores::Have::GetWeapon();
+    write.PlayerData[Stores::Have::AccessoriesKey] = Stores::Have::GetAccessory();
+    write.PlayerData[Stores::Have::SkillsKey] = Stores::Have::GetSkill();
+    write.PlayerData[Stores::Have::QuestsKey] = Stores::Have::GetQuest();
+    write.PlayerData["Time"] = time;
+    write.Sequence = ++_status.SaveSequence;
+    ++_status.WritesSent;
+    const int64_t sequence = write.Sequence;
+    GameServices::Backend().WriteSnapshot(
+        write,
+        [this, exitGame, sequence] {
+            ++_status.WritesAcknowledged;
+            _status.AcknowledgedSequence = std::max(_status.AcknowledgedSequence, sequence);
+            _status.ConsecutiveFailures = 0;
+            StartPeriodic(PeriodicSaveSeconds);
+            if (exitGame) Engine::Application::RequestQuit();
+        },
+        [this, exitGame](const Platform::BackendError& e) {
+            Engine::Log::Error(e.Message);
+            ++_status.WritesFailed;
+            _status.LastWriteError = e.Message;
+            ++_status.ConsecutiveFailures;
+            // One failed write must not leave the rest of the session unsaved.
+            StartPeriodic(RetryDelay(_status.ConsecutiveFailures));
+            if (exitGame) {
+                _status.Exiting = false;
+                Engine::Log::Warning("BackendStore: the game was not saved, so it stays open");
+            }
+        });
+}
+
+void BackendStore::StartPeriodic(float seconds) {
+    Engine::Routines::KillTag(Define::KillSaveTag);
+    _status.NextPeriodicSeconds = seconds;
+    Engine::Routines::Run(PeriodicSave(seconds), Define::KillSaveTag, Owner());
+}
+
+Engine::Routine BackendStore::PeriodicSave(float seconds) {
+    co_await Engine::WaitSeconds(seconds);
+    if (BackendStore* store = BackendLogin::Store()) store->SetUserData(false);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The "backend" section of the automation's state report: sign-in, load, saves, clock, ads, store.
+class ServicesState {
+public:
+    static void Register();
+};
