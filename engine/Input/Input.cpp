@@ -1,5 +1,7 @@
 #include "engine/Input/Input.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace Engine {
@@ -15,10 +17,33 @@ struct InputState {
     std::optional<std::pair<bool, Vec2>> PendingPointer;
     bool InjectedHeld = false;
     std::function<bool()> OverUI;
+    std::vector<Input::PointerEvent> PendingEvents;
+    std::vector<Input::PointerEvent> Events;
+    std::map<int, Vec2> Pointers; // pointers down after the last poll
 };
 InputState& S() {
     static InputState s;
     return s;
+}
+
+// Keeps the stream consistent: a down only for a free id, moves and ups only for a held one.
+void Apply(InputState& s, const Input::PointerEvent& e) {
+    bool held = s.Pointers.count(e.Id) > 0;
+    switch (e.Phase) {
+    case Input::PointerPhase::Down:
+        if (held) return;
+        s.Pointers[e.Id] = e.Position;
+        break;
+    case Input::PointerPhase::Move:
+        if (!held) return;
+        s.Pointers[e.Id] = e.Position;
+        break;
+    case Input::PointerPhase::Up:
+        if (!held) return;
+        s.Pointers.erase(e.Id);
+        break;
+    }
+    s.Events.push_back(e);
 }
 } // namespace
 
@@ -35,14 +60,41 @@ bool Input::IsPointerOverUI() {
 
 void Input::SetPointerOverUIQuery(std::function<bool()> query) { S().OverUI = std::move(query); }
 
+const std::vector<Input::PointerEvent>& Input::PointerEvents() { return S().Events; }
+
+std::vector<int> Input::HeldPointers() {
+    std::vector<int> ids;
+    for (const auto& [id, pos] : S().Pointers) ids.push_back(id);
+    return ids;
+}
+
 void Input::InjectBackKey() { S().InjectedBack += 1; }
 
-void Input::InjectPointer(bool held, Vec2 referencePos) { S().PendingPointer = std::make_pair(held, referencePos); }
+void Input::InjectPointer(bool held, Vec2 referencePos) {
+    auto& s = S();
+    s.PendingPointer = std::make_pair(held, referencePos);
+    // Pointer 0 as the event system sees it: a change of held state is a down or an up.
+    bool wasHeld = s.InjectedHeld;
+    for (const auto& e : s.PendingEvents)
+        if (e.Id == 0) wasHeld = e.Phase != PointerPhase::Up;
+    PointerPhase phase = held == wasHeld ? PointerPhase::Move : held ? PointerPhase::Down : PointerPhase::Up;
+    if (phase == PointerPhase::Move && !held) return;
+    s.PendingEvents.push_back({0, phase, referencePos});
+}
+
+void Input::InjectPointerEvent(int id, PointerPhase phase, Vec2 referencePos) {
+    S().PendingEvents.push_back({id, phase, referencePos});
+}
 
 void Input::Poll(const DeviceState& device) {
     auto& s = S();
     s.Back = device.BackPresses > 0 || s.InjectedBack > 0;
     s.InjectedBack = 0;
+
+    s.Events.clear();
+    for (const auto& e : device.PointerEvents) Apply(s, e);
+    for (const auto& e : s.PendingEvents) Apply(s, e);
+    s.PendingEvents.clear();
 
     bool wasHeld = s.Held;
     if (device.PointerMoved || device.PointerPressed) s.Position = device.PointerPosition;

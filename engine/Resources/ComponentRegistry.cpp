@@ -1,6 +1,7 @@
 #include "engine/Resources/ComponentRegistry.h"
 
 #include "engine/Resources/EngineComponents.h"
+#include "engine/UI/UIComponents.h"
 
 #include <map>
 
@@ -12,6 +13,7 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
     static std::map<std::string, ComponentRegistry::Factory> factories = [] {
         std::map<std::string, ComponentRegistry::Factory> engine;
         EngineComponents::AddTo(engine);
+        UIComponents::AddTo(engine);
         return engine;
     }();
     return factories;

@@ -56,6 +56,7 @@ void SdlBackend::Shutdown() {
     _ownsVideo = false;
     _mouseHeld = false;
     _fingerActive = false;
+    _touches.clear();
 }
 
 void SdlBackend::WindowSize(int& width, int& height) const {
@@ -71,11 +72,24 @@ Vec2 SdlBackend::ToReference(Vec2 window) const {
     return Letterbox::Fit(w, h, _config.ReferenceWidth, _config.ReferenceHeight).WindowToReference(window);
 }
 
+int SdlBackend::TouchId(std::int64_t finger, bool down) {
+    if (auto it = _touches.find(finger); it != _touches.end()) return it->second;
+    if (!down) return -1;
+    // The lowest id not in use, so ids stay small however many touches came before.
+    int id = 1;
+    while (std::any_of(_touches.begin(), _touches.end(), [id](const auto& t) { return t.second == id; })) ++id;
+    _touches[finger] = id;
+    return id;
+}
+
 bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
     bool quit = false;
     auto place = [&](Vec2 windowPos) {
         device.PointerPosition = ToReference(windowPos);
         device.PointerMoved = true;
+    };
+    auto stream = [&](int id, Input::PointerPhase phase, Vec2 windowPos) {
+        if (id >= 0) device.PointerEvents.push_back({id, phase, ToReference(windowPos)});
     };
     auto fingerPos = [&](float nx, float ny) {
         int w = 0;
@@ -99,19 +113,25 @@ bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
             _mouseHeld = true;
             device.PointerPressed = true;
             place({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            stream(0, Input::PointerPhase::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
             _mouseHeld = false;
             place({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            stream(0, Input::PointerPhase::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         }
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
             place({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            if (_mouseHeld)
+                stream(0, Input::PointerPhase::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        }
         break;
     case SDL_FINGERDOWN:
+        stream(TouchId(e.tfinger.fingerId, true), Input::PointerPhase::Down, fingerPos(e.tfinger.x, e.tfinger.y));
         if (!_fingerActive) {
             _fingerActive = true;
             _finger = e.tfinger.fingerId;
@@ -120,12 +140,15 @@ bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
         }
         break;
     case SDL_FINGERUP:
+        stream(TouchId(e.tfinger.fingerId, false), Input::PointerPhase::Up, fingerPos(e.tfinger.x, e.tfinger.y));
+        _touches.erase(e.tfinger.fingerId);
         if (_fingerActive && e.tfinger.fingerId == _finger) {
             _fingerActive = false;
             place(fingerPos(e.tfinger.x, e.tfinger.y));
         }
         break;
     case SDL_FINGERMOTION:
+        stream(TouchId(e.tfinger.fingerId, false), Input::PointerPhase::Move, fingerPos(e.tfinger.x, e.tfinger.y));
         if (_fingerActive && e.tfinger.fingerId == _finger) place(fingerPos(e.tfinger.x, e.tfinger.y));
         break;
     default: break;

@@ -5,6 +5,7 @@
 #include "engine/Graphics/Letterbox.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 union SDL_Event;
@@ -12,7 +13,8 @@ union SDL_Event;
 namespace Engine {
 
 // A resizable portrait window (letterboxed to the reference aspect) drawn by an SdlRenderer.
-// Mouse button 0 and touches drive the pointer; Escape and the system back key are the back
+// Mouse button 0 and touches drive the pointer (the first finger down is the primary one;
+// every finger is a pointer of its own in the event stream); Escape and the system back key are the back
 // key; closing the window asks to quit.
 class SdlBackend : public Backend {
 public:
@@ -37,6 +39,9 @@ private:
     bool _mouseHeld = false;
     bool _fingerActive = false;
     std::int64_t _finger = 0;
+    // Touches by SDL finger id -> our pointer id (1, 2, ...; the mouse is 0).
+    std::map<std::int64_t, int> _touches;
+    int TouchId(std::int64_t finger, bool down);
     bool _ownsVideo = false;
 };
 

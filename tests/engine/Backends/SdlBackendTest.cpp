@@ -101,6 +101,29 @@ TEST_F(SdlOffscreen, MouseAndTouchBecomeReferenceCoordinates) {
     EXPECT_FALSE(t.PointerHeld);
 }
 
+TEST_F(SdlOffscreen, EveryFingerIsAPointerOfItsOwn) {
+    auto touch = [](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = 0.5f;
+        return e;
+    };
+    Input::DeviceState d;
+    backend.HandleEvent(touch(SDL_FINGERDOWN, 70, 0.1f), d);
+    backend.HandleEvent(touch(SDL_FINGERDOWN, 90, 0.9f), d);
+    backend.HandleEvent(touch(SDL_FINGERMOTION, 70, 0.2f), d);
+    backend.HandleEvent(touch(SDL_FINGERUP, 70, 0.2f), d);
+    backend.HandleEvent(touch(SDL_FINGERDOWN, 50, 0.5f), d);
+    ASSERT_EQ(d.PointerEvents.size(), 5u);
+    const int ids[] = {1, 2, 1, 1, 1};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(d.PointerEvents[i].Id, ids[i]) << i << ": the freed id is reused";
+    EXPECT_EQ(d.PointerEvents[2].Phase, Input::PointerPhase::Move);
+    EXPECT_NEAR(d.PointerEvents[2].Position.X, 0.2f * 922, 1.0f);
+    EXPECT_TRUE(d.PointerHeld);
+}
+
 TEST_F(SdlOffscreen, EscapeIsBackAndClosingQuits) {
     Input::DeviceState d;
     SDL_Event key{};

@@ -62,3 +62,33 @@ TEST_F(InputFrames, PointerOverUiAsksTheInstalledQuery) {
     ResetForTests();
     EXPECT_FALSE(Input::IsPointerOverUI());
 }
+
+TEST_F(InputFrames, PointersKeepTheirOwnStreamsAndBadEventsAreDropped) {
+    using Phase = Input::PointerPhase;
+    Input::InjectPointerEvent(1, Phase::Down, {10, 10});
+    Input::InjectPointerEvent(2, Phase::Down, {500, 500});
+    Input::InjectPointerEvent(1, Phase::Move, {20, 10});
+    Input::InjectPointerEvent(3, Phase::Up, {0, 0});   // never went down
+    Input::InjectPointerEvent(2, Phase::Down, {1, 1}); // already down
+    Frames(1);
+    const auto& events = Input::PointerEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].Id, 1);
+    EXPECT_EQ(events[2].Phase, Phase::Move);
+    EXPECT_EQ(Input::HeldPointers(), (std::vector<int>{1, 2}));
+    Input::InjectPointerEvent(2, Phase::Up, {500, 500});
+    Frames(1);
+    EXPECT_EQ(Input::HeldPointers(), (std::vector<int>{1}));
+    Frames(1);
+    EXPECT_TRUE(Input::PointerEvents().empty()) << "a frame without events has none";
+
+    // The primary pointer of InjectPointer is pointer 0 in the stream.
+    Input::InjectPointer(true, {7, 8});
+    Frames(1);
+    ASSERT_EQ(Input::PointerEvents().size(), 1u);
+    EXPECT_EQ(Input::PointerEvents()[0].Id, 0);
+    EXPECT_EQ(Input::PointerEvents()[0].Phase, Phase::Down);
+    Input::InjectPointer(false, {7, 8});
+    Frames(1);
+    EXPECT_EQ(Input::PointerEvents().at(0).Phase, Phase::Up);
+}
