@@ -42,7 +42,7 @@ std::pair<int, int> RecyclingList::VisibleRange() const {
     float length = vertical ? v.Height : v.Width;
     float step = std::max(1.0f, ItemSize + Spacing);
     int first = static_cast<int>(std::floor((start - PaddingStart) / step));
-    int last = static_cast<int>(std::floor((start + length - PaddingStart) / step));
+    int last = static_cast<int>(std::ceil((start + length - PaddingStart) / step)) - 1;
     first = std::clamp(first, 0, _count - 1);
     last = std::clamp(last, 0, _count - 1);
     return {first, last};

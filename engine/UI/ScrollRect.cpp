@@ -121,7 +121,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     _dragging = true;
     _dragPointer = e.PointerId;
     _velocity = {};
-    _pointerStart = PointerInContentSpace(e.Position);
+    // From where the finger went down, so the content stays under it.
+    _pointerStart = PointerInContentSpace(e.PressPosition);
     _contentStart = Content()->AnchoredPosition();
     _lastPosition = _contentStart;
 }

@@ -78,6 +78,8 @@ protected:
         go->AddComponent<Engine::CanvasScaler>();
         return go;
     }
+
+public:
     // An element at a top-left position with a size, anchored at its parent's top-left.
     static Engine::GameObject* MakeBox(const std::string& name, Engine::GameObject* parent, Engine::Rect box) {
         auto* go = Engine::GameObject::Create(name, parent);
@@ -94,6 +96,8 @@ protected:
         img->SetColor(colour);
         return img;
     }
+
+protected:
     static Engine::Rect RectOf(Engine::GameObject* go) {
         return go->GetComponent<Engine::RectTransform>()->CanvasRect();
     }
