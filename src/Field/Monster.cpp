@@ -224,16 +224,15 @@ void Monster::Stun(float time) {
 }
 
 void Monster::Pushed(float distance) {
-    std::optional<Engine::Vec3> hero = FieldHero::Position();
     Engine::Transform* root = _root.Get();
     if (!root) return;
-    Engine::Vec3 dir;
-    if (hero) {
-        dir = root->Position() - *hero;
-        dir.Z = 0.0f;
-        const float len = dir.Length();
-        dir = len < 0.00001f ? Engine::Vec3{} : dir / len;
-    }
+    // Without a hero (fixtures), away from the field's centre.
+    const Engine::Vec3 from =
+        FieldHero::Position().value_or(Engine::Vec3{FieldManager::CenterX(), FieldManager::CenterY(), 0.0f});
+    Engine::Vec3 dir = root->Position() - from;
+    dir.Z = 0.0f;
+    const float len = dir.Length();
+    dir = len < 0.00001f ? Engine::Vec3{} : dir / len;
     StartFastMove(Manager::Field().GetInnerDiff(dir * distance, root->Position()));
 }
 

@@ -1,11 +1,13 @@
 #include "Managers/Game/FieldManager.h"
 
 #include "Controller/LevelController.h"
+#include "Controller/Ports/SkillBarPort.h"
 #include "Data/DbStage/DbMonster.h"
 #include "Data/DbStage/DbStageBase.h"
 #include "Field/Monster.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldHero.h"
+#include "Managers/Game/SkillManager.h"
 #include "Managers/Manager.h"
 
 #include "engine/Core/GameObject.h"
@@ -347,7 +349,7 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     ++_gameOverCount;
     Engine::Routines::Kill(_spawnHandle);
     Engine::Routines::KillTag(Define::KillWhenPlayerDieTag);
-    // Skill effects end here once the skill executor lands.
+    Manager::Skill().ClearAll();
     for (const MonsterTable::Entry& e : _monsters) _picked.push_back(e.Value);
     for (Monster* m : _picked) m->Clear();
     _picked.clear();
@@ -362,6 +364,7 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     std::erase_if(_pending, [](Engine::RoutineHandle h) { return !Engine::Routines::IsRunning(h); });
     _pending.push_back(Engine::Routines::CallDelayed(ResetDelay, [this] { ResetGame(); }));
     _pending.push_back(Engine::Routines::CallDelayed(SpawnDelay, [this] { SpawnGame(); }));
+    SkillBarPort::Current().StopSkillTimers();
 }
 
 void FieldManager::EnterDungeon(Define::DungeonType dungeonType, int32_t curStage) {
@@ -384,4 +387,5 @@ void FieldManager::SpawnGame() {
     _needSpawnAfterForLoop = false;
     Engine::Routines::Kill(_spawnHandle);
     _spawnHandle = Engine::Routines::Run(MonsterSpawnRoutine(this, false));
+    SkillBarPort::Current().RestartSkillTimers();
 }
