@@ -38,7 +38,7 @@ void Known(const PrefabProperties& p, Keys a, Keys b = {}, Keys c = {}) {
         auto in = [&key](Keys list) {
             return std::any_of(list.begin(), list.end(), [&key](const char* k) { return key == k; });
         };
-        if (!in(a) && !in(b) && !in(c)) {
+        if (key != "type" && !in(a) && !in(b) && !in(c)) {
             std::string known;
             for (Keys list : {a, b, c})
                 for (const char* k : list) known += (known.empty() ? "" : ", ") + std::string(k);
@@ -161,15 +161,15 @@ void BuildCanvasGroup(GameObject& obj, const PrefabProperties& p) {
 
 void BuildImage(GameObject& obj, const PrefabProperties& p) {
     Known(p, GraphicKeys,
-          {"sprite", "texture", "type", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise", "preserveAspect",
-           "borderScale"});
+          {"sprite", "texture", "imageType", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise",
+           "preserveAspect", "borderScale"});
     auto* img = obj.GetOrAddComponent<Image>();
     ApplyGraphic(*img, p);
     if (p.Has("sprite"))
         img->SetSprite(SpriteRef(p, p.String("sprite")));
     else if (p.Has("texture"))
         img->SetSprite(Resources::Load<Sprite>(p.String("texture")));
-    img->ImageType = Choice(p, "type", img->ImageType, {"Simple", "Sliced", "Filled"});
+    img->ImageType = Choice(p, "imageType", img->ImageType, {"Simple", "Sliced", "Filled"});
     img->Method = Choice(p, "fillMethod", img->Method, {"Horizontal", "Vertical", "Radial360"});
     if (p.Has("fillOrigin")) {
         int origin = p.Int("fillOrigin");

@@ -1,0 +1,83 @@
+#include "engine/UI/UIFixture.h"
+
+#include "engine/Graphics/Texture.h"
+#include "engine/Text/Font.h"
+#include "engine/UI/Text.h"
+
+using namespace Engine;
+
+TEST_F(UITest, TextsDrawInTheirBoxAtTheOutputsPixelSize) {
+    auto font = Font::ForLanguage("English");
+    ASSERT_NE(font, nullptr);
+    auto* canvas = MakeCanvas("Canvas");
+    auto* text = MakeBox("Gold", canvas, {100, 100, 400, 100})->AddComponent<Text>();
+    text->SetFont(font);
+    text->SetText("<color=#FFC845>12,345</color>");
+    text->FontSize = 40;
+    text->Alignment = TextAnchor::MiddleRight;
+    RecordingRenderer half(461, 1024);
+    Graphics::DrawFrame(half);
+    ASSERT_EQ(half.Quads.size(), 1u);
+    Rect box = half.Box(0);
+    EXPECT_NEAR(box.XMax(), 250, 1.0f) << "right-aligned in its box (at half size)";
+    EXPECT_NEAR(box.Center().Y, 75, 2.0f) << "centred down";
+    EXPECT_EQ(half.Quads[0].Source->Height(), static_cast<int>(box.Height)) << "rendered at the output's size";
+
+    text->SetColor(Color(1, 1, 1, 0.5f));
+    Graphics::DrawFrame(half);
+    EXPECT_FLOAT_EQ(half.Quads[0].Corners[0].Colour.A, 0.5f) << "alpha as a tint";
+    text->SetText("");
+    Graphics::DrawFrame(half);
+    EXPECT_TRUE(half.Quads.empty());
+}
+
+TEST_F(UITest, BestFitShrinksLongTextsInEveryLanguageUntilTheyFit) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", "Touch the screen to start your adventure"},
+        {"French", "Touchez l'écran pour commencer votre aventure"},
+        {"Korean", "화면을 터치하여 모험을 시작하세요"},
+        {"Japanese", "画面をタッチして冒険を始めましょう"},
+        {"Chinese", "点击屏幕开始你的冒险旅程吧"},
+        {"Thai", "แตะหน้าจอเพื่อเริ่มการผจญภัยของคุณ"},
+    };
+    auto* canvas = MakeCanvas("Canvas");
+    for (const auto& c : cases) {
+        auto font = Font::ForLanguage(c.language);
+        ASSERT_NE(font, nullptr) << c.language;
+        auto* text = MakeBox(c.language, canvas, {0, 0, 300, 110})->AddComponent<Text>();
+        text->SetFont(font);
+        text->SetText(c.text);
+        text->FontSize = 60;
+        text->BestFit = true;
+        text->MinSize = 12;
+        int size = text->ShownSize();
+        EXPECT_LT(size, 60) << c.language << ": too long at 60";
+        EXPECT_GE(size, 12) << c.language;
+        // Drawn at that size, the picture fits the box (the renderer wraps as the fit did).
+        RecordingRenderer r;
+        Graphics::DrawFrame(r);
+        bool found = false;
+        for (size_t i = 0; i < r.Quads.size(); ++i) {
+            Rect box = r.Box(i);
+            if (box.Y < -1 || box.X < -1) continue;
+            found = true;
+            EXPECT_LE(box.Width, 300 + 1.0f) << c.language;
+            EXPECT_LE(box.Height, 110 + 1.0f) << c.language;
+        }
+        EXPECT_TRUE(found) << c.language;
+        text->Owner()->SetActive(false);
+
+        text->BestFit = false;
+        EXPECT_EQ(text->ShownSize(), 60) << "without best fit the size is the size";
+    }
+    auto* shortText = MakeBox("Short", canvas, {0, 0, 300, 110})->AddComponent<Text>();
+    shortText->SetFont(Font::ForLanguage("English"));
+    shortText->SetText("OK");
+    shortText->FontSize = 40;
+    shortText->BestFit = true;
+    EXPECT_EQ(shortText->ShownSize(), 40) << "a text that fits keeps its size";
+}
