@@ -3,17 +3,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
-#include <variant>
 
 #include "engine/Core/Log.h"
+#include "engine/System/BadInputError.h"
+#include "engine/System/FileWrite.h"
+#include "engine/System/PrefsFile.h"
 #include "engine/Text/Utf8.h"
 
 namespace fs = std::filesystem;
@@ -22,16 +20,10 @@ namespace Engine {
 
 namespace {
 
-using Value = std::variant<int32_t, float, std::string>;
-
-// File layout: one object per value type, so a value reads back with the type it was set with
-// ({"int": {"Setting": 2}, "float": {"SfxSound": 1.0}, "string": {"Language": "Korean"}}).
-constexpr const char* IntSection = "int";
-constexpr const char* FloatSection = "float";
-constexpr const char* StringSection = "string";
+using Value = PrefsFile::Value;
 
 struct PrefsState {
-    std::map<std::string, Value, std::less<>> values;
+    PrefsFile::Values values;
     fs::path path;            // empty: memory only
     bool saveBlocked = false; // the file on disk could be neither read nor moved aside
     int batchDepth = 0;
@@ -82,54 +74,6 @@ bool ReadFile(const fs::path& path, std::string& text) {
     return true;
 }
 
-// Reads the sections of a parsed file into `values`; every entry that does not fit is named in
-// `problems` and left out.
-void ReadSections(const nlohmann::json& root, std::map<std::string, Value, std::less<>>& values,
-                  std::vector<std::string>& problems) {
-    if (!root.is_object()) {
-        problems.push_back("the top level is not an object");
-        return;
-    }
-    for (const auto& [section, entries] : root.items()) {
-        bool known = section == IntSection || section == FloatSection || section == StringSection;
-        if (!known) {
-            problems.push_back("unknown section \"" + section + "\"");
-            continue;
-        }
-        if (!entries.is_object()) {
-            problems.push_back("section \"" + section + "\" is not an object");
-            continue;
-        }
-        for (const auto& [key, v] : entries.items()) {
-            std::string where = "\"" + section + "\".\"" + key + "\"";
-            if (values.count(key)) {
-                problems.push_back(where + " repeats a key of another section");
-            } else if (section == IntSection) {
-                bool fits = false;
-                if (v.is_number_unsigned())
-                    fits = v.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max());
-                else if (v.is_number_integer())
-                    fits = v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                           v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-                if (fits)
-                    values.emplace(key, static_cast<int32_t>(v.get<int64_t>()));
-                else
-                    problems.push_back(where + " is not a 32-bit integer: " + v.dump());
-            } else if (section == FloatSection) {
-                if (v.is_number() && std::isfinite(static_cast<float>(v.get<double>())))
-                    values.emplace(key, static_cast<float>(v.get<double>()));
-                else
-                    problems.push_back(where + " is not a finite number: " + v.dump());
-            } else {
-                if (v.is_string())
-                    values.emplace(key, v.get<std::string>());
-                else
-                    problems.push_back(where + " is not a text: " + v.dump());
-            }
-        }
-    }
-}
-
 void Load(PrefsState& s) {
     std::error_code ec;
     fs::path tmp = s.path;
@@ -149,15 +93,14 @@ void Load(PrefsState& s) {
         MoveAside(s, "cannot be read (" + ErrnoText() + ")");
         return;
     }
-    nlohmann::json root;
+    std::vector<std::string> problems;
     try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        MoveAside(s, std::string("is not valid JSON (") + e.what() + ")");
+        s.values = PrefsFile::Read(text, s.path.string(), problems);
+    } catch (const BadInputError& e) {
+        s.values.clear();
+        MoveAside(s, "does not read" + e.Position() + " (" + e.Problem() + ")");
         return;
     }
-    std::vector<std::string> problems;
-    ReadSections(root, s.values, problems);
     if (problems.empty()) return;
     std::string why = "has bad entries: ";
     for (size_t i = 0; i < problems.size(); ++i) why += (i ? "; " : "") + problems[i];
@@ -165,68 +108,6 @@ void Load(PrefsState& s) {
     // even if nothing changes; the original goes aside so nothing is lost.
     MoveAside(s, why + " (the other entries are kept)");
     if (!s.saveBlocked && !s.values.empty()) Prefs::Save();
-}
-
-std::string Serialise(const PrefsState& s) {
-    nlohmann::json root = {{IntSection, nlohmann::json::object()},
-                           {FloatSection, nlohmann::json::object()},
-                           {StringSection, nlohmann::json::object()}};
-    for (const auto& [key, v] : s.values) {
-        if (auto i = std::get_if<int32_t>(&v))
-            root[IntSection][key] = *i;
-        else if (auto f = std::get_if<float>(&v))
-            root[FloatSection][key] = static_cast<double>(*f);
-        else
-            root[StringSection][key] = std::get<std::string>(v);
-    }
-    return root.dump(2) + "\n";
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool WriteAtomically(const fs::path& path, const std::string& text) {
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Prefs: cannot create " + tmp.string() + ": " + ErrnoText());
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    std::string error = ok ? "" : ErrnoText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = ErrnoText();
-    }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = ErrnoText();
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        Log::Error("Prefs: cannot write " + path.string() + ": " + error);
-        return false;
-    }
-    // Make the rename itself durable; failing here loses nothing already on disk.
-    int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 void Changed() {
@@ -352,7 +233,10 @@ bool Prefs::Save() {
         Log::Warning("Prefs: not saved; " + s.path.string() + " could not be read or moved aside earlier");
         return false;
     }
-    if (!WriteAtomically(s.path, Serialise(s))) return false;
+    if (std::string error = FileWrite::Replace(s.path.string(), PrefsFile::Write(s.values)); !error.empty()) {
+        Log::Error("Prefs: cannot create " + s.path.string() + ": " + error);
+        return false;
+    }
     s.dirty = false;
     return true;
 }

@@ -319,3 +319,42 @@ TEST_F(PrefsTest, WithoutOpenTheStoreLivesInMemory) {
     EXPECT_TRUE(Engine::Prefs::Path().empty());
     EXPECT_TRUE(fs::is_empty(_dir) || !fs::exists(File()));
 }
+
+// Numbers the JSON library cannot hold, in any section, and nesting too deep: the whole file is
+// set aside with the reason in the log, and the store starts empty instead of stopping the game.
+TEST_F(PrefsTest, NumbersBeyondTheLibraryAndDeepNestingSetTheFileAside) {
+    const std::string digits600(600, '9');
+    std::vector<std::pair<std::string, std::string>> cases; // content, part of the logged reason
+    for (const char* section : {"int", "float", "string"})
+        for (const std::string& number : {std::string("1e999"), std::string("-1e999"), digits600})
+            cases.push_back({std::string("{\"") + section + "\": {\"Setting\": " + number + "}, \"int\": {\"A\": 1}}",
+                             "number overflow"});
+    cases.push_back({"{\"int\": {\"A\": " + std::string(500, '[') + std::string(500, ']') + "}}", "nested deeper"});
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(content.substr(0, 40));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        Engine::Log::OpenFile(_dir.string());
+        WriteText(File(), content);
+
+        Engine::Prefs::Open(_dir.string());
+        EXPECT_FALSE(Engine::Prefs::HasKey("A"));
+        auto aside = AsideFiles(_dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), content);
+        std::string log = LogText();
+        EXPECT_NE(log.find(File().string() + ": does not read"), std::string::npos) << log;
+        EXPECT_NE(log.find(reason), std::string::npos) << log;
+        EXPECT_LT(log.size(), 1000u) << "a 600-digit number is not repeated whole";
+        Engine::Prefs::Close();
+    }
+}
+
+// A float entry beyond a 32-bit float is a bad entry, not a value cast out of range.
+TEST_F(PrefsTest, FloatEntryBeyondAFloatIsABadEntry) {
+    WriteText(File(), R"({"float": {"SfxSound": 1e300, "BGMSound": 0.5}})");
+    Engine::Prefs::Open(_dir.string());
+    EXPECT_FALSE(Engine::Prefs::HasKey("SfxSound"));
+    EXPECT_EQ(Engine::Prefs::GetFloat("BGMSound"), 0.5f);
+    EXPECT_NE(LogText().find("\"float\".\"SfxSound\" is not a finite 32-bit number"), std::string::npos);
+}
