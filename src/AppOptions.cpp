@@ -2,10 +2,10 @@
 
 #include "platform/Backend/BackendClock.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include "engine/System/NumberText.h"
 
 namespace {
 
@@ -15,19 +15,16 @@ std::string Need(const std::vector<std::string>& args, size_t& i, const std::str
 }
 
 double ParseSeconds(const std::string& text) {
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+    auto value = Engine::NumberText::Decimal<double>(text);
+    if (!value || *value < 0)
         throw AppOptionsError("option --seconds: '" + text + "' is not a non-negative number of seconds");
-    return value;
+    return *value;
 }
 
 unsigned long long ParseSeed(const std::string& text) {
-    unsigned long long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        throw AppOptionsError("option --seed: '" + text + "' is not a non-negative integer");
-    return value;
+    auto value = Engine::NumberText::Integer<unsigned long long>(text);
+    if (!value) throw AppOptionsError("option --seed: '" + text + "' is not a non-negative integer");
+    return *value;
 }
 
 } // namespace

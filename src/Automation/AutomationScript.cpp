@@ -3,6 +3,8 @@
 #include "Automation/ScriptCommandSet.h"
 #include "Automation/ScriptError.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,9 +71,7 @@ AutomationScript AutomationScript::Parse(const std::string& text, const std::str
         ++number;
         std::string error;
         auto words = SplitWords(StripComment(line), error);
-        auto fail = [&](const std::string& what) {
-            throw ScriptError(fileName + ":" + std::to_string(number) + ": " + what);
-        };
+        auto fail = [&](const std::string& what) { throw ScriptError(fileName, number, what); };
         if (!error.empty()) fail(error);
         if (words.empty()) continue;
         ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
@@ -83,9 +83,9 @@ AutomationScript AutomationScript::Parse(const std::string& text, const std::str
 
 AutomationScript AutomationScript::Load(const std::string& path, const ScriptCommandSet& commands) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path + ": is a folder, not a script file");
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path, 0, "is a folder, not a script file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the script file");
+    if (!in) throw ScriptError(path, 0, std::string("cannot read the script file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), path, commands);

@@ -1,6 +1,7 @@
 #include "Automation/GameCommands.h"
 
 #include "Automation/GameStateReport.h"
+#include "Automation/ScriptOutput.h"
 #include "Automation/ServiceCommands.h"
 
 #include "Data/Enums/EnumTraits.h"
@@ -10,12 +11,12 @@
 
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Graphics/Graphics.h"
 #include "engine/Input/Input.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -24,8 +25,8 @@ namespace {
 ScriptCommandSet::Checker NumberArg(const std::string& usage, bool integer) {
     return [usage, integer](const std::vector<std::string>& args) -> std::string {
         if (args.size() != 1) return "usage: " + usage;
-        bool ok =
-            integer ? ScriptCommandSet::IsNonNegativeInteger(args[0]) : ScriptCommandSet::IsNonNegativeNumber(args[0]);
+        bool ok = integer ? ScriptCommandSet::NonNegativeInteger(args[0]).has_value()
+                          : ScriptCommandSet::NonNegativeNumber(args[0]).has_value();
         if (!ok) return "'" + args[0] + "' is not a non-negative " + (integer ? "integer" : "number");
         return {};
     };
@@ -36,12 +37,14 @@ void WriteState(const std::vector<std::string>& args) {
     if (args.empty()) {
         std::fwrite(json.data(), 1, json.size(), stdout);
         std::fputc('\n', stdout);
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::string reason = std::strerror(errno);
+            std::clearerr(stdout);
+            throw std::runtime_error("cannot write the state to standard output: " + reason);
+        }
         return;
     }
-    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write '" + args[0] + "': " + std::strerror(errno));
-    out << json << '\n';
+    ScriptOutput::Write(args[0], json + '\n');
 }
 
 const char* const ExpectUsage = "expect JSON-POINTER OP VALUE (OP: == != < <= > >= contains)";
@@ -130,10 +133,12 @@ void Tap(const std::string& name) {
 
 ScriptCommandSet GameCommands::Create() {
     ScriptCommandSet set;
-    set.Add("wait", NumberArg("wait SECONDS", false),
-            [](const ScriptCommand& c) { return ScriptStep::Seconds(std::stod(c.args[0])); });
-    set.Add("frames", NumberArg("frames N", true),
-            [](const ScriptCommand& c) { return ScriptStep::Frames(std::stoll(c.args[0])); });
+    set.Add("wait", NumberArg("wait SECONDS", false), [](const ScriptCommand& c) {
+        return ScriptStep::Seconds(*ScriptCommandSet::NonNegativeNumber(c.args[0]));
+    });
+    set.Add("frames", NumberArg("frames N", true), [](const ScriptCommand& c) {
+        return ScriptStep::Frames(*ScriptCommandSet::NonNegativeInteger(c.args[0]));
+    });
     set.Add(
         "key",
         [](const std::vector<std::string>& args) -> std::string {
@@ -176,8 +181,7 @@ ScriptCommandSet GameCommands::Create() {
         return ScriptStep::Next();
     });
     set.Add("screenshot", ScriptCommandSet::Exactly(1, "screenshot FILE"), [](const ScriptCommand& c) {
-        if (!Engine::Graphics::Screenshot(c.args[0]))
-            throw std::runtime_error("screenshot '" + c.args[0] + "' not written");
+        ScriptOutput::Screenshot(c.args[0]);
         return ScriptStep::Next();
     });
     set.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [](const ScriptCommand&) { return ScriptStep::Stop(); });

@@ -1,9 +1,8 @@
 #include "Automation/ScriptCommandSet.h"
 
-#include "Automation/ScriptError.h"
+#include <stdexcept>
 
-#include <charconv>
-#include <cmath>
+#include "engine/System/NumberText.h"
 
 void ScriptCommandSet::Add(const std::string& name, Checker check, Action act) {
     _commands[name] = Entry{std::move(check), std::move(act)};
@@ -19,7 +18,7 @@ std::string ScriptCommandSet::Check(const ScriptCommand& command) const {
 
 ScriptStep ScriptCommandSet::Run(const ScriptCommand& command) const {
     auto it = _commands.find(command.name);
-    if (it == _commands.end()) throw ScriptError("unknown command '" + command.name + "'");
+    if (it == _commands.end()) throw std::runtime_error("unknown command '" + command.name + "'");
     return it->second.act(command);
 }
 
@@ -40,14 +39,14 @@ ScriptCommandSet::Checker ScriptCommandSet::Between(size_t min, size_t max, std:
     };
 }
 
-bool ScriptCommandSet::IsNonNegativeNumber(const std::string& text) {
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
+std::optional<double> ScriptCommandSet::NonNegativeNumber(const std::string& text) {
+    auto value = Engine::NumberText::Decimal<double>(text);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
 }
 
-bool ScriptCommandSet::IsNonNegativeInteger(const std::string& text) {
-    long long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= 0;
+std::optional<long long> ScriptCommandSet::NonNegativeInteger(const std::string& text) {
+    auto value = Engine::NumberText::Integer<long long>(text);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
 }

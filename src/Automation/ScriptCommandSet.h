@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     // Argument checks shared by many commands.
     static Checker Exactly(size_t count, std::string usage);
     static Checker Between(size_t min, size_t max, std::string usage);
-    static bool IsNonNegativeNumber(const std::string& text);
-    static bool IsNonNegativeInteger(const std::string& text);
+    // The one reading of number arguments, for the check and the action alike, so a line that
+    // passes the check always runs. Empty when the text is not such a number.
+    static std::optional<double> NonNegativeNumber(const std::string& text);
+    static std::optional<long long> NonNegativeInteger(const std::string& text);
 
 private:
     struct Entry {

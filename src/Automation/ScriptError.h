@@ -1,10 +1,12 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
-// A script that cannot be read or run; the message names the file and line.
-class ScriptError : public std::runtime_error {
+#include "engine/System/BadInputError.h"
+
+// A script that cannot be read or run: "FILE:LINE: what is wrong" (no line for the file as a whole).
+class ScriptError : public Engine::BadInputError {
 public:
-    using std::runtime_error::runtime_error;
+    ScriptError(const std::string& file, int line, const std::string& problem)
+        : Engine::BadInputError(file, line > 0 ? ":" + std::to_string(line) : std::string(), problem) {}
 };

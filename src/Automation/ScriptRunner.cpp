@@ -23,8 +23,7 @@ bool ScriptRunner::BeforeFrame(double now, long long frame) {
         try {
             step = _commands.Run(command);
         } catch (const std::exception& e) {
-            throw ScriptError(_script.FileName() + ":" + std::to_string(command.line) + ": " + command.name + ": " +
-                              e.what());
+            throw ScriptError(_script.FileName(), command.line, command.name + ": " + e.what());
         }
         switch (step.kind) {
         case ScriptStep::Kind::Continue: break;

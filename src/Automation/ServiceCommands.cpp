@@ -15,8 +15,8 @@
 #include "platform/Overlays/AutoPresenter.h"
 
 #include "engine/Core/Routines.h"
+#include "engine/System/NumberText.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -28,12 +28,7 @@ std::optional<Platform::OverlayKind> OverlayKindOf(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<int64_t> Integer(const std::string& text) {
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
+std::optional<int64_t> Integer(const std::string& text) { return Engine::NumberText::Integer<int64_t>(text); }
 
 BackendStore& Store() {
     BackendStore* store = BackendLogin::Store();

@@ -5,9 +5,9 @@
 #include "Services/GameServices.h"
 #include "Utils/Define.h"
 
+#include "engine/System/NumberText.h"
 #include "engine/System/Prefs.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -18,20 +18,9 @@ std::string Where(const std::pair<std::string, std::string>& pair) {
     return "option --pref " + pair.first + "=" + pair.second + ": ";
 }
 
-std::optional<int32_t> Integer(const std::string& text) {
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<int32_t> Integer(const std::string& text) { return Engine::NumberText::Integer<int32_t>(text); }
 
-std::optional<float> Number(const std::string& text) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<float> Number(const std::string& text) { return Engine::NumberText::Decimal<float>(text); }
 
 std::optional<int32_t> Switch(const std::string& text) {
     if (text == "1" || text == "true" || text == "on") return 1;

@@ -100,6 +100,44 @@ TEST(AutomationScript, GameCommandsRejectNumbersTooLargeToRun) {
     EXPECT_EQ(ParseError("frames 9223372036854775807\n", commands), "");
 }
 
+// The check and the command read numbers the same way: a line either is refused when the script
+// is read, or runs with the number it shows.
+TEST(AutomationScript, WhatPassesTheCheckRuns) {
+    ScriptCommandSet commands = GameCommands::Create();
+    struct Case {
+        const char* line;
+        bool accepted;
+        double seconds;
+        long long frames;
+    };
+    const Case cases[] = {
+        {"wait 1e-310", true, 1e-310, 0},
+        {"wait 4.9e-324", true, 4.9e-324, 0},
+        {"wait 1.7976931348623157e308", true, 1.7976931348623157e308, 0},
+        {"wait 0.5", true, 0.5, 0},
+        {"wait -0", true, 0, 0},
+        {"wait 1e-400", false, 0, 0},
+        {"wait 1e999", false, 0, 0},
+        {"wait -1", false, 0, 0},
+        {"wait nan", false, 0, 0},
+        {"wait inf", false, 0, 0},
+        {"wait 1.5s", false, 0, 0},
+        {"frames 0", true, 0, 0},
+        {"frames 9223372036854775807", true, 0, 9223372036854775807LL},
+        {"frames 1e3", false, 0, 0},
+        {"frames -1", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error = ParseError(std::string(c.line) + "\n", commands);
+        EXPECT_EQ(error.empty(), c.accepted) << error;
+        if (!c.accepted) continue;
+        ScriptStep step = commands.Run(AutomationScript::Parse(c.line, "t", commands).Commands().at(0));
+        EXPECT_EQ(step.seconds, c.seconds);
+        EXPECT_EQ(step.frames, c.frames);
+    }
+}
+
 TEST(ScriptRunner, AHugeFrameCountWaitsInsteadOfWrapping) {
     Fixture f;
     ScriptRunner runner(AutomationScript::Parse("frames 5\nframes 9223372036854775807\nstate\n", "t", f.commands),
