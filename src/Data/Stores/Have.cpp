@@ -11,48 +11,31 @@ namespace Stores {
 
 namespace {
 
-using nlohmann::ordered_json;
 using namespace SnapshotJson;
 
-template <typename Record>
-std::string ItemsText() {
-    ordered_json list = ordered_json::array();
-    Record::ForEach([&](Record& r) {
-        ItemSave s(r);
-        list.push_back({{"id", s.id}, {"cnt", s.cnt}, {"aw", s.aw}, {"gr", s.gr}, {"have", s.have}});
-    });
-    return list.dump();
+// The saved text of every record of a class, in table order.
+template <typename Saved, typename Record>
+std::string ListText() {
+    std::vector<Saved> list;
+    Record::ForEach([&](Record& r) { list.emplace_back(r); });
+    return Write(list).dump();
 }
 
-// Reads one saved list: an array of objects, each read by `element`, no id twice.
-template <typename Element, typename ReadElement>
-std::vector<Element> ReadList(std::string_view text, const std::string& key, ReadElement element) {
-    nlohmann::json root = Parse(text, key);
-    Array(root, key, "");
-    std::vector<Element> list;
+// Reads one saved list: an array of objects, no id twice.
+template <typename Element>
+std::vector<Element> ReadList(std::string_view text, const std::string& key) {
+    std::vector<Element> list = Read<std::vector<Element>>(Parse(text, key), key, "");
     std::unordered_set<int32_t> seen;
-    for (size_t i = 0; i < root.size(); ++i) {
-        std::string path = "[" + std::to_string(i) + "]";
-        Element e = element(Object(root[i], key, path), key, path);
-        if (!seen.insert(e.id).second)
-            throw SnapshotError(key, path + ".id: " + std::to_string(e.id) + " is saved twice");
-        list.push_back(e);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!seen.insert(list[i].id).second)
+            throw SnapshotError(key, "[" + std::to_string(i) + "].id", std::to_string(list[i].id) + " is saved twice");
+    if constexpr (std::is_same_v<Element, Quest>) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!EnumFromInt<QuestType>(list[i].toDo))
+                throw SnapshotError(key, "[" + std::to_string(i) + "].toDo",
+                                    std::to_string(list[i].toDo) + " is not a QuestType value");
     }
     return list;
-}
-
-ItemSave ReadItem(const nlohmann::json& o, const std::string& key, const std::string& path) {
-    return ItemSave(Read<int32_t>(o, "id", key, path), Read<int32_t>(o, "cnt", key, path),
-                    Read<int32_t>(o, "aw", key, path), Read<int32_t>(o, "gr", key, path),
-                    Read<bool>(o, "have", key, path));
-}
-
-Quest ReadQuest(const nlohmann::json& o, const std::string& key, const std::string& path) {
-    int32_t toDo = Read<int32_t>(o, "toDo", key, path);
-    if (!EnumFromInt<QuestType>(toDo))
-        throw SnapshotError(key, path + ".toDo: " + std::to_string(toDo) + " is not a QuestType value");
-    return Quest(Read<int32_t>(o, "id", key, path), Read<int32_t>(o, "cnt", key, path),
-                 Read<bool>(o, "isRewarded", key, path), toDo);
 }
 
 // Saved elements by id; every id the table no longer has is reported and left out.
@@ -90,26 +73,18 @@ typename Record::List ItemRecords(const std::vector<ItemSave>& saved, const char
 Quest::Quest(const DbUserQuest& r)
     : id(r.Id()), cnt(r.Count.Value()), isRewarded(r.IsRewarded.Value()), toDo(static_cast<int32_t>(r.ToDo.Value())) {}
 
-std::string Have::GetWeapon() { return ItemsText<DbUserWeapon>(); }
-std::string Have::GetAccessory() { return ItemsText<DbUserAccessory>(); }
-std::string Have::GetSkill() { return ItemsText<DbUserSkill>(); }
-
-std::string Have::GetQuest() {
-    ordered_json list = ordered_json::array();
-    DbUserQuest::ForEach([&](DbUserQuest& r) {
-        Quest q(r);
-        list.push_back({{"id", q.id}, {"cnt", q.cnt}, {"isRewarded", q.isRewarded}, {"toDo", q.toDo}});
-    });
-    return list.dump();
-}
+std::string Have::GetWeapon() { return ListText<Weapon, DbUserWeapon>(); }
+std::string Have::GetAccessory() { return ListText<Accessory, DbUserAccessory>(); }
+std::string Have::GetSkill() { return ListText<Skill, DbUserSkill>(); }
+std::string Have::GetQuest() { return ListText<Quest, DbUserQuest>(); }
 
 Have Have::FromJson(std::string_view weapons, std::string_view accessories, std::string_view skills,
                     std::string_view quests) {
     Have have;
-    have.weapon = ReadList<Weapon>(weapons, WeaponsKey, ReadItem);
-    have.accessory = ReadList<Accessory>(accessories, AccessoriesKey, ReadItem);
-    have.skill = ReadList<Skill>(skills, SkillsKey, ReadItem);
-    have.quest = ReadList<Quest>(quests, QuestsKey, ReadQuest);
+    have.weapon = ReadList<Weapon>(weapons, WeaponsKey);
+    have.accessory = ReadList<Accessory>(accessories, AccessoriesKey);
+    have.skill = ReadList<Skill>(skills, SkillsKey);
+    have.quest = ReadList<Quest>(quests, QuestsKey);
     return have;
 }
 

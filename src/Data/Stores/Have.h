@@ -9,6 +9,7 @@
 #include "Data/DbUser/DbUserQuest.h"
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/DbUser/DbUserWeapon.h"
+#include "Data/Stores/SavedMember.h"
 
 // The saved item and quest lists ("Weapons", "Accessories", "Skills", "Quests"). Member names are
 // the saved member names, letter for letter.
@@ -29,6 +30,10 @@ struct ItemSave {
     explicit ItemSave(const Record& r)
         : id(r.Id()), cnt(r.Count.Value()), aw(r.Awakening.Value()), gr(r.Growth.Value()), have(r.Have.Value()) {}
     bool operator==(const ItemSave&) const = default;
+    using Self = ItemSave;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(id), SAVED_MEMBER(cnt), SAVED_MEMBER(aw), SAVED_MEMBER(gr), SAVED_MEMBER(have)};
+    }
 };
 
 using Weapon = ItemSave;
@@ -46,6 +51,10 @@ struct Quest {
         : id(id), cnt(cnt), isRewarded(isRewarded), toDo(toDo) {}
     explicit Quest(const DbUserQuest& r);
     bool operator==(const Quest&) const = default;
+    using Self = Quest;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(id), SAVED_MEMBER(cnt), SAVED_MEMBER(isRewarded), SAVED_MEMBER(toDo)};
+    }
 };
 
 // The four saved lists, read back.

@@ -12,9 +12,11 @@
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserLevelPoint.h"
 #include "Data/DbUser/DbUserStat.h"
+#include "Data/Stores/SavedMember.h"
 
 // The saved "Info" object and its parts. Member names are the saved member names, letter for
-// letter, which is why they break the usual naming; they are read back by name.
+// letter, which is why they break the usual naming; they are read back by name. Members() lists
+// what is saved, in saved order (SavedMember.h).
 namespace Stores {
 
 struct Currency {
@@ -32,6 +34,13 @@ struct Currency {
     Currency() = default;
     explicit Currency(const DbUserCurrency& record);
     bool operator==(const Currency&) const = default;
+    using Self = Currency;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(gold),       SAVED_MEMBER(dia),         SAVED_MEMBER(weaponGS),
+                          SAVED_MEMBER(accGS),      SAVED_MEMBER(skillGS),     SAVED_MEMBER(awakeningS),
+                          SAVED_MEMBER(levelPoint), SAVED_MEMBER(awakeningDT), SAVED_MEMBER(skillGDT),
+                          SAVED_MEMBER(buy)};
+    }
 };
 
 struct Equip {
@@ -42,6 +51,10 @@ struct Equip {
     Equip() = default;
     explicit Equip(const DbUserEquip& record);
     bool operator==(const Equip&) const = default;
+    using Self = Equip;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(weapon), SAVED_MEMBER(accessory), SAVED_MEMBER(skills)};
+    }
 };
 
 struct Level {
@@ -55,6 +68,15 @@ struct Level {
     Level() = default;
     explicit Level(const DbUserLevel& record);
     bool operator==(const Level&) const = default;
+    using Self = Level;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(level),
+                          SAVED_MEMBER(exp),
+                          SAVED_MEMBER(stage),
+                          SAVED_MEMBER(isStageClear),
+                          SAVED_MEMBER(awakeningStoneDungeonStage),
+                          SAVED_MEMBER(skillGrowthStoneDungeonStage)};
+    }
 };
 
 struct LevelPoint {
@@ -69,6 +91,12 @@ struct LevelPoint {
     LevelPoint() = default;
     explicit LevelPoint(const DbUserLevelPoint& record);
     bool operator==(const LevelPoint&) const = default;
+    using Self = LevelPoint;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(attackLevel), SAVED_MEMBER(hpLevel), SAVED_MEMBER(cpLevel),
+                          SAVED_MEMBER(cdrLevel),    SAVED_MEMBER(sdLevel), SAVED_MEMBER(ebrLevel),
+                          SAVED_MEMBER(gbrLevel)};
+    }
 };
 
 struct Stat {
@@ -81,6 +109,11 @@ struct Stat {
     Stat() = default;
     explicit Stat(const DbUserStat& record);
     bool operator==(const Stat&) const = default;
+    using Self = Stat;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(attackLevel), SAVED_MEMBER(hpLevel), SAVED_MEMBER(cpLevel),
+                          SAVED_MEMBER(cdrLevel), SAVED_MEMBER(hprLevel)};
+    }
 };
 
 struct Info {
@@ -111,6 +144,11 @@ struct Info {
     DbUserStat::List ConvertToStat() const;
 
     bool operator==(const Info&) const = default;
+    using Self = Info;
+    static constexpr auto Members() {
+        return std::tuple{SAVED_MEMBER(currency),   SAVED_MEMBER(equip), SAVED_MEMBER(level),
+                          SAVED_MEMBER(levelPoint), SAVED_MEMBER(stat),  SAVED_MEMBER(time)};
+    }
 };
 
 } // namespace Stores

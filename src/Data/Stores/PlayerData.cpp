@@ -128,7 +128,7 @@ bool PlayerData::LoadHave(const std::map<std::string, std::string>& playerData, 
             for (const char* key :
                  {Stores::Have::AccessoriesKey, Stores::Have::SkillsKey, Stores::Have::QuestsKey, "Time"})
                 if (!playerData.count(key))
-                    throw SnapshotError(key, ": missing from the saved data, which has \"Weapons\"");
+                    throw SnapshotError(key, "", "missing from the saved data, which has \"Weapons\"");
             Stores::Have have = Stores::Have::FromJson(
                 playerData.at(Stores::Have::WeaponsKey), playerData.at(Stores::Have::AccessoriesKey),
                 playerData.at(Stores::Have::SkillsKey), playerData.at(Stores::Have::QuestsKey));

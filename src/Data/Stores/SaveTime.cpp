@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Data/Stores/SnapshotError.h"
+#include "engine/System/BadInputError.h"
+#include "engine/System/JsonText.h"
 
 using namespace std::chrono;
 
@@ -36,20 +38,22 @@ SaveTime SaveTime::FromUtc(system_clock::time_point utc) {
 SaveTime SaveTime::FromJsonText(std::string_view jsonText, const std::string& key, const std::string& path) {
     nlohmann::json value;
     try {
-        value = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error&) {
-        throw SnapshotError(key, path + ": expected a date-time in JSON quotes, got " +
-                                     nlohmann::json(std::string(jsonText)).dump());
+        value = Engine::JsonText::Parse(jsonText, key);
+    } catch (const Engine::BadInputError&) {
+        throw SnapshotError(key, path,
+                            "expected a date-time in JSON quotes, got " +
+                                Engine::JsonText::Shown(nlohmann::json(std::string(jsonText))));
     }
     if (!value.is_string())
-        throw SnapshotError(key, path + ": expected a date-time in JSON quotes, got " + value.dump());
+        throw SnapshotError(key, path, "expected a date-time in JSON quotes, got " + Engine::JsonText::Shown(value));
     return FromIso(value.get<std::string>(), key, path);
 }
 
 SaveTime SaveTime::FromIso(std::string_view iso, const std::string& key, const std::string& path) {
     auto fail = [&](const std::string& what) -> SnapshotError {
-        return SnapshotError(key, path + ": " + nlohmann::json(std::string(iso)).dump() +
-                                      " is not an ISO 8601 date-time (" + what + ")");
+        return SnapshotError(key, path,
+                             Engine::JsonText::Shown(nlohmann::json(std::string(iso))) +
+                                 " is not an ISO 8601 date-time (" + what + ")");
     };
     int32_t y, mo, d, h, mi, s;
     if (!Digits(iso, 0, 4, y) || iso.size() < 19 || iso[4] != '-' || !Digits(iso, 5, 2, mo) || iso[7] != '-' ||

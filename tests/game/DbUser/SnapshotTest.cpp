@@ -79,6 +79,12 @@ TEST(SaveTime, RefusesTextsThatAreNotAQuotedDateTime) {
         "\"\"",
         "12",
         "",
+        "1e999", // beyond the JSON library's numbers
+        "-1e999",
+        "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+        "[[[[[[[["
+        "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+        "[[[[[[[[",
     };
     for (const char* text : cases) {
         try {
@@ -142,6 +148,10 @@ TEST_F(SnapshotTest, RenewalOnLoad) {
         {"a year later", At(2024, 3, 9), At(2025, 3, 9), 1, 10, renewed, true, true},
         {"twelve tickets, a day later", At(2024, 3, 12), At(2024, 3, 13), 12, 10, renewed, true, false},
         {"twelve tickets, same day", At(2024, 3, 12, 1), At(2024, 3, 12, 2), 12, 12, saved, false, false},
+        // Counts at the edges of a 64-bit save renew without overflow.
+        {"largest count, a year later", At(2024, 3, 9), At(2025, 3, 8), INT64_MAX, 10, renewed, true, true},
+        {"smallest count, a day later", At(2024, 3, 12), At(2024, 3, 13), INT64_MIN, INT64_MIN + 3, renewed, true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +223,64 @@ TEST_F(SnapshotTest, JsonMemberNamesAsSaved) {
     EXPECT_EQ(keys(nlohmann::ordered_json::parse(Stores::Have::GetQuest())[0]),
               (Keys{"id", "cnt", "isRewarded", "toDo"}));
     EXPECT_EQ(json::parse(Stores::Have::GetQuest())[0]["toDo"], 15) << "the QuestType by number";
+}
+
+// The stored format, byte for byte: saves written before the member tables still read, and new
+// saves read in older games.
+TEST_F(SnapshotTest, SavedTextsKeepTheirExactForm) {
+    Stores::Info info;
+    info.currency = {};
+    info.currency.gold = INT64_MAX;
+    info.currency.dia = 2;
+    info.currency.weaponGS = 3;
+    info.currency.accGS = 4;
+    info.currency.skillGS = 5;
+    info.currency.awakeningS = 6;
+    info.currency.levelPoint = 7;
+    info.currency.awakeningDT = 8;
+    info.currency.skillGDT = INT64_MIN;
+    info.currency.buy = {{11, 12}, {13, 0}};
+    info.equip.weapon = 21;
+    info.equip.accessory = 22;
+    info.equip.skills = {31001, -1, -1, INT32_MAX};
+    info.level = {};
+    info.level.level = 41;
+    info.level.exp = 42;
+    info.level.stage = 43;
+    info.level.isStageClear = true;
+    info.level.awakeningStoneDungeonStage = 44;
+    info.level.skillGrowthStoneDungeonStage = 45;
+    info.levelPoint.attackLevel = 51;
+    info.levelPoint.hpLevel = 52;
+    info.levelPoint.cpLevel = 53;
+    info.levelPoint.cdrLevel = 54;
+    info.levelPoint.sdLevel = 55;
+    info.levelPoint.ebrLevel = 56;
+    info.levelPoint.gbrLevel = 57;
+    info.stat.attackLevel = 61;
+    info.stat.hpLevel = 62;
+    info.stat.cpLevel = 63;
+    info.stat.cdrLevel = 64;
+    info.stat.hprLevel = 65;
+    info.time = At(2024, 3, 9).ToJsonText();
+    const std::string text =
+        R"({"currency":{"gold":9223372036854775807,"dia":2,"weaponGS":3,"accGS":4,"skillGS":5,"awakeningS":6,)"
+        R"("levelPoint":7,"awakeningDT":8,"skillGDT":-9223372036854775808,"buy":[{"ItemId":11,"BuyCnt":12},)"
+        R"({"ItemId":13,"BuyCnt":0}]},"equip":{"weapon":21,"accessory":22,"skills":[31001,-1,-1,2147483647]},)"
+        R"("level":{"level":41,"exp":42,"stage":43,"isStageClear":true,"awakeningStoneDungeonStage":44,)"
+        R"("skillGrowthStoneDungeonStage":45},"levelPoint":{"attackLevel":51,"hpLevel":52,"cpLevel":53,)"
+        R"("cdrLevel":54,"sdLevel":55,"ebrLevel":56,"gbrLevel":57},"stat":{"attackLevel":61,"hpLevel":62,)"
+        R"("cpLevel":63,"cdrLevel":64,"hprLevel":65},"time":"\"2024-03-09T12:00:00Z\""})";
+    EXPECT_EQ(info.ToJson(), text);
+    EXPECT_EQ(Stores::Info::FromJson(text), info);
+
+    PlayerData::LoadNewPlayer();
+    EXPECT_EQ(Stores::Have::GetWeapon(), R"([{"id":1,"cnt":0,"aw":0,"gr":0,"have":false},)"
+                                         R"({"id":2,"cnt":0,"aw":0,"gr":0,"have":false},)"
+                                         R"({"id":3,"cnt":0,"aw":0,"gr":0,"have":false}])");
+    const std::string quests = R"([{"id":0,"cnt":2147483647,"isRewarded":true,"toDo":15}])";
+    EXPECT_EQ(Stores::Have::FromJson("[]", "[]", "[]", quests).quest,
+              (std::vector<Stores::Quest>{{0, INT32_MAX, true, 15}}));
 }
 
 TEST_F(SnapshotTest, FullPlayerRoundTrip) {
@@ -352,6 +420,13 @@ TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
          }),
          "Info.currency.buy[0]: the member \"BuyCnt\" is missing"},
         {infoWith([](json& j) { j.erase("stat"); }), "Info: the member \"stat\" is missing"},
+        // Numbers the JSON library cannot hold are a snapshot that does not read, not a crash.
+        {R"({"currency": {"gold": 1e999}})", "Info: not valid JSON (at byte 27: number overflow"},
+        {R"({"currency": {"gold": -1e999}})", "Info: not valid JSON (at byte 28: number overflow"},
+        {R"({"currency": {"gold": )" + std::string(600, '9') + "}}", "Info: not valid JSON (at byte 622"},
+        {infoWith([](json& j) { j["currency"]["gold"] = 1e300; }), "Info.currency.gold: expected a 64-bit integer"},
+        {infoWith([](json& j) { j["currency"]["gold"] = 9223372036854775808ULL; }),
+         "Info.currency.gold: expected a 64-bit integer, got 9223372036854775808"},
     };
     for (const auto& c : infoCases) {
         try {
