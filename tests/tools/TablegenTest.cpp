@@ -183,6 +183,9 @@ const Rejection Rejections[] = {
      "text key 1601, which the screens show, is missing"},
     {"quest keys with a gap", "DbRecords/Quest.csv", "1,Daily,601", "2,Daily,601", "DbRecords/Quest.csv", 3, 1,
      "Id 2 follows a gap: Id 1 is missing"},
+    // The key after the last possible Id must not overflow the check (UBSan build).
+    {"highest possible key after a gap", "DbRecords/Quest.csv", "1,Daily,601", "2147483647,Daily,601",
+     "DbRecords/Quest.csv", 3, 1, "Id 2147483647 follows a gap: Ids 1..2147483646 are missing"},
     {"stage keys with a gap", "DbStages/StageLevel.csv", "2,Boss,1,2", "3,Boss,1,2", "DbStages/StageLevel.csv", 3, 1,
      "Id 3 follows a gap: Id 2 is missing",
      3}, // and the stage rewards no longer match: stage 3 has none, reward 2 has no stage,

@@ -70,7 +70,8 @@ void KeysWithoutGaps(const Sheet<T>& sheet, int32_t first, Diagnostics& d) {
     }
     std::map<int32_t, std::size_t> rowOfKey;
     for (std::size_t i = 0; i < sheet.Rows.size(); ++i) rowOfKey.emplace(sheet.Rows[i].Id, i);
-    int32_t expected = first;
+    // 64-bit: the key after Id 2147483647 does not fit an int32_t.
+    int64_t expected = first;
     for (const auto& [key, row] : rowOfKey) {
         if (key < first) {
             d.Error(sheet.At(row, "Id"), "Id " + std::to_string(key) + " is below " + std::to_string(first) +
@@ -82,9 +83,9 @@ void KeysWithoutGaps(const Sheet<T>& sheet, int32_t first, Diagnostics& d) {
                     "Id " + std::to_string(key) + " follows a gap: " +
                         (key - expected == 1
                              ? "Id " + std::to_string(expected) + " is"
-                             : "Ids " + std::to_string(expected) + ".." + std::to_string(key - 1) + " are") +
+                             : "Ids " + std::to_string(expected) + ".." + std::to_string(int64_t{key} - 1) + " are") +
                         " missing; the keys must run from " + std::to_string(first) + " without gaps");
-        expected = key + 1;
+        expected = int64_t{key} + 1;
     }
 }
 
