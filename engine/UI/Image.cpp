@@ -17,6 +17,11 @@ constexpr float Pi = 3.14159265358979f;
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
+void Image::SetNativeSize() {
+    if (_sprite && _sprite->W > 0 && _sprite->H > 0)
+        GetRectTransform()->SetSize({static_cast<float>(_sprite->W), static_cast<float>(_sprite->H)});
+}
+
 Rect Image::DrawnRect() const {
     Rect box = GetRectTransform()->CanvasRect();
     if (!PreserveAspect || !_sprite || _sprite->W <= 0 || _sprite->H <= 0 || box.Width <= 0 || box.Height <= 0)

@@ -36,6 +36,9 @@ public:
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
 
+    // Sizes the element to its sprite's pixels (one canvas unit a pixel), keeping its anchors.
+    void SetNativeSize();
+
     // The rectangle the picture takes (smaller than the element when the aspect is kept).
     Rect DrawnRect() const;
 

@@ -12,6 +12,8 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
+#include "engine/UI/PointerGestures.h"
+#include "engine/UI/UIQuery.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -117,7 +119,19 @@ bool MatchesPath(const Engine::GameObject* go, const std::string& path) {
     return true;
 }
 
+// An element of the UI tree is tapped through the input and the event system (hit test, press,
+// release, click), so whatever covers it takes the tap as it would a finger's; other handlers
+// (screens not yet on the UI tree) hear the three notifications directly.
+bool TapThroughUI(const std::string& name) {
+    Engine::GameObject* element = Engine::UIQuery::Find(name);
+    auto at = element ? Engine::UIQuery::ScreenCenter(element) : std::nullopt;
+    if (!at) return false;
+    Engine::PointerGestures::Tap(*at);
+    return true;
+}
+
 void Tap(const std::string& name) {
+    if (TapThroughUI(name)) return;
     for (auto* handler : Engine::GameObject::FindObjectsOfType<UI_EventHandler>()) {
         if (!handler->IsActiveAndEnabled() || !MatchesPath(handler->Owner(), name)) continue;
         UIPointerEvent e{Engine::Input::PointerPosition()};
@@ -153,8 +167,9 @@ ScriptCommandSet GameCommands::Create() {
         });
     set.Add("tap", ScriptCommandSet::Exactly(1, "tap NAME"), [](const ScriptCommand& c) {
         Tap(c.args[0]);
-        // What the tap starts is seen from the next frame on.
-        return ScriptStep::Frames(1);
+        // Down in the next frame, up and click in the one after; what the tap starts is seen
+        // from the frame after that.
+        return ScriptStep::Frames(3);
     });
     set.Add(
         "sfx",

@@ -14,8 +14,10 @@
 UI_Login* UI_Login::_instance = nullptr;
 
 void UI_Login::Awake() {
+    // The template's elements; a screen made without one gets empty stand-ins.
     auto child = [this](const char* name) {
-        Engine::GameObject* go = Engine::GameObject::Create(name, Owner());
+        Engine::Transform* found = GetTransform()->Find(name);
+        Engine::GameObject* go = found ? found->Owner() : Engine::GameObject::Create(name, Owner());
         return Engine::Ref<Engine::GameObject>(go);
     };
     _loginButton = child("PlatformLoginButton");

@@ -6,56 +6,40 @@
 #include "Utils/Define.h"
 #include "Utils/GameLanguages.h"
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
-#include "engine/Graphics/ScreenDraw.h"
-#include "engine/Graphics/Sprite.h"
 #include "engine/Resources/ComponentRegistry.h"
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
 #include "engine/System/SystemLocale.h"
 #include "engine/Text/Font.h"
-#include "engine/Text/TextCache.h"
 #include "engine/Text/TextStyle.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-constexpr float Width = 922.0f;
-constexpr float Height = 2048.0f;
-constexpr Engine::Color Light = Engine::Color::FromRgb(0xF2F2F2);
-constexpr Engine::Color Gold = Engine::Color::FromRgb(0xFFC845);
+// The template's text elements and what each shows.
+struct Slot {
+    const char* Path;
+    std::string UI_LoginView::Texts::*Text;
+};
+constexpr Slot Slots[] = {
+    {"Name", &UI_LoginView::Texts::Name},
+    {"Tagline", &UI_LoginView::Texts::Tagline},
+    {"PlatformLoginButton/Label", &UI_LoginView::Texts::SignIn},
+    {"LoadingText/Label", &UI_LoginView::Texts::Loading},
+    {"RetryButton/Label", &UI_LoginView::Texts::Retry},
+    {"TouchToStart/Backing/Label", &UI_LoginView::Texts::TouchToStart},
+};
 
-// One line (or a wrapped block) of text centred on the screen, its top at y. Rendered at the
-// output's own pixel size so it stays sharp in any window.
-void CenteredText(Engine::Renderer& r, float scale, const std::string& text, const std::string& language, float size,
-                  const char* style, Engine::Color colour, float y, float wrap = 0) {
-    if (text.empty()) return;
-    Engine::TextRequest request;
-    request.Text = text;
-    request.TextFont = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
-    if (!request.TextFont) return;
-    if (auto s = Engine::Resources::Load<Engine::TextStyle>(std::string("Fonts/") + style + "_" + language))
-        request.Style = *s;
-    const float pixels = std::max(8.0f, std::round(size * scale));
-    request.Size = static_cast<int>(pixels);
-    request.Colour = colour;
-    request.WrapWidth = wrap > 0 ? static_cast<int>(wrap * pixels / size) : 0;
-    request.Alignment = Engine::TextRequest::Align::Center;
-    auto rendered = Engine::TextCache::Shared().Get(request);
-    if (!rendered || !rendered->Image) return;
-    const float factor = size / pixels;
-    const float x = (Width - rendered->Width * factor) * 0.5f;
-    Engine::ScreenDraw::Text(r, scale, *rendered, {x, y}, Engine::Color::White(), factor);
-}
-
-// A dark rounded band behind the state line, so it reads over the trees and the path.
-void Backing(Engine::Renderer& r, float scale) {
-    if (auto panel = Engine::Resources::LoadSprite("UI", "ToastPanel"))
-        Engine::ScreenDraw::Sliced(r, scale, *panel, {36, 1640, 850, 136}, Engine::Color(1, 1, 1, 0.85f));
+Engine::Text* TextAt(Engine::GameObject* root, const char* path) {
+    Engine::Transform* t = root->GetTransform()->Find(path);
+    return t ? t->Owner()->GetComponent<Engine::Text>() : nullptr;
 }
 
 UI_LoginView::Texts ReadTexts(const nlohmann::json& j) {
@@ -77,8 +61,6 @@ UI_LoginView::Texts ReadTexts(const nlohmann::json& j) {
 void UI_LoginView::Register() {
     Engine::ComponentRegistry::Register("UI_LoginView", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
         auto* view = obj.GetOrAddComponent<UI_LoginView>();
-        view->BackgroundPath = p.String("background", view->BackgroundPath);
-        view->LogoSprite = p.String("logo", view->LogoSprite);
         std::string texts = p.Json("texts");
         if (texts.empty()) return;
         auto doc = nlohmann::json::parse(texts, nullptr, false);
@@ -109,60 +91,39 @@ const UI_LoginView::Texts& UI_LoginView::TextsFor(const std::string& language) c
     return none;
 }
 
-void UI_LoginView::Awake() { Engine::Graphics::EnsureInstalled(); }
-
-void UI_LoginView::OnEnable() {
-    if (_overlay == 0)
-        _overlay = Engine::Graphics::AddOverlay(0, [this](Engine::Renderer& r, float scale) { Draw(r, scale); });
+void UI_LoginView::Start() {
+    // The logo at its picture's own size.
+    if (Engine::Transform* logo = GetTransform()->Find("Logo"))
+        if (auto* image = logo->Owner()->GetComponent<Engine::Image>()) image->SetNativeSize();
+    LateUpdate();
 }
 
-void UI_LoginView::OnDisable() {
-    if (_overlay != 0) Engine::Graphics::RemoveOverlay(_overlay);
-    _overlay = 0;
-}
-
-void UI_LoginView::Draw(Engine::Renderer& r, float scale) {
-    const std::string language = CurrentLanguage();
+void UI_LoginView::ApplyLanguage(const std::string& language) {
+    _language = language;
+    auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
+    for (auto* text : Owner()->GetComponentsInChildren<Engine::Text>(true)) {
+        text->SetFont(font);
+        if (!text->StyleName.empty())
+            text->SetStyle(Engine::Resources::Load<Engine::TextStyle>("Fonts/" + text->StyleName + "_" + language));
+    }
     const Texts& texts = TextsFor(language);
+    for (const Slot& slot : Slots)
+        if (Engine::Text* text = TextAt(Owner(), slot.Path)) {
+            const std::string& value = texts.*slot.Text;
+            text->SetText(value.empty() && slot.Text == &Texts::Retry ? "Retry" : value);
+        }
+}
 
-    if (auto background = Engine::Resources::Load<Engine::Sprite>(BackgroundPath))
-        Engine::ScreenDraw::Image(r, scale, *background, {0, 0, Width, Height}, Engine::Color::White());
-    else
-        Engine::ScreenDraw::Fill(r, scale, {0, 0, Width, Height}, Engine::Color::FromRgb(0x1E2230));
-
-    // The logo and the name sit in the open sky above the castle.
-    if (auto logo = Engine::Resources::LoadSprite("UI", LogoSprite)) {
-        const float w = static_cast<float>(logo->W), h = static_cast<float>(logo->H);
-        Engine::ScreenDraw::Image(r, scale, *logo, {(Width - w) * 0.5f, 140, w, h}, Engine::Color::White());
-    }
-    CenteredText(r, scale, texts.Name, language, 76, "Outline", Gold, 630);
-    CenteredText(r, scale, texts.Tagline, language, 38, "Shadow", Light, 745, 780);
-
+void UI_LoginView::LateUpdate() {
+    const std::string language = CurrentLanguage();
+    if (language != _language) ApplyLanguage(language);
     const UI_Login* login = GetComponent<UI_Login>();
-    const UI_Login::State state = login ? login->CurrentState() : UI_Login::State::Waiting;
-    switch (state) {
-    case UI_Login::State::Waiting: break;
-    case UI_Login::State::Failed:
-        if (auto button = Engine::Resources::LoadSprite("UI", "ButtonPrimary"))
-            Engine::ScreenDraw::Sliced(r, scale, *button, {231, 1640, 460, 132}, Engine::Color::White());
-        CenteredText(r, scale, texts.SignIn, language, 48, "Outline", Light, 1672);
-        break;
-    case UI_Login::State::Error:
-        CenteredText(r, scale, login->ErrorReason(), language, 34, "Shadow", Light, 1480, 800);
-        if (auto button = Engine::Resources::LoadSprite("UI", "ButtonPrimary"))
-            Engine::ScreenDraw::Sliced(r, scale, *button, {231, 1640, 460, 132}, Engine::Color::White());
-        CenteredText(r, scale, texts.Retry.empty() ? "Retry" : texts.Retry, language, 48, "Outline", Light, 1672);
-        break;
-    case UI_Login::State::Loading:
-        Backing(r, scale);
-        CenteredText(r, scale, texts.Loading, language, 44, "Outline", Light, 1680);
-        break;
-    case UI_Login::State::Ready: {
-        // A slow breath so the call to touch reads as alive without flashing.
-        const float pulse = 0.8f + 0.2f * std::sin(Engine::Time::Now() * 3.0f);
-        Backing(r, scale);
-        CenteredText(r, scale, texts.TouchToStart, language, 48, "Outline", Light.WithAlpha(pulse), 1676);
-        break;
+    const bool error = login && login->CurrentState() == UI_Login::State::Error;
+    if (Engine::Transform* t = GetTransform()->Find("ErrorText")) {
+        t->Owner()->SetActive(error);
+        if (auto* text = t->Owner()->GetComponent<Engine::Text>()) text->SetText(error ? login->ErrorReason() : "");
     }
-    }
+    // A slow breath so the call to touch reads as alive without flashing.
+    if (Engine::Text* touch = TextAt(Owner(), "TouchToStart/Backing/Label"))
+        touch->SetColor(touch->GetColor().WithAlpha(0.8f + 0.2f * std::sin(Engine::Time::Now() * 3.0f)));
 }

@@ -1,24 +1,18 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Graphics/Graphics.h"
 
 #include <map>
-#include <memory>
 #include <string>
 
 class DbUserSetting;
 
-namespace Engine {
-class Renderer;
-struct Sprite;
-} // namespace Engine
-
-// Draws the login screen: the background, the title logo, the game's name and tagline in the
-// current language, and the line of the screen's state (sign-in button, loading text or
-// touch-to-start) from the UI_Login on the same object. Its look comes from the template
-// "Prefabs/UI/Scene/UI_Login"; the language table is not loaded yet at this point, so the
-// template carries the screen's own texts for every language.
+// Dresses the login screen's UI tree (template "Prefabs/UI/Scene/UI_Login") in the current
+// language: the game's name and tagline, and the texts of the state line (sign-in button,
+// loading text, load error with its retry, touch-to-start) that UI_Login shows and hides. The
+// language table is not loaded yet at this point, so the template carries the screen's own texts
+// for every language. Each text gets the language's font and its style of the kind the template
+// names ("Outline", "Shadow").
 class UI_LoginView : public Engine::Component {
 public:
     struct Texts {
@@ -30,8 +24,6 @@ public:
         std::string Retry;
     };
 
-    std::string BackgroundPath = "Backgrounds/Login";
-    std::string LogoSprite = "TitleLogo";
     // By language member name ("Korean", "Thai", ...).
     std::map<std::string, Texts> LanguageTexts;
 
@@ -43,17 +35,16 @@ public:
     // The texts for a language, English when it has none.
     const Texts& TextsFor(const std::string& language) const;
 
-    // Template type "UI_LoginView" with "background", "logo" and "texts"
+    // Template type "UI_LoginView" with "texts"
     // ({"English": {"name", "tagline", "touchToStart", "loading", "signIn", "retry"}, ...}).
     static void Register();
 
-    void Draw(Engine::Renderer& renderer, float scale);
-
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Start() override;
+    void LateUpdate() override;
 
 private:
-    Engine::Graphics::OverlayId _overlay = 0;
+    void ApplyLanguage(const std::string& language);
+
+    std::string _language; // the one the texts are in now
 };
