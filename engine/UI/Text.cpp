@@ -1,11 +1,13 @@
 #include "engine/UI/Text.h"
 
-#include "engine/Graphics/ScreenDraw.h"
+#include "engine/Graphics/Renderer.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/RichText.h"
+#include "engine/Text/TextCache.h"
 #include "engine/Text/TextRenderer.h"
 #include "engine/Text/TextRequest.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/TextAtlas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,25 +74,36 @@ int Text::ShownSize() {
 
 void Text::Draw(Renderer& r, float unit, float groupAlpha) {
     auto font = ShownFont();
-    if (_text.empty() || !font) return;
+    if (_text.empty() || !font || unit <= 0) return;
     Color colour = DrawColor(groupAlpha);
     if (colour.A <= 0) return;
     RectTransform* rt = GetRectTransform();
     Rect box = rt->CanvasRect();
     float scale = rt->CanvasScale(); // press effects shrink the text with its button
+    // Rendered at the output's own pixel size, so it is sharp in any window.
     TextRequest request;
     request.Text = _text;
     request.TextFont = font;
-    request.Size = std::max(1, static_cast<int>(std::lround(ShownSize() * scale)));
-    request.Colour = colour;
+    request.Size = std::max(1, static_cast<int>(std::lround(ShownSize() * scale * unit)));
+    request.Colour = colour; // its alpha is drawn as a tint, so a fading text renders nothing new
     if (_style) request.Style = *_style;
-    request.WrapWidth = Wrap ? std::max(1, static_cast<int>(std::floor(box.Width))) : 0;
+    request.WrapWidth = Wrap ? std::max(1, static_cast<int>(std::floor(box.Width * unit))) : 0;
     request.LineSpacing = LineSpacing;
-    float h = AnchorX(Alignment);
+    float h = AnchorX(Alignment), v = AnchorY(Alignment);
     request.Alignment = h == 0   ? TextRequest::Align::Left
                         : h == 1 ? TextRequest::Align::Right
                                  : TextRequest::Align::Center;
-    ScreenDraw::TextIn(r, unit, request, box, AnchorY(Alignment));
+    auto rendered = TextCache::Shared().Get(request);
+    if (!rendered || !rendered->Image) return;
+    const float w = static_cast<float>(rendered->Width), ht = static_cast<float>(rendered->Height);
+    // On whole output pixels, so glyphs stay crisp.
+    Rect at(std::round((box.X + box.Width * h) * unit - w * h), std::round((box.Y + box.Height * v) * unit - ht * v), w,
+            ht);
+    const Color tint(1, 1, 1, colour.A);
+    if (auto placed = TextAtlas::Shared().Place(rendered))
+        r.DrawImage(placed->Page, at, placed->Uv, tint);
+    else
+        r.DrawImage(rendered->Image.get(), at, Rect(0, 0, 1, 1), tint);
 }
 
 } // namespace Engine

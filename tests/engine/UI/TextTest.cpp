@@ -21,7 +21,9 @@ TEST_F(UITest, TextsDrawInTheirBoxAtTheOutputsPixelSize) {
     Rect box = half.Box(0);
     EXPECT_NEAR(box.XMax(), 250, 1.0f) << "right-aligned in its box (at half size)";
     EXPECT_NEAR(box.Center().Y, 75, 2.0f) << "centred down";
-    EXPECT_EQ(half.Quads[0].Source->Height(), static_cast<int>(box.Height)) << "rendered at the output's size";
+    const auto& c = half.Quads[0].Corners;
+    EXPECT_NEAR((c[2].Uv.Y - c[0].Uv.Y) * half.Quads[0].Source->Height(), box.Height, 0.01f)
+        << "rendered at the output's size, drawn pixel for pixel";
 
     text->SetColor(Color(1, 1, 1, 0.5f));
     Graphics::DrawFrame(half);
