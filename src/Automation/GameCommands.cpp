@@ -34,20 +34,22 @@ ScriptCommandSet::Checker NumberArg(const std::string& usage, bool integer) {
     };
 }
 
-void WriteState(const std::vector<std::string>& args) {
-    std::string json = GameStateReport::Build();
+// JSON to FILE, or to standard output without one.
+void WriteJson(const std::vector<std::string>& args, const std::string& json, const char* what) {
     if (args.empty()) {
         std::fwrite(json.data(), 1, json.size(), stdout);
         std::fputc('\n', stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::string reason = std::strerror(errno);
             std::clearerr(stdout);
-            throw std::runtime_error("cannot write the state to standard output: " + reason);
+            throw std::runtime_error(std::string("cannot write the ") + what + " to standard output: " + reason);
         }
         return;
     }
     ScriptOutput::Write(args[0], json + '\n');
 }
+
+void WriteState(const std::vector<std::string>& args) { WriteJson(args, GameStateReport::Build(), "state"); }
 
 const char* const ExpectUsage = "expect JSON-POINTER OP VALUE (OP: == != < <= > >= contains)";
 
@@ -130,6 +132,21 @@ bool TapThroughUI(const std::string& name) {
     return true;
 }
 
+// The centre of a UI element of the active tree, in reference pixels.
+Engine::Vec2 ElementCentre(const std::string& name) {
+    Engine::GameObject* element = Engine::UIQuery::Find(name);
+    auto at = element ? Engine::UIQuery::ScreenCenter(element) : std::nullopt;
+    if (!at) throw std::runtime_error("no active UI element named '" + name + "'");
+    return *at;
+}
+
+// Every argument from `from` on a non-negative number.
+std::string Numbers(const std::vector<std::string>& args, size_t from) {
+    for (size_t i = from; i < args.size(); ++i)
+        if (!ScriptCommandSet::NonNegativeNumber(args[i])) return "'" + args[i] + "' is not a non-negative number";
+    return {};
+}
+
 void Tap(const std::string& name) {
     if (TapThroughUI(name)) return;
     for (auto* handler : Engine::GameObject::FindObjectsOfType<UI_EventHandler>()) {
@@ -170,6 +187,33 @@ ScriptCommandSet GameCommands::Create() {
         // Down in the next frame, up and click in the one after; what the tap starts is seen
         // from the frame after that.
         return ScriptStep::Frames(3);
+    });
+    set.Add(
+        "hold",
+        [](const std::vector<std::string>& args) -> std::string {
+            if (args.size() != 2) return "usage: hold NAME SECONDS";
+            return Numbers(args, 1);
+        },
+        [](const ScriptCommand& c) {
+            double seconds = *ScriptCommandSet::NonNegativeNumber(c.args[1]);
+            Engine::PointerGestures::Hold(ElementCentre(c.args[0]), static_cast<float>(seconds));
+            // The release is seen a frame after the hold ends.
+            return ScriptStep::Seconds(seconds + 3.0 / 60.0);
+        });
+    set.Add(
+        "drag",
+        [](const std::vector<std::string>& args) -> std::string {
+            if (args.size() != 5) return "usage: drag X1 Y1 X2 Y2 SECONDS";
+            return Numbers(args, 0);
+        },
+        [](const ScriptCommand& c) {
+            auto n = [&c](int i) { return static_cast<float>(*ScriptCommandSet::NonNegativeNumber(c.args[i])); };
+            Engine::PointerGestures::Drag({n(0), n(1)}, {n(2), n(3)}, n(4));
+            return ScriptStep::Seconds(n(4) + 3.0 / 60.0);
+        });
+    set.Add("ui", ScriptCommandSet::Between(0, 1, "ui [FILE]"), [](const ScriptCommand& c) {
+        WriteJson(c.args, Engine::UIQuery::ToJson(), "UI tree");
+        return ScriptStep::Next();
     });
     set.Add(
         "sfx",
