@@ -56,6 +56,9 @@ void Application::Shutdown() {
         // locals) while everything they may touch is still alive.
         Routines::KillAll();
         Tweens::KillAll();
+        // Objects kept across scenes (pools among them) go now, not at process exit after the
+        // records and services their components unsubscribe from are gone.
+        World::I().Clear();
         _backend->Shutdown();
     }
     _backend.reset();

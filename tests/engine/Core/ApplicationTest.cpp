@@ -128,6 +128,28 @@ TEST_F(Frame, ShutdownReleasesRoutinesStillWaiting) {
     EXPECT_EQ(Routines::Count(), 0u);
 }
 
+namespace {
+// Notes its destruction, and whether the application still ran at that moment.
+class ShutdownWitness : public Component {
+public:
+    std::vector<std::string>* J = nullptr;
+    void OnDestroy() override { J->push_back(Application::Current() ? "destroyed while running" : "destroyed late"); }
+};
+} // namespace
+
+// Pooled objects survive scene loads; their components unsubscribe from services that die at
+// process exit, so they must go while those still live.
+TEST_F(Frame, ShutdownDestroysObjectsKeptAcrossScenes) {
+    GameObject* keeper = GameObject::Create("Keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    keeper->AddComponent<ShutdownWitness>()->J = &j;
+    GameObject::Create("InScene")->AddComponent<ShutdownWitness>()->J = &j;
+    Frames(2);
+    app->Shutdown();
+    EXPECT_EQ(j, (Journal{"destroyed while running", "destroyed while running"}));
+    EXPECT_EQ(GameObject::Find("Keeper"), nullptr);
+}
+
 TEST_F(Frame, ResetClearsTheWholeWorld) {
     SceneManager::Register("S", [] { GameObject::Create("InScene"); });
     SceneManager::LoadScene("S");
