@@ -24,6 +24,8 @@ void FieldScene::Init() {
     // The root, first built just above, brought the controllers in their order; a root built
     // earlier, before the records, left them to this point.
     _hasRecords = PlayerData::IsLoadComplete();
+    // The black sprite the field fades through between attempts; the field manager finds it by name.
+    if (auto fade = Engine::Resources::Load<Engine::Prefab>("Prefabs/Field/Fade")) fade->Instantiate(Owner());
     if (_hasRecords) {
         ControllerStartup::InitRoot();
         LevelController::I().SetFirstStage();

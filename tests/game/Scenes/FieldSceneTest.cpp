@@ -1,4 +1,5 @@
 #include "game/GameFixture.h"
+#include "game/ShippedResourcesFixture.h"
 
 #include "Managers/Manager.h"
 #include "Scenes/FieldScene.h"
@@ -6,6 +7,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Graphics/SpriteRenderer.h"
 
 TEST_F(GameTest, FieldSceneBuildsTheRootAndCountsPlayTimeOncePerSecond) {
     GameScenes::Register();
@@ -23,4 +25,17 @@ TEST_F(GameTest, FieldSceneBuildsTheRootAndCountsPlayTimeOncePerSecond) {
     EXPECT_EQ(scene->PlaySeconds(), 5);
     Frames(30);
     EXPECT_EQ(scene->PlaySeconds(), 6);
+}
+
+// The field fades through "@Fade" between attempts; it must be in the scene, clear, from the start.
+TEST_F(ShippedResourcesTest, FieldSceneHoldsTheClearFadeSprite) {
+    GameScenes::Register();
+    Engine::SceneManager::LoadScene("Field");
+    Frames(1);
+    Engine::GameObject* fade = Engine::GameObject::Find("@Fade");
+    ASSERT_NE(fade, nullptr);
+    auto* sprite = fade->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->GetSprite(), nullptr);
+    EXPECT_EQ(sprite->GetColor().A, 0.0f);
 }
