@@ -63,18 +63,20 @@ ServerAuthCode::Verify(const std::string& key, const std::string& code, std::chr
 
 std::string LoadOrCreateSigningKey(const std::string& path) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
+    auto read = [&path]() -> std::string {
         std::ifstream in(path);
         std::string key;
         if (!(in >> key) || key.size() < 32 || !IsHex(key))
             throw std::runtime_error("the sign-in key file " + path +
                                      " does not hold a hex key of at least 16 bytes; remove it to make a new one");
         return key;
-    }
+    };
+    std::error_code ec;
+    if (fs::exists(path, ec)) return read();
     fs::create_directories(fs::path(path).parent_path(), ec);
+    // Both sides of the sign-in may make the key at once: the first link wins, the other reads it.
     std::string key = ServerAuthCode::RandomHex(32);
-    std::string temp = path + ".tmp";
+    std::string temp = path + ".tmp-" + ServerAuthCode::RandomHex(6);
     {
         std::ofstream out(temp, std::ios::trunc);
         out << key << '\n';
@@ -82,7 +84,10 @@ std::string LoadOrCreateSigningKey(const std::string& path) {
         if (!out) throw std::runtime_error("cannot write the sign-in key file " + temp);
     }
     fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
-    fs::rename(temp, path, ec);
+    fs::create_hard_link(temp, path, ec);
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    if (ec == std::errc::file_exists) return read();
     if (ec) throw std::runtime_error("cannot write the sign-in key file " + path + ": " + ec.message());
     return key;
 }
