@@ -18,6 +18,10 @@ public:
     static BackendLogin* I() { return _instance; }
     // The store of the signed-in player; set at sign-in success.
     static BackendStore* Store() { return _store; }
+    // A store going away (with its object) is forgotten.
+    static void ForgetStore(const BackendStore* store) {
+        if (_store == store) _store = nullptr;
+    }
 
     void Start() override;
     void OnDestroy() override;

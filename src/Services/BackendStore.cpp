@@ -47,22 +47,32 @@ void BackendStore::DoWithTime(std::function<void(const SaveTime&)> toDo,
                                           });
 }
 
+void BackendStore::OnDestroy() { BackendLogin::ForgetStore(this); }
+
 void BackendStore::GetObjects() {
     if (_status.Loading || LoadCompleted()) return;
     _status.Loading = true;
     _status.LoadError.clear();
     DoWithTime([this](const SaveTime& now) { Load(now); },
-               [this](const std::string& message) { LoadFailed("the server time could not be fetched: " + message); });
+               [this](const std::string& message) {
+                   _status.Loading = false;
+                   LoadFailed("the server time could not be fetched: " + message);
+               });
 }
 
 void BackendStore::Retry() {
-    if (LoadCompleted()) return;
+    if (LoadCompleted() || _status.Loading) return;
+    _status.LoadError.clear();
     if (UI_Login* login = UI_Login::I()) login->StartLoading();
     GetObjects();
 }
 
+void BackendStore::HalfDone() {
+    --_pendingHalves;
+    if (_pendingHalves == 0) _status.Loading = false;
+}
+
 void BackendStore::LoadFailed(const std::string& reason) {
-    _status.Loading = _pendingHalves > 0;
     if (_status.LoadError.empty()) _status.LoadError = reason;
     Engine::Log::Error("BackendStore: the saved game could not be loaded: " + reason);
     if (UI_Login* login = UI_Login::I()) login->ShowError(_status.LoadError);
@@ -75,11 +85,11 @@ void BackendStore::Load(const SaveTime& now) {
         ++_pendingHalves;
         backend.GetEntityObjects(
             [this, now](const Platform::EntityObjectsResult& r) {
-                --_pendingHalves;
+                HalfDone();
                 OnInfo(r, now);
             },
             [this](const Platform::BackendError& e) {
-                --_pendingHalves;
+                HalfDone();
                 Engine::Log::Error(e.Message);
                 LoadFailed("the saved \"Info\" could not be fetched: " + e.Message);
             });
@@ -88,11 +98,11 @@ void BackendStore::Load(const SaveTime& now) {
         ++_pendingHalves;
         backend.GetPlayerData(
             [this, now](const Platform::PlayerDataMap& data) {
-                --_pendingHalves;
+                HalfDone();
                 OnHave(PlayerData::LoadHave(data, now));
             },
             [this](const Platform::BackendError& e) {
-                --_pendingHalves;
+                HalfDone();
                 Engine::Log::Error(e.Message);
                 LoadFailed("the saved items and quests could not be fetched: " + e.Message);
             });
@@ -134,7 +144,6 @@ void BackendStore::OnHave(bool ok) {
 
 void BackendStore::CheckLoaded() {
     if (!LoadCompleted()) return;
-    _status.Loading = false;
     if (_newDay) QuestController::I().OnDayStarted();
     _newDay = false;
     InAppPurchases::GrantUnfinished();

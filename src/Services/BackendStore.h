@@ -28,6 +28,8 @@ public:
     static constexpr float PeriodicSaveSeconds = 300;
     static constexpr float FirstRetrySeconds = 15;
 
+    void OnDestroy() override;
+
     void GetObjects();
     // Loads again the halves that failed (the login screen's retry button).
     void Retry();
@@ -67,6 +69,7 @@ private:
     void OnInfo(const Platform::EntityObjectsResult& result, const SaveTime& now);
     void OnHave(bool ok);
     void CheckLoaded();
+    void HalfDone();
     void LoadFailed(const std::string& reason);
     void Subscribe();
     void WriteStep(const SaveTime& now, bool exitGame);

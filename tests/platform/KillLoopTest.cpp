@@ -1,3 +1,4 @@
+#include "platform/Backend/LocalBackend.h"
 #include "platform/Backend/SqliteDatabase.h"
 
 #include <chrono>
@@ -95,6 +96,15 @@ TEST(KillLoop, EveryReopenFindsTheLastAcknowledgedSaveWhole) {
             Platform::SqliteDatabase::Statement check(db, "PRAGMA integrity_check");
             ASSERT_TRUE(check.Step());
             ASSERT_EQ(check.Text(0), "ok") << "kill " << k;
+        }
+        {
+            // Killed between two steps of the schema's migration: each step is whole, the next run goes on.
+            Platform::SqliteDatabase::Statement version(db, "PRAGMA user_version");
+            version.Step();
+            if (version.Int(0) < Platform::LocalBackend::SchemaVersion) {
+                ASSERT_EQ(acknowledged, 0) << "kill " << k << ": a save came before the schema was complete";
+                continue;
+            }
         }
         Platform::SqliteDatabase::Statement player(db, "SELECT id, save_sequence FROM players");
         if (!player.Step()) {
