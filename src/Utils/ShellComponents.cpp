@@ -1,5 +1,6 @@
 #include "Utils/ShellComponents.h"
 
+#include "Field/Features/EquipmentLook.h"
 #include "Managers/Base/Poolable.h"
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
@@ -18,4 +19,5 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<DamageText>("DamageText");
     SpriteMaterialSetter::Register();
     ParticleStopActionHandler::Register();
+    EquipmentLook::Register();
 }

@@ -106,8 +106,8 @@ def hero_rig():
             obj("Weapon", WEAPON_POS, [sprite("Hero_Weapon01", 26)], [obj("WeaponEffectPos", (0, 0.42))], rot=WEAPON_REST)]),
         obj("Swoosh", SWOOSH_POS, [sprite("Fx_Slash", 28, "#FFFFFF00", "Additive")], rot=-60, scale=0.7, active=False),
     ]
-    return obj("Rig", None, [{"type": "Animator", "controller": "Animations/Hero/Hero", "parameters": {"AttackSpeed": 1}}],
-               parts)
+    return obj("Rig", None, [{"type": "Animator", "controller": "Animations/Hero/Hero", "parameters": {"AttackSpeed": 1}},
+                             {"type": "EquipmentLook"}], parts)
 
 
 def P(part, x=0.0, y=0.0):
