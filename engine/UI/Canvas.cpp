@@ -76,7 +76,11 @@ void Canvas::Register() {
     Unregister();
     _sequence = ++g_sequence;
     Live().push_back(this);
-    if (IsRoot()) _overlay = Graphics::AddOverlay(_sortingOrder, [this](Renderer& r, float scale) { Draw(r, scale); });
+    // Every canvas has its overlay; one that sits inside another (it may have been moved there
+    // after it woke) draws nothing on its own.
+    _overlay = Graphics::AddOverlay(_sortingOrder, [this](Renderer& r, float scale) {
+        if (IsRoot()) Draw(r, scale);
+    });
 }
 
 void Canvas::Unregister() {

@@ -52,7 +52,7 @@ int Text::ShownSize() {
     auto font = ShownFont();
     if (!BestFit || !font || _text.empty()) return FontSize;
     Rect box = GetRectTransform()->LayoutRect();
-    FitKey key{_text, box.Width, box.Height, FontSize, MinSize, font.get(), Wrap, LineSpacing};
+    FitKey key{_text, box.Width, box.Height, FontSize, MinSize, font.get(), _style.get(), Wrap, LineSpacing};
     if (key == _fitKey) return _fitSize;
     _fitKey = key;
     // The largest size that fits, by halving (fitting only gets easier as the size shrinks).

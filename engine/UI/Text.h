@@ -62,6 +62,7 @@ private:
         float Width = -1, Height = -1;
         int FontSize = 0, MinSize = 0;
         const Font* TextFont = nullptr;
+        const TextStyle* Style = nullptr;
         bool Wrap = true;
         float LineSpacing = 1;
         bool operator==(const FitKey&) const = default;

@@ -76,11 +76,12 @@ std::vector<UIElementInfo> UIQuery::Elements() {
             Rect box = obj->GetComponent<RectTransform>()->CanvasRect();
             info.ScreenRect = Rect(box.X * k, box.Y * k, box.Width * k, box.Height * k);
             bool shows = alpha > 0 && box.Width > 0 && box.Height > 0 && box.Overlaps(clip);
+            // An element with graphics is visible when one of them draws; a plain container when
+            // it has room on the screen.
             bool anyGraphic = false, anyDrawn = false;
             for (auto* g : obj->GetComponents<Graphic>()) {
-                if (!g->Enabled()) continue;
                 anyGraphic = true;
-                if (g->DrawColor(alpha).A > 0) anyDrawn = true;
+                if (g->Enabled() && g->DrawColor(alpha).A > 0) anyDrawn = true;
             }
             info.Visible = shows && (!anyGraphic || anyDrawn);
             info.Interactable = CanvasGroup::AllowsInteraction(obj);

@@ -199,3 +199,20 @@ TEST_F(UITest, BatchingGroupsTexturesWithoutChangingWhatCovers) {
     EXPECT_EQ(r.Quads.back().Source, atlas.get());
     ExpectRect(r.Box(8), {20, 20, 40, 40}, "the cover comes last");
 }
+
+TEST_F(UITest, ACanvasMovedIntoAnotherDrawsWithinIt) {
+    auto* outer = MakeCanvas("Outer", 5);
+    MakeImage("Back", outer, {0, 0, 10, 10}, Color(1, 0, 0));
+    auto* item = GameObject::Create("Item");
+    item->AddComponent<RectTransform>();
+    item->AddComponent<Canvas>();
+    MakeImage("Face", item, {0, 0, 10, 10}, Color(0, 1, 0));
+    MakeImage("Front", outer, {0, 0, 10, 10}, Color(0, 0, 1));
+    item->GetTransform()->SetParent(outer->GetTransform(), false);
+    item->GetTransform()->SetSiblingIndex(1);
+    RecordingRenderer r;
+    Graphics::DrawFrame(r);
+    ASSERT_EQ(r.Quads.size(), 3u) << "drawn once, not also on its own";
+    EXPECT_EQ(r.Quads[1].Corners[0].Colour, Color(0, 1, 0)) << "in its place among the siblings";
+    EXPECT_EQ(Canvas::InDrawOrder().size(), 1u);
+}

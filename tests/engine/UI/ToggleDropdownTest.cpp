@@ -28,6 +28,13 @@ TEST_F(UITest, TogglesFlipAndAGroupKeepsOneOn) {
     EXPECT_EQ(group->Toggles().size(), 3u);
     EXPECT_FALSE(tabs->GetTransform()->Find("Tab1/Check")->Owner()->GetComponent<Image>()->Enabled())
         << "the check mark shows only when on";
+    auto visible = [](const char* path) {
+        for (const auto& e : UIQuery::Elements())
+            if (e.Path == path) return e.Visible;
+        return false;
+    };
+    EXPECT_TRUE(visible("Canvas/Tabs/Tab0/Check"));
+    EXPECT_FALSE(visible("Canvas/Tabs/Tab1/Check")) << "the query sees it hidden too";
 
     TapAt({350, 50});
     EXPECT_EQ(heard, (std::vector<std::string>{"0-", "1+"}));
