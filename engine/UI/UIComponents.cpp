@@ -167,8 +167,13 @@ void BuildImage(GameObject& obj, const PrefabProperties& p) {
     ApplyGraphic(*img, p);
     if (p.Has("sprite"))
         img->SetSprite(SpriteRef(p, p.String("sprite")));
-    else if (p.Has("texture"))
-        img->SetSprite(Resources::Load<Sprite>(p.String("texture")));
+    else if (p.Has("texture")) {
+        // A missing picture leaves the image to its colour (logged once), like any missing resource.
+        std::string path = p.String("texture");
+        auto sprite = Resources::Load<Sprite>(path);
+        if (!sprite) Resources::ReportMissing("texture " + path + " (" + p.File() + ")");
+        img->SetSprite(sprite);
+    }
     img->ImageType = Choice(p, "imageType", img->ImageType, {"Simple", "Sliced", "Filled"});
     img->Method = Choice(p, "fillMethod", img->Method, {"Horizontal", "Vertical", "Radial360"});
     if (p.Has("fillOrigin")) {
