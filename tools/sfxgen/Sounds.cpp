@@ -139,11 +139,12 @@ Buffer Skill9() {
 
 // The hero's hit: a short swoosh ending in a thump.
 Buffer Attack() {
-    Buffer out = NoiseSweep(101, 900, 3200, 1.2f, 0.12f, [](float t) { return std::sin(3.14159f * t / 0.12f); });
-    MixInto(out, Sweep(Wave::Sine, 180, 60, 0.16f, [](float t) { return Pluck(t, 0.002f, 0.05f); }), Samples(0.07f),
+    // It plays at the strike moment, so the swoosh is short and the thump lands at once.
+    Buffer out = NoiseSweep(101, 900, 3200, 1.2f, 0.07f, [](float t) { return std::sin(3.14159f * t / 0.07f); });
+    MixInto(out, Sweep(Wave::Sine, 180, 60, 0.16f, [](float t) { return Pluck(t, 0.002f, 0.05f); }), Samples(0.03f),
             1.1f);
     MixInto(out, NoiseSweep(103, 2500, 800, 0.7f, 0.05f, [](float t) { return Pluck(t, 0.001f, 0.012f); }),
-            Samples(0.07f), 0.8f);
+            Samples(0.03f), 0.8f);
     return Finish(out);
 }
 
