@@ -38,6 +38,12 @@ public:
     static constexpr float MaxY = 0.0f;
     // The dash takes about this long.
     static constexpr float DashSeconds = 0.3f;
+    // Clip timing when the hero has no animator (headless fixtures): the attack clip's length at
+    // attack speed 1 and its strike moment; skill clips alike.
+    static constexpr float DefaultAttackLength = 1.0f;
+    static constexpr float DefaultAttackHitAt = 0.5f;
+    static constexpr float DefaultSkillLength = 1.0f;
+    static constexpr float DefaultSkillHitAt = 0.5f;
 
     Player();
     ~Player() override;
@@ -102,8 +108,9 @@ public:
     // For clip events: a walking hero picks its target again next frame.
     void RecheckMonster();
 
-    // Routes the animation events of the hero's clips; false for names it does not know.
-    bool OnAnimationEvent(std::string_view name);
+    // Registers the clip events the hero answers ("OnAttackHit", "OnAttackDone",
+    // "RecheckMonster"); safe to call again.
+    static void RegisterEvents();
 
 protected:
     void Awake() override;
@@ -114,6 +121,8 @@ private:
     void UpdateIdle();
     void UpdateMoving();
     void Play(std::string_view clip);
+    // Plays the clip events itself when there is no animator.
+    void TickClip(float dt);
     void Heal(int64_t amount);
     bool TargetValid() const;
 
@@ -138,6 +147,12 @@ private:
     PlayerState _state = PlayerState::Idle;
 
     std::string_view _animation;
+    // Clip timing without an animator.
+    float _clipTime = 0.0f;
+    float _clipLength = 0.0f;
+    float _clipHitAt = 0.0f;
+    bool _clipHasEvents = false;
+    bool _clipHitFired = false;
     uint64_t _attackSpeedToken = 0;
     bool _registered = false;
 };

@@ -127,8 +127,9 @@ bool HeadlessSkillBar::UseSkill(int32_t slot) {
 void HeadlessSkillBar::OnSkillUsed() {
     for (int32_t slot = 0; slot < SlotCount; ++slot) SetTotalCoolTime(slot, false);
     Engine::Routines::Kill(_totalCoolTimer);
-    const float seconds =
-        DbPlay::Have(PlayType::TotalSkillCoolTime) ? DbPlay::Get(PlayType::TotalSkillCoolTime).Value : 0.0f;
+    const float seconds = DbPlay::IsLoaded() && DbPlay::Have(PlayType::TotalSkillCoolTime)
+                              ? DbPlay::Get(PlayType::TotalSkillCoolTime).Value
+                              : 0.0f;
     _totalCoolTimer = Engine::Routines::Run(TotalCoolTime(this, seconds), Define::KillWhenPlayerDieTag);
 }
 

@@ -14,9 +14,4 @@ public:
     void CallFunction() {
         if (Call) Call();
     }
-    bool OnAnimationEvent(std::string_view name) {
-        if (name != "CallFunction") return false;
-        CallFunction();
-        return true;
-    }
 };

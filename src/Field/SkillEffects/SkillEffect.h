@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Vec3.h"
 
 namespace Engine {
+class Animator;
 class ParticleSystem;
 class Transform;
 } // namespace Engine
@@ -34,27 +37,59 @@ public:
     void Hit();
     // WhenSkillEnd(true) (an animation event of the template, or the player's death).
     void SkillEnd();
-    // The template's animation events that name a method of the effect.
-    virtual bool OnAnimationEvent(std::string_view name);
+    // Registers the clip events the effects answer ("Hit", "SkillEnd", "PlayParticle",
+    // "PlayAnimation", "CallFunction"); safe to call again.
+    static void RegisterEvents();
 
     size_t HitActionCount() const { return _hitAction.size(); }
-    // Uses since the object was made (a pooled copy serves many).
-    int32_t UseCount() const { return _useCount; }
+    // A new use of this (pooled) copy begins; what an earlier use kept of it reads as gone.
+    void BeginUse() {
+        ++_generation;
+        _startCount = 0;
+    }
+    uint32_t Generation() const { return _generation; }
+    // Times Skill() ran in the current use.
+    int32_t StartCount() const { return _startCount; }
 
 protected:
+    void Awake() override;
+    // The named object in this effect's tree, active or not (the effect itself when name is empty).
+    Engine::GameObject* FindPart(std::string_view name) const;
+    template <typename T>
+    T* FindPart(std::string_view name) const;
+    template <typename T>
+    T* FindFirst() const;
     // Restarting a particle system: simulate at 0 with its children, restart, play.
     static void RestartParticle(Engine::ParticleSystem* particle);
+    // Shows the effect and plays its animator from the default state's start (rebind, advance 0).
+    void ActivateAndRestart(Engine::Animator* animator);
+    // Shows or hides a part (null: nothing).
+    static void SetActive(Engine::GameObject* part, bool active);
     // Under the player's root, scale 1, at start.
     void AttachToPlayerRoot(Engine::Vec3 start);
     // Scale 1, at start, where it is.
     void PlaceAt(Engine::Vec3 start);
     void ReportUnsupported(std::string_view form) const;
-    void CountUse() { ++_useCount; }
+    void CountUse() { ++_startCount; }
 
     std::vector<std::function<void()>> _hitAction;
 
 private:
-    int32_t _useCount = 0;
+    uint32_t _generation = 0;
+    int32_t _startCount = 0;
     // Copy of the actions while they run, so an action may add or clear without harm.
     std::vector<std::function<void()>> _running;
 };
+
+template <typename T>
+T* SkillEffect::FindPart(std::string_view name) const {
+    Engine::GameObject* part = FindPart(name);
+    if (part == nullptr) return nullptr;
+    if (T* own = part->GetComponent<T>()) return own;
+    return part->template GetComponentInChildren<T>(true);
+}
+
+template <typename T>
+T* SkillEffect::FindFirst() const {
+    return gameObject()->template GetComponentInChildren<T>(true);
+}

@@ -15,7 +15,6 @@ public:
     void Skill() override;
     void SetPosition(Engine::Vec3 start) override;
     using SkillEffect::SetPosition;
-    bool OnAnimationEvent(std::string_view name) override;
     void PlayParticle();
 
 private:

@@ -14,7 +14,6 @@ public:
     void Skill() override;
     void SetPosition(Engine::Vec3 start) override;
     using SkillEffect::SetPosition;
-    bool OnAnimationEvent(std::string_view name) override;
     void PlayAnimation();
     void PlayParticle();
 

@@ -61,6 +61,9 @@ public:
         SkillUpgrades Upgrades;
         bool UseBuff = false;
         Engine::Ref<SkillEffect> Effect;
+        uint32_t EffectGeneration = 0;
+        // The use's effect while it still serves this use (not ended, not handed to another).
+        SkillEffect* LiveEffect() const;
     };
 
 private:
@@ -69,13 +72,17 @@ private:
     void HandleSelf(const std::shared_ptr<Use>& use, const SkillToDo& toDo);
     void HandleMonster(const std::shared_ptr<Use>& use, const SkillToDo& toDo, int32_t idx);
     // Runs action, then the mark of the use's first status upgrade, on each target.
-    void DoToMonster(const Use& use, const std::function<void(Monster&)>& action);
+    template <typename Action>
+    void DoToMonster(const Use& use, const Action& action);
     void HandleUpgrades(int32_t skillId, const SkillUpgrades& upgrades);
     static int32_t GetAttackBonusByStatus(const SkillUpgrades& upgrades, const Monster& monster);
     static void AdjustMonsterStatus(const SkillUpgrades& upgrades, Monster& monster);
     // One hit of `percent` % on one monster, with every bonus in force when it lands.
     void AttackMonster(const Use& use, float percent, Monster& monster);
     void StartDotAttack(const std::shared_ptr<Use>& use, const SkillToDo& toDo);
+    void AttackTargets(const Use& use, float percent);
+    // A copy of the use's effect flies to one monster and hits it there.
+    void LaunchTargetCopy(const std::shared_ptr<Use>& use, float percent, Monster& monster);
 
     static Engine::Routine DotAttack(SkillManager* self, std::shared_ptr<Use> use, SkillToDo toDo);
     static Engine::Routine PushRoutine(SkillManager* self, std::shared_ptr<Use> use, SkillToDo toDo);
