@@ -119,14 +119,20 @@ void Graphics::DrawFrame(Renderer& renderer) {
     renderer.BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
     float scale = Scale(renderer);
     if (camera) {
-        std::vector<WorldDrawable*> visible;
+        struct Entry {
+            WorldDrawable* Drawable;
+            int Order;
+            float Depth;
+        };
+        std::vector<Entry> visible;
         for (WorldDrawable* drawable : State().drawables)
-            if (drawable->DrawVisible()) visible.push_back(drawable);
-        std::stable_sort(visible.begin(), visible.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
-            if (a->DrawOrder() != b->DrawOrder()) return a->DrawOrder() < b->DrawOrder();
-            return a->Sequence() < b->Sequence();
+            if (drawable->DrawVisible()) visible.push_back({drawable, drawable->DrawOrder(), drawable->DrawDepth()});
+        std::stable_sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+            if (a.Order != b.Order) return a.Order < b.Order;
+            if (a.Depth != b.Depth) return a.Depth > b.Depth;
+            return a.Drawable->Sequence() < b.Drawable->Sequence();
         });
-        for (WorldDrawable* drawable : visible) drawable->DrawWorld(renderer, *camera, scale);
+        for (const Entry& e : visible) e.Drawable->DrawWorld(renderer, *camera, scale);
     }
     // An overlay may add or remove overlays while drawing: work on a copy.
     std::vector<OverlayEntry> overlays = State().overlays;

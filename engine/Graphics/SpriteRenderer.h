@@ -45,6 +45,7 @@ public:
 
     // WorldDrawable.
     int DrawOrder() const override { return _sortingOrder; }
+    float DrawDepth() const override { return GetTransform()->Position().Y; }
     bool DrawVisible() const override { return _sprite && IsActiveAndEnabled(); }
     void DrawWorld(Renderer& renderer, const Camera& camera, float scale) const override {
         Draw(renderer, camera, scale);

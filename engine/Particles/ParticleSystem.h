@@ -174,6 +174,7 @@ public:
 
     // WorldDrawable.
     int DrawOrder() const override { return _settings.SortingOrder; }
+    float DrawDepth() const override { return GetTransform()->Position().Y; }
     bool DrawVisible() const override;
     void DrawWorld(Renderer& renderer, const Camera& camera, float scale) const override;
 

@@ -161,6 +161,18 @@ TEST_F(DrawingTest, DrawOrderIsSortingOrderThenCreationAndHiddenOnesAreSkipped) 
     EXPECT_EQ(AtWorld({0, 0, 0}), Green);
 }
 
+// Units on the field overlap: with one sorting order, the one lower down stands in front even
+// when it was made first.
+TEST_F(DrawingTest, EqualOrdersDrawTheLowerObjectInFront) {
+    Place(Solid({Red}), {0, -0.4f, 0}, 3);
+    Place(Solid({Green}), {0, 0.0f, 0}, 3);
+    Place(Solid({Blue}), {0, 0.4f, 0}, 3);
+    Frames(1);
+    EXPECT_EQ(AtWorld({0, -0.3f, 0}), Red);
+    EXPECT_EQ(AtWorld({0, 0.3f, 0}), Green);
+    EXPECT_EQ(AtWorld({0, 0.8f, 0}), Blue);
+}
+
 TEST_F(DrawingTest, FlipsColourAndScreenMaterial) {
     auto* flipped = Place(Solid({Red, Green}), {0, 0, 0});
     flipped->SetFlipX(true);
