@@ -74,7 +74,8 @@ void RectTransform::Validate() {
         Vec2 size = canvas ? canvas->Size() : Canvas::ScreenSize();
         box = Rect(0, 0, size.X, size.Y);
     }
-    float scale = Owner()->GetTransform()->LocalScale().X;
+    Vec3 local = Owner()->GetTransform()->LocalScale();
+    Vec2 scale{local.X, local.Y};
     if (!_dirty && parent == _cachedParent && parentVersion == _cachedParentVersion && box == _cachedParentBox &&
         scale == _cachedScale)
         return;
@@ -98,9 +99,10 @@ void RectTransform::Validate() {
     float py = y0 + (y1 - y0) * _pivot.Y + _anchoredPosition.Y;
     _layout = Rect(px - w * _pivot.X, py - h * _pivot.Y, w, h);
     // Own scale about the pivot, then the parent's map: canvas = Op + Sp * (p + s * (x - p)).
-    _map.S = parentMap.S * scale;
-    _map.Ox = parentMap.Ox + parentMap.S * px * (1 - scale);
-    _map.Oy = parentMap.Oy + parentMap.S * py * (1 - scale);
+    _map.Sx = parentMap.Sx * scale.X;
+    _map.Sy = parentMap.Sy * scale.Y;
+    _map.Ox = parentMap.Ox + parentMap.Sx * px * (1 - scale.X);
+    _map.Oy = parentMap.Oy + parentMap.Sy * py * (1 - scale.Y);
 }
 
 Rect RectTransform::LayoutRect() {
@@ -110,24 +112,24 @@ Rect RectTransform::LayoutRect() {
 
 Rect RectTransform::CanvasRect() {
     Validate();
-    return Rect(_map.Ox + _map.S * _layout.X, _map.Oy + _map.S * _layout.Y, _map.S * _layout.Width,
-                _map.S * _layout.Height);
+    return Rect(_map.Ox + _map.Sx * _layout.X, _map.Oy + _map.Sy * _layout.Y, _map.Sx * _layout.Width,
+                _map.Sy * _layout.Height);
 }
 
 Vec2 RectTransform::ToCanvas(Vec2 p) {
     Validate();
-    return {_map.Ox + _map.S * p.X, _map.Oy + _map.S * p.Y};
+    return {_map.Ox + _map.Sx * p.X, _map.Oy + _map.Sy * p.Y};
 }
 
 Vec2 RectTransform::ToLayout(Vec2 p) {
     Validate();
-    if (_map.S == 0) return {};
-    return {(p.X - _map.Ox) / _map.S, (p.Y - _map.Oy) / _map.S};
+    if (_map.Sx == 0 || _map.Sy == 0) return {};
+    return {(p.X - _map.Ox) / _map.Sx, (p.Y - _map.Oy) / _map.Sy};
 }
 
 float RectTransform::CanvasScale() {
     Validate();
-    return _map.S;
+    return _map.Sy;
 }
 
 } // namespace Engine

@@ -12,9 +12,9 @@ namespace Engine {
 // left and y down (as the screen and the pointer): anchors are fractions of the parent's box
 // ((0, 0) its top-left corner), the pivot a fraction of the element's own box, the anchored
 // position the pivot's offset from the anchors' reference point, and the size delta what the
-// element adds to the distance between its anchors. The object's local scale scales the element
-// and its children about the pivot (press effects tween it); position and rotation of the
-// Transform are not used.
+// element adds to the distance between its anchors. The object's local scale (x and y apart)
+// scales the element and its children about the pivot (press effects tween it, a cool-down mask
+// shrinks in y); position and rotation of the Transform are not used.
 //
 // The computed rectangle is cached: it is worked out again only when a value here, the parent's
 // rectangle, the scale or the canvas size changed.
@@ -45,7 +45,7 @@ public:
     // Maps a point of this element's layout space to canvas units (scale of every ancestor).
     Vec2 ToCanvas(Vec2 layoutPoint);
     Vec2 ToLayout(Vec2 canvasPoint);
-    // Canvas units per layout unit for the children of this element.
+    // Canvas units per layout unit for the children of this element (vertical; texts size by it).
     float CanvasScale();
 
     // The nearest RectTransform above (direct parent only, as a UI tree is made of them).
@@ -59,7 +59,8 @@ protected:
 
 private:
     struct Map {
-        float Ox = 0, Oy = 0, S = 1; // canvas = O + S * layout
+        float Ox = 0, Oy = 0, Sx = 1, Sy = 1; // canvas = O + S * layout, per axis
+        bool operator==(const Map&) const = default;
     };
     void Validate();
     void MarkDirty() { _dirty = true; }
@@ -77,7 +78,7 @@ private:
     const RectTransform* _cachedParent = nullptr;
     std::uint64_t _cachedParentVersion = 0;
     Rect _cachedParentBox;
-    float _cachedScale = 1;
+    Vec2 _cachedScale{1, 1};
     Map _cachedParentMap;
 };
 

@@ -44,6 +44,18 @@ TEST_F(UITest, CanvasRootCoversTheCanvasAndScaleShrinksAboutThePivot) {
     EXPECT_NEAR(label->GetComponent<RectTransform>()->CanvasScale(), 0.5f, 1e-6f);
 }
 
+TEST_F(UITest, AScaleInYAloneShrinksAMaskTowardsItsPivot) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* slot = MakeBox("Slot", canvas, {100, 100, 120, 120});
+    auto* mask = MakeBox("CoolTime", slot, {0, 0, 120, 120});
+    mask->GetComponent<RectTransform>()->SetPivot({0.5f, 1}); // shrinks down to its bottom edge
+    mask->GetComponent<RectTransform>()->SetAnchoredPosition({60, 120});
+    mask->GetTransform()->SetLocalScale({1, 0.25f, 1});
+    ExpectRect(RectOf(mask), {100, 190, 120, 30}, "a quarter of the cool-down left");
+    auto* icon = MakeBox("Icon", mask, {0, 0, 120, 120});
+    ExpectRect(RectOf(icon), {100, 190, 120, 30}, "a child squeezed the same way");
+}
+
 TEST_F(UITest, RectsAreWorkedOutOnlyWhenSomethingChanged) {
     auto* canvas = MakeCanvas("Canvas");
     auto* panel = MakeBox("Panel", canvas, {0, 0, 500, 500});
