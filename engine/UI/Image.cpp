@@ -67,7 +67,9 @@ void Image::Draw(Renderer& r, float unit, float groupAlpha) {
         if (FillOrigin == 0) part.Y = 1 - _fillAmount;
     }
     Rect dst(box.X + part.X * box.Width, box.Y + part.Y * box.Height, part.Width * box.Width, part.Height * box.Height);
-    if (_sprite && _sprite->Page)
+    if (_sprite && _sprite->Page && FillSliced)
+        ScreenDraw::Sliced(r, unit, *_sprite, dst, colour, BorderScale);
+    else if (_sprite && _sprite->Page)
         ScreenDraw::ImagePart(r, unit, *_sprite, dst, part, colour);
     else
         ScreenDraw::Fill(r, unit, dst, colour);

@@ -30,6 +30,9 @@ public:
     Origin FillOrigin = 0;
     bool FillClockwise = true;
     bool PreserveAspect = false;
+    // Filled horizontally or vertically: draw the kept part as a nine-slice of the sprite, so a
+    // bar keeps its rounded ends at any fill, instead of cutting the picture.
+    bool FillSliced = false;
     float BorderScale = 1;
 
     float FillAmount() const { return _fillAmount; }

@@ -161,7 +161,7 @@ void BuildCanvasGroup(GameObject& obj, const PrefabProperties& p) {
 
 void BuildImage(GameObject& obj, const PrefabProperties& p) {
     Known(p, GraphicKeys,
-          {"sprite", "texture", "imageType", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise",
+          {"sprite", "texture", "imageType", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise", "fillSliced",
            "preserveAspect", "borderScale"});
     auto* img = obj.GetOrAddComponent<Image>();
     ApplyGraphic(*img, p);
@@ -184,6 +184,7 @@ void BuildImage(GameObject& obj, const PrefabProperties& p) {
     }
     img->SetFillAmount(Fraction(p, "fillAmount", img->FillAmount()));
     img->FillClockwise = p.Bool("fillClockwise", img->FillClockwise);
+    img->FillSliced = p.Bool("fillSliced", img->FillSliced);
     img->PreserveAspect = p.Bool("preserveAspect", img->PreserveAspect);
     img->BorderScale = p.Float("borderScale", img->BorderScale);
 }

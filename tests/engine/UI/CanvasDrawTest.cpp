@@ -95,6 +95,17 @@ TEST_F(UITest, FilledImagesDrawOnlyTheirPart) {
     img->SetFillAmount(0);
     Graphics::DrawFrame(r);
     EXPECT_TRUE(r.Quads.empty()) << "an empty fill draws nothing";
+
+    // A bar with rounded ends: the kept part is a nine-slice, its ends at full size.
+    sprite->Border = {20, 0, 20, 0};
+    img->FillSliced = true;
+    img->Method = Image::FillMethod::Horizontal;
+    img->FillOrigin = 0;
+    img->SetFillAmount(0.5f);
+    Graphics::DrawFrame(r);
+    ASSERT_EQ(r.Quads.size(), 3u) << "left end, middle, right end";
+    ExpectRect(r.Box(0), {0, 0, 20, 100}, "the left end keeps its width");
+    ExpectRect(r.Box(2), {80, 0, 20, 100}, "the right end sits at the fill's edge");
 }
 
 TEST_F(UITest, RadialFillCoversItsShareOfTheBox) {

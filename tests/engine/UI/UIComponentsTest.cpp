@@ -37,7 +37,7 @@ TEST_F(UITest, TemplatesNameEveryUiComponentWithItsProperties) {
         {"name": "Bar", "components": [
           {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-40, 30]},
           {"type": "Image", "color": "#FF000080", "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
-           "fillAmount": 0.25, "fillClockwise": false, "raycastTarget": false}]},
+           "fillAmount": 0.25, "fillClockwise": false, "fillSliced": true, "raycastTarget": false}]},
         {"name": "Title", "components": [
           {"type": "RectTransform", "sizeDelta": [400, 80]},
           {"type": "Text", "text": "<color=#FFC845>Gold</color> 100", "size": 44, "alignment": "MiddleCenter",
@@ -78,6 +78,7 @@ TEST_F(UITest, TemplatesNameEveryUiComponentWithItsProperties) {
     EXPECT_EQ(bar->FillOrigin, 2);
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.25f);
     EXPECT_FALSE(bar->FillClockwise);
+    EXPECT_TRUE(bar->FillSliced);
     EXPECT_FALSE(bar->RaycastTarget);
     EXPECT_EQ(bar->GetColor(), Color::FromBytes(255, 0, 0, 128));
 
