@@ -3,6 +3,7 @@
 #include "Automation/AutomationScript.h"
 #include "Automation/GameCommands.h"
 #include "Automation/GameStateReport.h"
+#include "Automation/HeroState.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
 #include "Controller/ControllerState.h"
@@ -58,6 +59,7 @@ void AddBaseStateSections() {
             field["playSeconds"] = scene->PlaySeconds();
             Engine::GameObject* map = Manager::Field().Map();
             field["map"] = map ? nlohmann::json(map->Name()) : nlohmann::json(nullptr);
+            HeroState::AddTo(field);
         }
         return field.dump();
     });

@@ -2,15 +2,21 @@
 
 #include "Controller/ControllerStartup.h"
 #include "Controller/LevelController.h"
+#include "Controller/Ports/SkillBarPort.h"
 #include "Controller/QuestController.h"
 #include "Data/Stores/PlayerData.h"
+#include "Field/Cameras/CameraController.h"
+#include "Field/Player.h"
+#include "Managers/Base/ResourceManager.h"
 #include "Managers/Base/SoundManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Etc/UI_Fade.h"
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Routines.h"
+#include "engine/Graphics/Camera.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
 
@@ -30,12 +36,30 @@ void FieldScene::Init() {
         ControllerStartup::InitRoot();
         LevelController::I().SetFirstStage();
         Manager::Field().Init();
+        SpawnPlayer();
     } else
         Engine::Log::Warning("field scene started before the player's records were loaded");
     // The stage, the field, the player, the camera and the HUD join here as they are built.
     Engine::Routines::Run(PlayTimeChecker(this), "", Owner());
     Manager::Sound().PlayBg(SoundManager::BgSound::Field, false);
     Engine::Log::Info("field scene started");
+}
+
+// The hero from its template, at the field's start point, followed by the main camera; then the
+// skill bar (the headless one until the HUD is shown) with every equipped skill ready.
+void FieldScene::SpawnPlayer() {
+    Engine::GameObject* root = Manager::Resource().Instantiate("Characters/Player");
+    Engine::Transform* character =
+        root && root->GetTransform()->ChildCount() > 0 ? root->GetTransform()->GetChild(0) : nullptr;
+    if (character == nullptr || character->ChildCount() == 0) {
+        Engine::Log::Error("the hero's template \"Characters/Player\" is missing or has no rig");
+        return;
+    }
+    auto* player = character->GetChild(0)->Owner()->GetOrAddComponent<Player>();
+    player->Spawn(FieldManager::PlayerStart.X, FieldManager::PlayerStart.Y);
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        camera->Owner()->GetOrAddComponent<CameraController>()->Init(character);
+    SkillBarPort::Current().Open();
 }
 
 Engine::Routine FieldScene::PlayTimeChecker(FieldScene* scene) {

@@ -14,6 +14,7 @@ public:
     long long PlaySeconds() const { return _playSeconds; }
 
 private:
+    void SpawnPlayer();
     static Engine::Routine PlayTimeChecker(FieldScene* scene);
     long long _playSeconds = 0;
     bool _hasRecords = false;

@@ -253,6 +253,11 @@ void HeadlessSkillBar::ReduceSkillTimer(int32_t skillId, int32_t reducePercent) 
     ReduceTimer(slot, reducePercent);
 }
 
+int32_t HeadlessSkillBar::SkillAt(int32_t slot) const {
+    if (slot < 0 || slot >= SlotCount) return EquipController::EmptySlot;
+    return _items[static_cast<size_t>(slot)].SkillId;
+}
+
 int32_t HeadlessSkillBar::RunningCoolTimers() const {
     int32_t count = 0;
     for (const Item& item : _items)
@@ -261,6 +266,7 @@ int32_t HeadlessSkillBar::RunningCoolTimers() const {
 }
 
 float HeadlessSkillBar::RemainingCoolTime(int32_t slot) const {
+    if (slot < 0 || slot >= SlotCount) return 0.0f;
     const Item& item = _items[static_cast<size_t>(slot)];
     if (item.CanUse || item.CurCoolTime < 0) return 0.0f;
     return static_cast<float>(item.CurCoolTime) + static_cast<float>(item.Tenths) * 0.1f;

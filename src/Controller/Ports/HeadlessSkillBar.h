@@ -12,8 +12,6 @@
 // bar. Pressing an item (Press) is what a tap on the HUD does.
 class HeadlessSkillBar : public SkillBarPort {
 public:
-    static constexpr int32_t SlotCount = 4;
-
     struct Item {
         int32_t SkillId = -1;
         // Whole seconds and tenths left of the running cool-down.
@@ -50,6 +48,8 @@ public:
     bool Press(int32_t slot);
 
     const Item& GetItem(int32_t slot) const { return _items[static_cast<size_t>(slot)]; }
+    int32_t SkillAt(int32_t slot) const override;
+    float CoolTimeLeft(int32_t slot) const override { return RemainingCoolTime(slot); }
     // Running cool-down routines of the items (one at most per item).
     int32_t RunningCoolTimers() const;
     // Seconds left on the slot's cool-down (0 when ready).

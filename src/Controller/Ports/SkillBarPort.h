@@ -23,6 +23,12 @@ public:
     // The skill's item counts down from (1 - reducePercent / 100) x its cool-down instead.
     virtual void ReduceSkillTimer(int32_t skillId, int32_t reducePercent) = 0;
 
+    // What the bar shows, for the state report: the skill in a slot (-1: none) and the seconds
+    // left on its cool-down (0: ready).
+    virtual int32_t SkillAt(int32_t) const { return -1; }
+    virtual float CoolTimeLeft(int32_t) const { return 0.0f; }
+    static constexpr int32_t SlotCount = 4;
+
     // The port in use: the one set last, or the headless bar.
     static SkillBarPort& Current();
     // Not owned; nullptr goes back to the headless bar.

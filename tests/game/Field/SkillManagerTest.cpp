@@ -89,6 +89,18 @@ TEST_F(SkillManagerTest, DotAttackTicksFollowDurationAndAddTime) {
     }
 }
 
+TEST_F(SkillManagerTest, GameOverStopsADamageOverTimeAndEndsItsEffect) {
+    InstallSkills({{1, "Number:1", {"DotAttack:10:0.5:3"}, "Skill_DarkCloud"}});
+    ::Player* hero = SpawnHero();
+    Place(FieldManager::PlayerStart + Engine::Vec3{3, 0, 0});
+    ASSERT_TRUE(Skills().UseSkill(1));
+    EXPECT_EQ(hero->State(), ::Player::PlayerState::SkillTime);
+    Field().GameOver(false);
+    EXPECT_TRUE(Skills().Effects().empty());
+    Seconds(0.5);
+    EXPECT_EQ(hero->State(), ::Player::PlayerState::Die) << "the stopped skill does not send the hero back to Idle";
+}
+
 // The gate is read from the saved bonus before each use; kind and amount when each hit lands.
 TEST_F(SkillManagerTest, SavedNextSkillBonusPassesOnlyItsGate) {
     struct Case {
