@@ -248,6 +248,8 @@ void Player::Die() {
     if (_state == PlayerState::Skill) Idle();
     Play("Die");
     _state = PlayerState::Die;
+    // A skill's hit waiting for the next strike belongs to this attempt.
+    _hitAction = nullptr;
     Engine::Routines::KillTag(Define::KillWhenPlayerDieTag);
     Manager::Updates().Remove(this);
     Manager::Field().GameOver(false);
@@ -261,6 +263,7 @@ void Player::GameOver() {
     if (_state == PlayerState::Skill) Idle();
     if (_state != PlayerState::Die) Play("Idle");
     _state = PlayerState::Die;
+    _hitAction = nullptr;
     Manager::Updates().Remove(this);
 }
 

@@ -97,7 +97,9 @@ TEST_F(PlayerTest, DeathEndsTheAttemptAndTheNextSpawnRestoresTheHero) {
 TEST_F(PlayerTest, GameOverFreezesTheHeroWhichIgnoresHits) {
     ::Player* hero = SpawnHero();
     const int64_t hp = hero->GetStat().Hp;
+    hero->SetHitAction([] {});
     Field().GameOver(true);
+    EXPECT_FALSE(hero->HasHitAction()) << "a skill's pending hit does not carry into the next attempt";
     EXPECT_EQ(hero->State(), State::Die);
     EXPECT_EQ(hero->Animation(), "Idle");
     hero->Attacked(1);
