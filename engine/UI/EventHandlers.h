@@ -24,6 +24,13 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
+// At the down, to whatever would take a drag of that press (a list stops gliding under a finger
+// even when the press lands on a button in it).
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
 // Once a pressed pointer moved past the drag threshold.
 class IBeginDragHandler {
 public:

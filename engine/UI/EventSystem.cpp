@@ -61,6 +61,8 @@ void Down(PointerState& p, Vec2 pos) {
     e.EligibleForClick = true;
     e.Dragged = EventSystem::FindHandler<IDragHandler>(over);
     e.LongPressed = EventSystem::FindHandler<ILongPressHandler>(over);
+    if (GameObject* drag = Get(e.Dragged))
+        Send<IInitializePotentialDragHandler>(drag, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     if (down) Send<IPointerDownHandler>(down, e, &IPointerDownHandler::OnPointerDown);
 }
 

@@ -114,7 +114,7 @@ void ScrollRect::SetContentPosition(Vec2 position) {
     OnValueChanged.Invoke(position);
 }
 
-void ScrollRect::OnPointerDown(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (_dragging || !Content()) return;

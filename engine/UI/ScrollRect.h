@@ -19,7 +19,7 @@ class RectTransform;
 // With Inertia the content glides on after a drag, slowing by DecelerationRate per second.
 // A press on a button inside that turns into a drag goes to the list, not to the button.
 class ScrollRect : public Component,
-                   public IPointerDownHandler,
+                   public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
@@ -54,7 +54,7 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
 
-    void OnPointerDown(PointerEventData& e) override;
+    void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

@@ -136,4 +136,21 @@ TEST_F(UITest, ATapOnARowClicksButADragScrollsInstead) {
     Release(0, {200, 100});
     EXPECT_EQ(clicks, 1) << "the drag went to the list";
     EXPECT_LT(parts.Content->AnchoredPosition().Y, 0);
+
+    // Flung, then touched on a row: the list stops under the finger, and the tap clicks.
+    auto* tall = MakeImage("Tall", parts.Content->Owner(), {0, 300, 400, 1000});
+    int tallClicks = 0;
+    tall->Owner()->AddComponent<Button>()->OnClick.Subscribe([&] { ++tallClicks; });
+    Press(0, {200, 400});
+    for (int i = 1; i <= 5; ++i) {
+        MoveTo(0, {200, 400 - 40.0f * i});
+        Frames(1);
+    }
+    Release(0, {200, 200});
+    Frames(1);
+    ASSERT_NE(parts.Scroll->Velocity().Y, 0);
+    Press(0, {200, 500});
+    EXPECT_EQ(parts.Scroll->Velocity().Y, 0) << "a press on a button in the list stops its glide";
+    Release(0, {200, 500});
+    EXPECT_EQ(tallClicks, 1);
 }
