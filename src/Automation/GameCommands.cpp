@@ -12,6 +12,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
+#include "engine/UI/Dropdown.h"
 #include "engine/UI/PointerGestures.h"
 #include "engine/UI/UIQuery.h"
 
@@ -210,6 +211,25 @@ ScriptCommandSet GameCommands::Create() {
             auto n = [&c](int i) { return static_cast<float>(*ScriptCommandSet::NonNegativeNumber(c.args[i])); };
             Engine::PointerGestures::Drag({n(0), n(1)}, {n(2), n(3)}, n(4));
             return ScriptStep::Seconds(n(4) + 3.0 / 60.0);
+        });
+    set.Add(
+        "select",
+        [](const std::vector<std::string>& args) -> std::string {
+            if (args.size() != 2) return "usage: select DROPDOWN INDEX";
+            if (!ScriptCommandSet::NonNegativeInteger(args[1])) return "'" + args[1] + "' is not an option index";
+            return {};
+        },
+        [](const ScriptCommand& c) {
+            Engine::GameObject* element = Engine::UIQuery::Find(c.args[0]);
+            auto* dropdown = element ? element->GetComponent<Engine::Dropdown>() : nullptr;
+            if (!dropdown) throw std::runtime_error("no active drop-down named '" + c.args[0] + "'");
+            long long index = *ScriptCommandSet::NonNegativeInteger(c.args[1]);
+            if (index >= static_cast<long long>(dropdown->Options.size()))
+                throw std::runtime_error("'" + c.args[0] + "' has " + std::to_string(dropdown->Options.size()) +
+                                         " options, no option " + c.args[1]);
+            // As the player's choice in the open list: the drop-down tells its listeners.
+            dropdown->SetValue(static_cast<int>(index));
+            return ScriptStep::Frames(1);
         });
     set.Add("ui", ScriptCommandSet::Between(0, 1, "ui [FILE]"), [](const ScriptCommand& c) {
         WriteJson(c.args, Engine::UIQuery::ToJson(), "UI tree");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check-ui-tree.sh GAME DATA_DIR: the login screen as `ui FILE` reports it (names, texts as shown,
 # visibility, rectangles in reference pixels), then a hold on the touch-to-start element going
-# through the event system into the field.
+# through the event system into the field; a drop-down that is not there fails the run.
 set -euo pipefail
 game=$1 data=$2
 rm -rf "$data" && mkdir -p "$data"
@@ -31,3 +31,11 @@ need(not any(p.startswith("UI_Login/PlatformLoginButton") for p in by_path), "a 
 need(all(e["sortingOrder"] == 0 for e in tree), "the login screen draws at order 0")
 print("ui tree ok")
 PY
+
+printf 'frames 3\nselect Language 1\n' > "$data/select.txt"
+if "$game" --headless --data-dir "$data/select" --script "$data/select.txt" > "$data/select.out" 2>&1; then
+    echo "select on a missing drop-down passed" >&2
+    exit 1
+fi
+grep -q "no active drop-down named 'Language'" "$data/select.out" || { cat "$data/select.out" >&2; exit 1; }
+echo "select ok"
