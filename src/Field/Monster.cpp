@@ -14,6 +14,8 @@
 #include "Utils/SpriteMaterialSetter.h"
 #include "Utils/Util.h"
 
+#include "engine/Animation/AnimationEvents.h"
+#include "engine/Animation/Animator.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/Time.h"
@@ -45,6 +47,13 @@ float Monster::StatusDuration(MonsterStatus status) {
 }
 
 void Monster::Awake() {
+    static const bool eventsRegistered = [] {
+        Engine::AnimationEvents::Register<Monster>("OnAttackHit", &Monster::OnAttackHit);
+        Engine::AnimationEvents::Register<Monster>("OnAttackDone", &Monster::OnAttackDone);
+        return true;
+    }();
+    (void)eventsRegistered;
+    _animator = GetComponent<Engine::Animator>();
     Engine::Transform* parent = GetTransform()->Parent();
     Engine::Transform* root = parent ? parent : GetTransform();
     _root = root;
@@ -71,7 +80,7 @@ void Monster::Init(int32_t id, const DbMonster& monster, bool isBoss) {
     StopTimers();
     Manager::Updates().Add(this);
     _registered = true;
-    _animatorSpeed = 1.0f;
+    SetAnimatorSpeed(1.0f);
     Idle();
     _status = MonsterStatus::Normal;
     _stat->SetMonster(monster, isBoss);
@@ -97,11 +106,23 @@ void Monster::Play(const char* clip) {
     _clip = clip;
     _clipTime = 0.0f;
     _hitFired = false;
+    if (Engine::Animator* animator = _animator.Get()) {
+        // Every attack plays from its start; walking goes on where it is.
+        if (std::strcmp(clip, "Walk") == 0)
+            animator->Play(clip);
+        else
+            animator->Play(clip, 0.0f);
+    }
+}
+
+void Monster::SetAnimatorSpeed(float speed) {
+    _animatorSpeed = speed;
+    if (Engine::Animator* animator = _animator.Get()) animator->SetSpeed(speed);
 }
 
 // Without an animator the attack clip is a clock: the hit at its moment, the end at its length.
 void Monster::TickClip(float dt) {
-    if (_state != MonsterState::Action || std::strcmp(_clip, "Attack") != 0) return;
+    if (_animator || _state != MonsterState::Action || std::strcmp(_clip, "Attack") != 0) return;
     _clipTime += dt * _animatorSpeed;
     if (!_hitFired && _clipTime >= DefaultAttackHitAt) {
         _hitFired = true;
@@ -195,10 +216,11 @@ void Monster::Attacked(int64_t attack, bool isCritical) {
 
 void Monster::Die() {
     if (IsDead() || Manager::Field().IsGameOver()) return;
-    _animatorSpeed = 1.0f;
+    SetAnimatorSpeed(1.0f);
     _stunLeft = -1.0f;
     _state = MonsterState::Die;
     Play("Die");
+    Manager::Field().CountKill();
     PlayController::I().KillMonster();
     _fading = true;
     _fadeT = 0.0f;
@@ -218,7 +240,7 @@ void Monster::Clear() {
 
 void Monster::Stun(float time) {
     _state = MonsterState::Stun;
-    _animatorSpeed = 0.0f;
+    SetAnimatorSpeed(0.0f);
     // Stuns do not stack: the one that ends first releases the monster.
     if (_stunLeft < 0.0f || time < _stunLeft) _stunLeft = time;
 }
@@ -330,7 +352,7 @@ void Monster::TickTimers(float dt) {
         _stunLeft -= dt;
         if (_stunLeft <= 1e-6f) {
             _stunLeft = -1.0f;
-            _animatorSpeed = 1.0f;
+            SetAnimatorSpeed(1.0f);
             if (!IsDead()) Idle();
         }
     }

@@ -125,6 +125,7 @@ private:
     enum class BlinkPhase { None, Rising, Falling };
 
     void Play(const char* clip);
+    void SetAnimatorSpeed(float speed);
     void UpdateMoving();
     void TickTimers(float dt);
     void TickClip(float dt);

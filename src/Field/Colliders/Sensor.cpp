@@ -2,10 +2,11 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Physics/BoxCollider2D.h"
 
 #include <algorithm>
 
-void Sensor::Awake() {}
+void Sensor::Awake() { _senseCollider = GetComponent<Engine::BoxCollider2D>(); }
 
 bool Sensor::Have() {
     if (collides.size() == 1) {
@@ -17,17 +18,28 @@ bool Sensor::Have() {
 
 void Sensor::SetEnabling(bool isEnable) { SwitchTrigger(isEnable); }
 
-void Sensor::SwitchTrigger(bool on) { _triggerEnabled = on; }
+void Sensor::SwitchTrigger(bool on) {
+    if (Engine::BoxCollider2D* box = _senseCollider.Get()) box->SetEnabled(on);
+}
 
-void Sensor::OnTriggerEnter2D(Engine::Transform* other) {
-    if (other == nullptr) return;
+bool Sensor::TriggerEnabled() const {
+    const Engine::BoxCollider2D* box = _senseCollider.Get();
+    return box != nullptr && box->Enabled();
+}
+
+void Sensor::OnTriggerEnter2D(Engine::BoxCollider2D* other) {
+    if (other != nullptr) Enter(other->GetTransform());
+}
+
+void Sensor::Enter(Engine::Transform* other) {
     Have();
     if (std::none_of(collides.begin(), collides.end(), [other](const auto& r) { return r.Get() == other; }))
         collides.emplace_back(other);
 }
 
-void Sensor::OnTriggerExit2D(Engine::Transform* other) {
-    std::erase_if(collides, [other](const auto& r) { return r.Get() == other || r.Get() == nullptr; });
+void Sensor::OnTriggerExit2D(Engine::BoxCollider2D* other) {
+    Engine::Transform* t = other ? other->GetTransform() : nullptr;
+    std::erase_if(collides, [t](const auto& r) { return r.Get() == t || r.Get() == nullptr; });
 }
 
 void Sensor::OnEnable() {

@@ -6,8 +6,9 @@
 #include "engine/Core/Ref.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Transform;
-}
+} // namespace Engine
 
 // Tracks which objects are inside the 2D box trigger on its object, in order of entry. No field
 // rule reads it; templates that carry one do.
@@ -18,11 +19,11 @@ public:
     bool Have();
     // Switches the trigger only (the tracked list stays).
     void SetEnabling(bool isEnable);
-    bool TriggerEnabled() const { return _triggerEnabled; }
+    bool TriggerEnabled() const;
 
-    // Trigger callbacks.
-    void OnTriggerEnter2D(Engine::Transform* other);
-    void OnTriggerExit2D(Engine::Transform* other);
+    // Trigger callbacks of the box on its object.
+    void OnTriggerEnter2D(Engine::BoxCollider2D* other) override;
+    void OnTriggerExit2D(Engine::BoxCollider2D* other) override;
 
     const std::vector<Engine::Ref<Engine::Transform>>& Collides() const { return collides; }
 
@@ -33,8 +34,8 @@ protected:
 
 private:
     void SwitchTrigger(bool on);
+    void Enter(Engine::Transform* other);
 
-    Engine::Ref<Engine::Component> _senseCollider;
+    Engine::Ref<Engine::BoxCollider2D> _senseCollider;
     std::vector<Engine::Ref<Engine::Transform>> collides;
-    bool _triggerEnabled = false;
 };

@@ -58,6 +58,9 @@ public:
     bool IsGameOver() const { return _isGameOver; }
     // Game overs since the field was made (the state report shows it).
     int32_t GameOverCount() const { return _gameOverCount; }
+    // Monsters killed since the field was made (progress lines and the state report).
+    int64_t Kills() const { return _kills; }
+    void CountKill() { ++_kills; }
 
     // The parent of every monster: "@Monster_Root", made when the scene has none.
     Engine::GameObject* MonsterParent();
@@ -150,6 +153,7 @@ private:
     std::vector<int32_t> _toRemove;
     bool _needSpawnAfterForLoop = false;
     int32_t _gameOverCount = 0;
+    int64_t _kills = 0;
     bool _warnedNoRoom = false;
     // Scratch space of the searches and waves, kept so a steady frame allocates nothing.
     std::vector<Engine::Vec3> _slots;

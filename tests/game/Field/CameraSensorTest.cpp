@@ -4,6 +4,7 @@
 #include "Field/Colliders/Sensor.h"
 
 #include "engine/Graphics/Camera.h"
+#include "engine/Physics/BoxCollider2D.h"
 
 namespace {
 
@@ -72,23 +73,40 @@ TEST_F(CameraSensorTest, AShakeMovesOnlyTheCameraAndANewOneStartsFromTheCentre) 
     EXPECT_EQ(view->LocalPosition(), Engine::Vec3{});
 }
 
-TEST_F(CameraSensorTest, ASensorTracksEntriesOnceAndForgetsALoneObjectThatWasDeactivated) {
+TEST_F(CameraSensorTest, ASensorTracksWhatEntersItsTriggerAndForgetsALoneObjectThatWasDeactivated) {
     Engine::GameObject* owner = Engine::GameObject::Create("Sensor");
+    auto* box = owner->AddComponent<Engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({2, 2});
     auto* sensor = owner->AddComponent<Sensor>();
     EXPECT_TRUE(sensor->TriggerEnabled());
-    Engine::GameObject* a = Engine::GameObject::Create("A");
-    Engine::GameObject* b = Engine::GameObject::Create("B");
-    EXPECT_FALSE(sensor->Have());
-    sensor->OnTriggerEnter2D(a->GetTransform());
-    sensor->OnTriggerEnter2D(a->GetTransform());
-    sensor->OnTriggerEnter2D(b->GetTransform());
+    auto unit = [](const char* name, Engine::Vec3 at) {
+        Engine::GameObject* go = Engine::GameObject::Create(name);
+        go->AddComponent<Engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        go->GetTransform()->SetPosition(at);
+        return go;
+    };
+    Engine::GameObject* a = unit("A", {0.2f, 0, 0});
+    Engine::GameObject* b = unit("B", {5, 0, 0});
+    Frames(1);
+    ASSERT_EQ(sensor->Collides().size(), 1u);
+    EXPECT_EQ(sensor->Collides()[0].Get(), a->GetTransform());
+    b->GetTransform()->SetPosition({-0.3f, 0.2f, 0});
+    Frames(1);
     EXPECT_EQ(sensor->Collides().size(), 2u);
-    sensor->OnTriggerExit2D(b->GetTransform());
+    b->GetTransform()->SetPosition({5, 0, 0});
+    Frames(1);
+    EXPECT_EQ(sensor->Collides().size(), 1u);
     EXPECT_TRUE(sensor->Have());
-    a->SetActive(false);
-    EXPECT_FALSE(sensor->Have());
+    // Switched off, the trigger reports nothing new; the list stays as it was.
     sensor->SetEnabling(false);
     EXPECT_FALSE(sensor->TriggerEnabled());
+    sensor->SetEnabling(true);
+    Frames(1);
+    // A deactivated object no longer counts.
+    a->SetActive(false);
+    EXPECT_FALSE(sensor->Have());
+    // Enabling the sensor starts from an empty list.
     sensor->SetEnabled(false);
     sensor->SetEnabled(true);
     EXPECT_TRUE(sensor->TriggerEnabled());
