@@ -3,7 +3,6 @@
 #include "Automation/AutomationScript.h"
 #include "Automation/GameCommands.h"
 #include "Automation/GameStateReport.h"
-#include "Automation/HeroState.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
 #include "Controller/ControllerState.h"
@@ -11,6 +10,7 @@
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Game/FieldManager.h"
+#include "Managers/Game/FieldState.h"
 #include "Managers/Manager.h"
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
@@ -53,16 +53,7 @@ void AddBaseStateSections() {
             .dump();
     });
     GameStateReport::AddSection("records", [] { return PlayerData::RecordsJson(); });
-    GameStateReport::AddSection("field", [] {
-        nlohmann::json field = nlohmann::json::object();
-        if (auto* scene = Engine::FindObjectOfType<FieldScene>()) {
-            field["playSeconds"] = scene->PlaySeconds();
-            Engine::GameObject* map = Manager::Field().Map();
-            field["map"] = map ? nlohmann::json(map->Name()) : nlohmann::json(nullptr);
-            HeroState::AddTo(field);
-        }
-        return field.dump();
-    });
+    FieldState::Register();
     GameStateReport::AddSection("ui", [] {
         nlohmann::json ui = {{"popups", nlohmann::json::array()}};
         // The root (and with it the UI stack) exists from the field scene on; asking for it
@@ -81,6 +72,7 @@ std::string ProgressLine() {
         const auto& currency = DbUserCurrency::Get(0);
         line += ", stage " + std::to_string(level.Stage.Value()) + ", level " + std::to_string(level.Level.Value()) +
                 ", gold " + std::to_string(currency.Gold.Value()) + ", dia " + std::to_string(currency.Dia.Value());
+        if (Manager::Exists()) line += ", kills " + std::to_string(Manager::Field().Kills());
     }
     return line;
 }

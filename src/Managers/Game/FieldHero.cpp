@@ -3,21 +3,25 @@
 #include "Field/Player.h"
 #include "Managers/Manager.h"
 
-bool FieldHero::Exists() { return Manager::Player() != nullptr; }
+bool FieldHero::Exists() { return Manager::Exists() && Manager::Player() != nullptr; }
 
 std::optional<Engine::Vec3> FieldHero::Position() {
-    if (Player* player = Manager::Player()) return player->Position();
+    if (!Manager::Exists()) return std::nullopt;
+    if (Player* hero = Manager::Player()) return hero->Position();
     return std::nullopt;
 }
 
 void FieldHero::Attacked(int64_t attack) {
-    if (Player* player = Manager::Player()) player->Attacked(attack);
+    if (!Manager::Exists()) return;
+    if (Player* hero = Manager::Player()) hero->Attacked(attack);
 }
 
 void FieldHero::Spawn(float x, float y) {
-    if (Player* player = Manager::Player()) player->Spawn(x, y);
+    if (!Manager::Exists()) return;
+    if (Player* hero = Manager::Player()) hero->Spawn(x, y);
 }
 
 void FieldHero::GameOver() {
-    if (Player* player = Manager::Player()) player->GameOver();
+    if (!Manager::Exists()) return;
+    if (Player* hero = Manager::Player()) hero->GameOver();
 }

@@ -1,0 +1,127 @@
+// One logic frame of a field battle: the hero and 100 monsters fighting on the shipped tables and
+// templates, with hit effects and damage numbers, headless. Counts heap allocations per steady
+// frame with a replaced global operator new.
+#include "Controller/ControllerStartup.h"
+#include "Data/DbStage/DbMonster.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/Stores/PlayerData.h"
+#include "Data/Utils/StaticTables.h"
+#include "Field/Features/PlayerStat.h"
+#include "Field/Monster.h"
+#include "Field/Player.h"
+#include "Managers/Base/ResourceManager.h"
+#include "Managers/Game/FieldManager.h"
+#include "Managers/Manager.h"
+#include "Scenes/GameScenes.h"
+#include "Services/GameServices.h"
+
+#include "engine/Core/Application.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Transform.h"
+#include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The field scene of a new player on stage 1, loaded as the game does after the login.
+class Battle {
+public:
+    explicit Battle(int monsters) {
+        Engine::ResetForTests();
+        _app = std::make_unique<Engine::Application>(Engine::AppConfig{.Headless = true});
+        _app->Init();
+        Engine::Log::SetConsoleLevel(Engine::Log::Level::Error);
+        Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
+        Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
+        const auto dir = std::filesystem::temp_directory_path() / "idle_rpg_battle_bench";
+        std::filesystem::create_directories(dir);
+        Engine::Prefs::Open(dir.string());
+        Engine::Random::Seed(7);
+        StaticTables::LoadAll();
+        DbUserSetting::List settings;
+        settings.push_back(std::make_unique<DbUserSetting>(0, true, true, Define::Language::English, 0.0f, 0.0f, 1, 1));
+        DbUserSetting::Init(std::move(settings));
+        PlayerData::LoadNewPlayer();
+        GameScenes::Register();
+        Engine::SceneManager::LoadScene("Field");
+        _app->RunFrame();
+        _app->RunFrame();
+
+        // A hero and monsters that cannot die, so the fight stays the same from frame to frame.
+        Player* hero = Manager::Player();
+        if (hero == nullptr) throw std::runtime_error("the field has no hero");
+        hero->GetStat().maxHp = hero->GetStat().Hp = 1'000'000'000'000LL;
+        FieldManager& field = Manager::Field();
+        const DbMonster& kind = DbMonster::Get(1);
+        for (int i = 0; i < monsters; ++i) {
+            Engine::GameObject* root = Manager::Resource().Instantiate("Characters/" + kind.Resource, 5,
+                                                                       field.MonsterParent()->GetTransform());
+            if (root == nullptr) throw std::runtime_error("no template Characters/" + kind.Resource);
+            auto* monster = root->GetTransform()->GetChild(0)->Owner()->GetOrAddComponent<Monster>();
+            // A ring around the hero: most stand in reach, some walk in.
+            const float angle = static_cast<float>(i) * 0.61f;
+            const float radius = 0.4f + static_cast<float>(i % 7) * 0.5f;
+            monster->Spawn(FieldManager::PlayerStart.X + radius * std::cos(angle),
+                           FieldManager::PlayerStart.Y + radius * 0.5f * std::sin(angle));
+            monster->Init(field.AddMonster(monster), kind, false);
+            monster->Stat().maxHp = monster->Stat().Hp = 1'000'000'000'000LL;
+        }
+        // Warm up: every pool, cache and list reaches its working size.
+        for (int i = 0; i < 1200; ++i) _app->RunFrame();
+    }
+    ~Battle() {
+        _app->Shutdown();
+        Engine::ResetForTests();
+    }
+    void Frame() { _app->RunFrame(); }
+
+private:
+    std::unique_ptr<Engine::Application> _app;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    long long frames = 0;
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        battle.Frame();
+        ++frames;
+    }
+    counting = false;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.counters["monsters_alive"] = static_cast<double>(Manager::Field().Monsters().Count());
+    // Game seconds per real second at this frame cost (fixed 1/60 s steps).
+    state.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
