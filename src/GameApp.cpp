@@ -6,8 +6,12 @@
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
 #include "Controller/ControllerState.h"
+#include "Controller/LevelController.h"
+#include "Controller/SettingController.h"
+#include "Controller/StatController.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/FieldState.h"
@@ -75,6 +79,22 @@ std::string ProgressLine() {
         if (Manager::Exists()) line += ", kills " + std::to_string(Manager::Field().Kills());
     }
     return line;
+}
+
+// What a player at the screens would do in an unattended run: take every level as soon as it is
+// earned, spend gold on stats, and keep moving on (a lost stage switches automatic progress off; it goes on again after
+// a while on the stage before).
+void AutoplayOnTheField(double now) {
+    static double nextProgressCheck = 0;
+    if (Engine::FindObjectOfType<FieldScene>() == nullptr || !PlayerData::IsLoadComplete()) return;
+    while (LevelController::CanLevelUp() && !LevelController::IsMaxLevel()) LevelController::I().LevelUp();
+    // Gold goes into the three stats of the fight, in turn, as the stat screen's button would.
+    static int nextStat = 0;
+    static constexpr StatType Buys[] = {StatType::Attack, StatType::Hp, StatType::HpRecovery};
+    if (StatController::I().BuyLevels(Buys[nextStat], 1)) nextStat = (nextStat + 1) % 3;
+    if (now < nextProgressCheck) return;
+    nextProgressCheck = now + 30.0;
+    if (!DbUserSetting::Find(0)->IsAutoProgress.Value()) SettingController::I().ChangeAutoProgress();
 }
 
 std::string Clock(double seconds) {
@@ -186,6 +206,7 @@ int GameApp::Run() {
         if (autoplay) {
             // Nobody is there to touch the start screen.
             if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();
+            AutoplayOnTheField(now);
         }
         if (headless && now + 1e-9 >= nextProgressMinute * 60.0) {
             std::printf("[%s] %s\n", Clock(now).c_str(), ProgressLine().c_str());

@@ -36,10 +36,10 @@ PASS_STAGES = {45, 95, 145, 195}   # bonus hunting grounds, skipped by auto prog
 # plus an early extra that fades over DECAY stages (the player's first upgrades are cheap, so it
 # outgrows the first monsters fast), and steps by CHAPTER_STEP when a chapter begins. Fitted to `simulate.py --pace 30 1.03`:
 # a normal monster takes about two strikes from a player who farmed the stage before.
-HP_BASE = 22
+HP_BASE = 18
 HP_CURVE = dict(slope=0.037, slope_end=0.026, early=0.15, decay=12.0, chapter_step=1.15)
 BOSS_HP_FACTOR = 14      # a boss has this many normal monsters' health
-ATK_BASE = 4
+ATK_BASE = 3
 ATK_CURVE = dict(slope=0.032, slope_end=0.024, early=0.12, decay=10.0, chapter_step=1.12)
 BOSS_ATK_FACTOR = 2.5
 
@@ -368,8 +368,9 @@ def stages():
         if kind == "Boss":
             row = [st, kind, 1, 2, 1, 3, 1, rnd(atk * BOSS_ATK_FACTOR), hp * BOSS_HP_FACTOR, [boss]]
         else:
-            lo = 3 if c == 1 else 4
-            row = [st, kind, lo, lo + 3, 12, 3, goal_count(st), atk, hp, normal]
+            # Chapter 1 teaches the fight: small waves a new hero can clear as they come.
+            lo, hi, most = (2, 3, 8) if c == 1 else (4, 7, 12)
+            row = [st, kind, lo, hi, most, 3, goal_count(st), atk, hp, normal]
         row += ["%d-%d" % (c, s), str(c)]
         level_rows.append(row)
 

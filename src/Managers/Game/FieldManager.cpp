@@ -4,6 +4,7 @@
 #include "Controller/Ports/SkillBarPort.h"
 #include "Data/DbStage/DbMonster.h"
 #include "Data/DbStage/DbStageBase.h"
+#include "Data/DbStage/DbStageLevel.h"
 #include "Field/Monster.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldHero.h"
@@ -358,6 +359,12 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     if (!enterDungeon && CurDungeon.Value() != Define::DungeonType::Field)
         CurDungeon.SetValue(Define::DungeonType::Field);
     if (!isWin) LevelController::I().OnStageFailed(prevType, prevStage);
+    Engine::Log::Info(std::string("field: game over (") +
+                      (isWin          ? "won"
+                       : enterDungeon ? "to a dungeon"
+                                      : "lost") +
+                      "); the next attempt, on stage " + std::to_string(LevelController::StageMeta().Id) +
+                      ", starts in 2 s");
     FadeInOut();
 
     // Plain delayed calls: killing tagged routines at a later game over does not cancel them.
