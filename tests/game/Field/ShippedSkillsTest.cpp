@@ -21,6 +21,7 @@
 #include "Managers/Manager.h"
 #include "Scenes/GameScenes.h"
 
+#include "engine/Animation/AnimationEvents.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/SceneManager.h"
@@ -95,5 +96,32 @@ TEST_F(ShippedSkillsTest, EveryShippedSkillFiresAndItsEffectsEnd) {
         EXPECT_EQ(Engine::Log::ErrorCount(), 0);
         Engine::Log::ResetErrorCount();
     });
+}
+} // namespace
+
+namespace {
+// Counts the strike events the hero's clips send to its object.
+struct StrikeProbe : Engine::Component {
+    int Strikes = 0;
+    void Count() { ++Strikes; }
+};
+
+// The shipped attack clip sets the rhythm: one strike per play, back to back while a target stays
+// in reach.
+TEST_F(ShippedSkillsTest, TheHeroStrikesOncePerAttackClip) {
+    Player* hero = Manager::Player();
+    ASSERT_NE(hero, nullptr);
+    hero->GetStat().maxHp = hero->GetStat().Hp = 1'000'000'000'000LL;
+    Monster* dummy = Dummy();
+    dummy->Stun(100.0f);
+    Engine::AnimationEvents::Register<StrikeProbe>("OnAttackHit", &StrikeProbe::Count);
+    auto* probe = hero->gameObject()->AddComponent<StrikeProbe>();
+    Frames(2);
+    ASSERT_EQ(hero->State(), Player::PlayerState::Action);
+    Frames(6 * 60);
+    // 0.6 s a clip at attack speed 1: ten plays in 6 s.
+    EXPECT_GE(probe->Strikes, 9);
+    EXPECT_LE(probe->Strikes, 11);
+    EXPECT_LT(dummy->Stat().Hp, dummy->Stat().maxHp);
 }
 } // namespace
