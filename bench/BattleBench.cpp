@@ -1,3 +1,5 @@
+// Not yet running: the field scene built here fails in its map lookup (the level rules see no
+// stage row), so it stops before the first frame; see the closing note of the field work.
 // One logic frame of a field battle: the hero and 100 monsters fighting on the shipped tables and
 // templates, with hit effects and damage numbers, headless. Counts heap allocations per steady
 // frame with a replaced global operator new.
@@ -36,6 +38,9 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<long long> allocations{0};
 } // namespace
+
+// The replacement pairs malloc with free; GCC cannot see that through the replaced operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
