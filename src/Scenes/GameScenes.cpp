@@ -4,6 +4,7 @@
 #include "Scenes/FieldScene.h"
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
+#include "UIs/Stage/StageResultPopups.h"
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
@@ -41,6 +42,7 @@ void BuildField() {
 
 void GameScenes::Register() {
     ShellComponents::Register();
+    StageResultPopups::Install();
     Engine::SceneManager::Register("Login", BuildLogin);
     Engine::SceneManager::Register("Field", BuildField);
 }

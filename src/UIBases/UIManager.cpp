@@ -1,5 +1,14 @@
 #include "UIBases/UIManager.h"
 
+#include "Managers/Base/ResourceManager.h"
+#include "Managers/Manager.h"
+#include "Utils/Define.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Transform.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasScaler.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -19,12 +28,56 @@ Engine::GameObject& UIManager::Root() {
     return *root;
 }
 
+Engine::GameObject* UIManager::Make(const std::string& folder, const std::string& name, Engine::GameObject* parent) {
+    if (Engine::GameObject* go = Manager::Resource().Instantiate(folder + name, 1, parent->GetTransform())) return go;
+    Engine::Log::Error("no screen template Prefabs/" + folder + name);
+    return Engine::GameObject::Create(name, parent);
+}
+
+Engine::GameObject* UIManager::MakeItem(const std::string& folder, const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject* go = Manager::Resource().Instantiate(folder + name);
+    if (go == nullptr) {
+        Engine::Log::Error("no UI template Prefabs/" + folder + name);
+        go = Engine::GameObject::Create(name);
+    }
+    if (parent) go->GetTransform()->SetParent(parent, true);
+    return go;
+}
+
+void UIManager::SetCanvas(Engine::GameObject* obj, bool needRaycast, bool sort) {
+    auto* canvas = obj->GetOrAddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetRaycast(needRaycast);
+    auto* scaler = obj->GetOrAddComponent<Engine::CanvasScaler>();
+    scaler->ReferenceResolution = {Define::Resolution.X, Define::Resolution.Y};
+    scaler->Match = 0;
+    if (!sort) canvas->SetSortingOrder(0);
+}
+
 void UIManager::PushPopup(UI_Popup* popup) {
+    DropGonePopups();
     _popupStack.emplace_back(popup);
+    popup->Owner()->GetOrAddComponent<Engine::Canvas>()->SetSortingOrder(_order);
     ++_order;
 }
 
-UI_Popup* UIManager::TopPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back().Get(); }
+// A popup whose object went away with its scene is no longer open.
+void UIManager::DropGonePopups() {
+    std::erase_if(_popupStack, [](const Engine::Ref<UI_Popup>& p) { return !p; });
+    _order = FirstPopupOrder + static_cast<int>(_popupStack.size());
+}
+
+int UIManager::PopupCount() const {
+    int n = 0;
+    for (const auto& p : _popupStack) n += p ? 1 : 0;
+    return n;
+}
+
+UI_Popup* UIManager::TopPopup() const {
+    for (auto it = _popupStack.rbegin(); it != _popupStack.rend(); ++it)
+        if (*it) return it->Get();
+    return nullptr;
+}
 
 std::vector<std::string> UIManager::PopupNames() const {
     std::vector<std::string> names;
@@ -34,17 +87,14 @@ std::vector<std::string> UIManager::PopupNames() const {
 }
 
 bool UIManager::ClosePopupUI() {
-    // A popup whose object went away with its scene is no longer open.
-    while (!_popupStack.empty() && !_popupStack.back()) {
-        _popupStack.pop_back();
-        --_order;
-    }
+    DropGonePopups();
     if (_popupStack.empty()) return false;
     UI_Popup* popup = _popupStack.back().Get();
     _popupStack.pop_back();
     --_order;
+    Engine::Ref<UI_Popup> alive(popup);
     popup->WhenPopupClosed();
-    Engine::GameObject::Destroy(popup->Owner());
+    if (alive) Manager::Resource().Destroy(popup->Owner());
     return true;
 }
 
@@ -54,7 +104,29 @@ void UIManager::CloseAllPopupUI() {
     while (ClosePopupUI()) {}
 }
 
+void UIManager::CloseSceneUI(UI_Scene* ui) {
+    if (ui == nullptr) return;
+    std::erase_if(_sceneUIs, [ui](const Engine::Ref<UI_Scene>& s) { return !s || s.Get() == ui; });
+    Manager::Resource().Destroy(ui->Owner());
+}
+
+int UIManager::SceneUICount() const {
+    int n = 0;
+    for (const auto& s : _sceneUIs) n += s ? 1 : 0;
+    return n;
+}
+
+Engine::GameObject* UIManager::SingleObject(const std::string& name) const {
+    auto it = _singleUIs.find(name);
+    return it != _singleUIs.end() && it->second ? it->second->Owner() : nullptr;
+}
+
+void UIManager::CloseSingleUI(UI_Scene* ui) {
+    if (ui) Manager::Resource().Destroy(ui->Owner());
+}
+
 void UIManager::Clear() {
     CloseAllPopupUI();
+    _sceneUIs.clear();
     _order = FirstPopupOrder;
 }

@@ -5,7 +5,15 @@
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
+#include "UIs/Etc/UI_Quit.h"
+#include "UIs/Etc/UI_Setting.h"
+#include "UIs/Etc/UI_Toast.h"
+#include "UIs/Stage/UI_StageClear.h"
+#include "UIs/Stage/UI_StageFailed.h"
+#include "UIs/Stage/UI_StageRewardItem.h"
 #include "UIs/Utils/DamageText.h"
+#include "UIs/Utils/RepeatingScale.h"
+#include "UIs/Utils/TextLanguageIdSetter.h"
 #include "Utils/ParticleStopActionHandler.h"
 #include "Utils/SpriteMaterialSetter.h"
 
@@ -20,4 +28,12 @@ void ShellComponents::Register() {
     SpriteMaterialSetter::Register();
     ParticleStopActionHandler::Register();
     EquipmentLook::Register();
+    Engine::ComponentRegistry::Register<RepeatingScale>("RepeatingScale");
+    TextLanguageIdSetter::Register();
+    Engine::ComponentRegistry::Register<UI_Quit>("UI_Quit");
+    Engine::ComponentRegistry::Register<UI_Setting>("UI_Setting");
+    Engine::ComponentRegistry::Register<UI_Toast>("UI_Toast");
+    Engine::ComponentRegistry::Register<UI_StageClear>("UI_StageClear");
+    Engine::ComponentRegistry::Register<UI_StageFailed>("UI_StageFailed");
+    Engine::ComponentRegistry::Register<UI_StageRewardItem>("UI_StageRewardItem");
 }

@@ -1,0 +1,43 @@
+#include "UIs/Stage/UI_StageClear.h"
+
+#include "Managers/Base/SoundManager.h"
+#include "Managers/Manager.h"
+#include "UIs/Stage/UI_StageRewardItem.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Routines.h"
+#include "engine/Core/Transform.h"
+
+void UI_StageClear::Init() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    UI_Popup::Init();
+    // "Rewards" may sit anywhere below the popup (the template keeps it inside the panel).
+    for (auto* t : Owner()->GetComponentsInChildren<Engine::Transform>(true))
+        if (t->Owner()->Name() == "Rewards") {
+            for (auto* item : t->Owner()->GetComponentsInChildren<UI_StageRewardItem>(true)) _items.emplace_back(item);
+            break;
+        }
+}
+
+void UI_StageClear::Set(const std::vector<UIReward>& rewards) {
+    EnsureInit();
+    Manager::Sound().PlayEffect(SoundManager::EffectSound::Reward);
+    for (size_t i = 0; i < _items.size(); ++i) {
+        UI_StageRewardItem* item = _items[i].Get();
+        if (!item) continue;
+        const bool shown = i < rewards.size() && i < MaxSlots;
+        item->Owner()->SetActive(shown);
+        if (shown) item->Set(rewards[i]);
+    }
+    Engine::Ref<UI_StageClear> self(this);
+    Engine::Routines::CallDelayed(Seconds, [self] {
+        if (UI_StageClear* popup = self.Get()) popup->ClosePopupUI();
+    });
+}
+
+int UI_StageClear::ShownSlots() const {
+    int n = 0;
+    for (const auto& item : _items) n += item && item->Owner()->ActiveSelf() ? 1 : 0;
+    return n;
+}

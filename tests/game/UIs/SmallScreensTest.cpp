@@ -1,0 +1,217 @@
+#include "game/ShippedResourcesFixture.h"
+
+#include "Controller/ControllerRegistry.h"
+#include "Controller/Ports/UIReward.h"
+#include "Controller/SettingController.h"
+#include "Data/DbDefinition/DbCurrency.h"
+#include "Data/DbString/DbLanguage.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/Utils/StaticTables.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+#include "UIBases/UI_Base.h"
+#include "UIBases/UI_EventHandler.h"
+#include "UIs/Etc/UI_Quit.h"
+#include "UIs/Etc/UI_Setting.h"
+#include "UIs/Etc/UI_Toast.h"
+#include "UIs/Stage/UI_StageClear.h"
+#include "UIs/Stage/UI_StageFailed.h"
+#include "UIs/Stage/UI_StageRewardItem.h"
+#include "Utils/ShellComponents.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/Resources.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/Toggle.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SmallScreensTest : public ShippedResourcesTest {
+protected:
+    void SetUp() override {
+        ShippedResourcesTest::SetUp();
+        ShellComponents::Register();
+        DbLanguage::SetFileNameByLanguage(Define::Language::English);
+        StaticTables::LoadAll();
+        DbUserSetting::Set();
+        SettingController::I().Init();
+    }
+    void TearDown() override {
+        ControllerRegistry::ResetForTests();
+        ShippedResourcesTest::TearDown();
+    }
+    // A tap on a bound element, as the event system delivers it.
+    static void Tap(Engine::GameObject* root, const char* path) {
+        Engine::Transform* t = root->GetTransform()->Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        auto* handler = t->Owner()->GetComponent<UI_EventHandler>();
+        ASSERT_NE(handler, nullptr) << path << " takes no taps";
+        UIPointerEvent e{};
+        handler->OnPointerDown(e);
+        handler->OnPointerUp(e);
+        handler->OnPointerClick(e);
+    }
+    static Engine::GameObject* Child(Engine::GameObject* root, const char* path) {
+        Engine::Transform* t = root->GetTransform()->Find(path);
+        return t ? t->Owner() : nullptr;
+    }
+    void Seconds(double s) {
+        for (double t = 0; t < s; t += 1.0 / 60.0) Frames(1);
+    }
+};
+
+} // namespace
+
+// A renamed element in a template fails here, not in a player's game: every screen template is
+// made and set up, and every element its screens bind by name must be there with its kind.
+TEST_F(SmallScreensTest, EveryScreenTemplateHoldsWhatItsScreensBind) {
+    const std::filesystem::path base = std::filesystem::path(IDLE_RPG_ASSET_DIR) / "Prefabs/UI";
+    int screens = 0;
+    for (const char* folder : {"Popup", "Scene", "SubItem", "WorldSpace"}) {
+        if (!std::filesystem::exists(base / folder)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(base / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string path = std::string("Prefabs/UI/") + folder + "/" + entry.path().stem().string();
+            SCOPED_TRACE(path);
+            auto prefab = Engine::Resources::Load<Engine::Prefab>(path);
+            ASSERT_NE(prefab, nullptr);
+            EXPECT_TRUE(prefab->UnknownComponentTypes().empty());
+            Engine::GameObject* copy = prefab->Instantiate(&Manager::UI().Root());
+            for (UI_Base* ui : copy->GetComponentsInChildren<UI_Base>(true)) {
+                ++screens;
+                EXPECT_NO_THROW(ui->EnsureInit());
+                EXPECT_EQ(ui->MissingBindings(), std::vector<std::string>{}) << copy->Name();
+            }
+            Engine::GameObject::Destroy(copy);
+            Frames(1);
+        }
+    }
+    EXPECT_GE(screens, 4);
+}
+
+TEST_F(SmallScreensTest, TheStageClearTemplateHasFourCompleteRewardSlots) {
+    auto* popup = Manager::UI().ShowPopupUI<UI_StageClear>();
+    auto items = popup->Owner()->GetComponentsInChildren<UI_StageRewardItem>(true);
+    ASSERT_EQ(items.size(), 4u);
+    for (auto* item : items) {
+        EXPECT_NE(Child(item->Owner(), "ItemImage")->GetComponent<Engine::Image>(), nullptr);
+        EXPECT_NE(Child(item->Owner(), "CountText")->GetComponent<Engine::Text>(), nullptr);
+        EXPECT_NE(Child(item->Owner(), "NameText")->GetComponent<Engine::Text>(), nullptr);
+    }
+}
+
+TEST_F(SmallScreensTest, StageClearShowsOneSlotPerRewardUpToFourAndClosesAfterThreeSeconds) {
+    struct Case {
+        std::vector<UIReward> rewards;
+        int shown;
+    };
+    const std::vector<Case> cases = {
+        {{{CurrencyType::Gold, 1500}}, 1},
+        {{{CurrencyType::Gold, 1}, {CurrencyType::Dia, 2}, {CurrencyType::AwakeningStone, 3}}, 3},
+        {{{CurrencyType::Gold, 1},
+          {CurrencyType::Dia, 2},
+          {CurrencyType::AwakeningStone, 3},
+          {CurrencyType::SkillGrowthStone, 4},
+          {CurrencyType::WeaponGrowthStone, 5}},
+         4},
+    };
+    for (const Case& c : cases) {
+        auto* popup = Manager::UI().ShowPopupUI<UI_StageClear>();
+        popup->Set(c.rewards);
+        EXPECT_EQ(popup->ShownSlots(), c.shown);
+        auto items = popup->Owner()->GetComponentsInChildren<UI_StageRewardItem>(true);
+        EXPECT_EQ(Child(items[0]->Owner(), "CountText")->GetComponent<Engine::Text>()->GetText(),
+                  "X " + std::to_string(c.rewards[0].Count));
+        Engine::Ref<UI_StageClear> ref(popup);
+        Seconds(2.9);
+        EXPECT_TRUE(ref) << "still up just before 3 s";
+        Seconds(0.2);
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(Manager::UI().PopupCount(), 0);
+    }
+    EXPECT_EQ(UI_StageRewardItem::CountText(1500), "X 1500");
+}
+
+TEST_F(SmallScreensTest, StageFailedFadesOutAndClosesAndStartsOpaqueWhenOpenedAgain) {
+    for (int round = 0; round < 2; ++round) {
+        auto* popup = Manager::UI().ShowPopupUI<UI_StageFailed>();
+        Engine::Ref<UI_StageFailed> ref(popup);
+        Frames(1);
+        EXPECT_FLOAT_EQ(popup->Alpha(), 1.0f);
+        Seconds(0.45);
+        EXPECT_FLOAT_EQ(popup->Alpha(), 1.0f) << "held for half a second";
+        Seconds(0.8);
+        EXPECT_LT(popup->Alpha(), 0.8f);
+        EXPECT_GT(popup->Alpha(), 0.2f);
+        Seconds(0.9);
+        EXPECT_FALSE(ref) << "gone 2 s after it appeared";
+    }
+}
+
+TEST_F(SmallScreensTest, QuitNoAndCloseOnlyClose) {
+    for (const char* button : {"Panel/NoButton", "Panel/CloseButton"}) {
+        auto* quit = Manager::UI().ShowPopupUI<UI_Quit>();
+        Frames(1);
+        Tap(quit->Owner(), button);
+        EXPECT_EQ(Manager::UI().PopupCount(), 0) << button;
+        Frames(1);
+    }
+}
+
+TEST_F(SmallScreensTest, SettingsTogglesFollowAndSetTheSoundVolumes) {
+    auto* setting = Manager::UI().ShowPopupUI<UI_Setting>();
+    Frames(2);
+    auto* bgm = setting->Get<Engine::Toggle>(UI_Setting::Toggles::BGMToggle);
+    ASSERT_NE(bgm, nullptr);
+    bgm->SetIsOn(false);
+    EXPECT_FLOAT_EQ(SettingController::Data().BGMSound.Value(), 0.0f);
+    Manager::UI().ClosePopupUI();
+    Frames(1);
+    setting = Manager::UI().ShowPopupUI<UI_Setting>();
+    Frames(2);
+    EXPECT_FALSE(setting->Get<Engine::Toggle>(UI_Setting::Toggles::BGMToggle)->IsOn()) << "stays off when reopened";
+    EXPECT_TRUE(setting->Get<Engine::Toggle>(UI_Setting::Toggles::SFXToggle)->IsOn());
+    setting->Get<Engine::Toggle>(UI_Setting::Toggles::BGMToggle)->SetIsOn(true);
+    EXPECT_FLOAT_EQ(SettingController::Data().BGMSound.Value(), 1.0f);
+}
+
+TEST_F(SmallScreensTest, TheSaveButtonWorksOncePerTenSeconds) {
+    auto* setting = Manager::UI().ShowPopupUI<UI_Setting>();
+    Frames(2);
+    Engine::GameObject* block = setting->Get<Engine::GameObject>(UI_Setting::Objects::SaveBlock);
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->ActiveSelf());
+    Tap(setting->Owner(), "Panel/SaveButton");
+    EXPECT_FALSE(setting->CanSave());
+    EXPECT_TRUE(block->ActiveSelf());
+    Seconds(9.5);
+    Tap(setting->Owner(), "Panel/SaveButton");
+    EXPECT_TRUE(block->ActiveSelf()) << "a second press within 10 s does nothing";
+    Seconds(0.7);
+    EXPECT_TRUE(setting->CanSave());
+    EXPECT_FALSE(block->ActiveSelf());
+}
+
+TEST_F(SmallScreensTest, TheToastStandsInFrontAndRemovesItselfAfterOneAndAHalfSeconds) {
+    auto* toast = Manager::UI().ShowSingleUI<UI_Toast>();
+    Frames(1);
+    EXPECT_EQ(toast->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), 200);
+    EXPECT_FALSE(toast->Owner()->GetComponent<Engine::Canvas>()->Raycast());
+    Engine::Ref<UI_Toast> ref(toast);
+    Seconds(1.0);
+    EXPECT_EQ(Manager::UI().ShowSingleUI<UI_Toast>(), toast) << "shown again while up: the same toast";
+    Seconds(0.6);
+    EXPECT_FALSE(ref) << "its first timer still ran out";
+    auto* again = Manager::UI().ShowSingleUI<UI_Toast>();
+    EXPECT_NE(again, nullptr);
+    Frames(1);
+    EXPECT_EQ(again->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), 200);
+}

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Writes the templates of the small screens (settings, quit, toast, stage results) under
+assets/Prefabs/UI. Run from the repository root after changing a layout here; the JSON is
+committed. Portrait phone, 922 x 2048 reference, y down."""
+import json
+import os
+
+PANEL = "#1E2230E6"
+LIGHT = "#F2F2F2"
+GOLD = "#FFC845"
+RED = "#FF5A4F"
+
+
+def rect(anchor=(0.5, 0.5), pivot=None, pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "stretch": True}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def node(name, *components, children=None, active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["components"] = list(components)
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color=None, sliced=False, raycast=True):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = "UI/" + sprite
+    if color:
+        c["color"] = color
+    if sliced:
+        c["imageType"] = "Sliced"
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def text(value, size, color=LIGHT, align="MiddleCenter", style="Shadow", wrap=True):
+    return {"type": "Text", "text": value, "size": size, "color": color, "alignment": align,
+            "style": style, "wrap": wrap, "bestFit": True, "minSize": 16}
+
+
+def lang(id_):
+    return {"type": "TextLanguageIdSetter", "id": id_}
+
+
+def label(name, id_, english, size, color=LIGHT, style="Outline", box=None, **kw):
+    r = rect(**box) if box else rect(stretch=True)
+    return node(name, r, text(english, size, color, style=style, **kw), lang(id_))
+
+
+def button(name, sprite, box, label_id, english, size=44):
+    return node(name, rect(**box), image(sprite, sliced=True), {"type": "Button"},
+                children=[label("Label", label_id, english, size)])
+
+
+def close_button():
+    return node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 20), size=(110, 110)),
+                image("ButtonClose"), {"type": "Button"})
+
+
+def screen(name, kind_components, order, children):
+    return {"name": name,
+            "components": [{"type": "Canvas", "sortingOrder": order},
+                           {"type": "CanvasScaler", "referenceResolution": [922, 2048], "match": 0},
+                           rect(stretch=True)] + kind_components,
+            "children": children}
+
+
+def dim(color="#000000A0"):
+    return node("Dim", rect(stretch=True), image(color=color))
+
+
+def panel(size, children, pos=(0, 0)):
+    return node("Panel", rect(pos=pos, size=size), image("PanelPopup", PANEL, sliced=True), children=children)
+
+
+def title(id_, english, width):
+    return label("Title", id_, english, 56, GOLD,
+                 box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(width - 260, 90)), wrap=False)
+
+
+def quit_popup():
+    w, h = 760, 560
+    return screen("UI_Quit", [{"type": "UI_Quit"}], 10, [dim(), panel((w, h), [
+        title(20042, "Quit Game", w),
+        close_button(),
+        label("Message", 20043, "Do you want to quit the game?", 42, LIGHT, style="Shadow",
+              box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(w - 100, 180))),
+        button("NoButton", "ButtonSecondary", dict(anchor=(0, 1), pivot=(0, 1), pos=(50, -50), size=(310, 124)),
+               20103, "No"),
+        button("YesButton", "ButtonPrimary", dict(anchor=(1, 1), pivot=(1, 1), pos=(-50, -50), size=(310, 124)),
+               20102, "Yes"),
+    ])])
+
+
+def toggle_row(name, y, id_, english, toggle):
+    return node(name, rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, y), size=(680, 130)),
+                image("PanelInner", "#2A3044E6", sliced=True, raycast=False), children=[
+                    label("Label", id_, english, 42, LIGHT, style="Shadow", align="MiddleLeft",
+                          box=dict(anchor=(0, 0.5), pivot=(0, 0.5), pos=(36, 0), size=(400, 100))),
+                    node(toggle, rect(anchor=(1, 0.5), pivot=(1, 0.5), pos=(-30, 0), size=(190, 100)),
+                         image("ToggleOff"), {"type": "Toggle", "graphic": "On", "isOn": True},
+                         children=[node("On", rect(stretch=True), image("ToggleOn", raycast=False))]),
+                ])
+
+
+def setting_popup():
+    w, h = 800, 1000
+    save_box = dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 490), size=(600, 130))
+    return screen("UI_Setting", [{"type": "UI_Setting"}], 10, [dim(), panel((w, h), [
+        title(20008, "Settings", w),
+        close_button(),
+        toggle_row("BGMRow", 170, 20023, "Music", "BGMToggle"),
+        toggle_row("SFXRow", 320, 20022, "Sound Effects", "SFXToggle"),
+        node("SaveButton", rect(**save_box), image("ButtonPrimary", sliced=True), {"type": "Button"}, children=[
+            label("Label", 20100, "Save", 46),
+            node("SaveBlock", rect(stretch=True), image("DisabledOverlay", "#0000008C", sliced=True), children=[
+                label("Label", 20106, "Saved", 40, "#C8C8C8")]),
+        ]),
+        label("IdLabel", 20105, "Player ID", 34, "#B8BCC8", style="Shadow", align="MiddleLeft",
+              box=dict(anchor=(0, 0), pivot=(0, 0), pos=(60, 700), size=(440, 60))),
+        node("IdText", rect(anchor=(0, 0), pivot=(0, 0), pos=(60, 770), size=(430, 110)),
+             text("", 34, LIGHT, align="MiddleLeft", style="Shadow")),
+        button("CopyButton", "ButtonSecondary", dict(anchor=(1, 0), pivot=(1, 0), pos=(-60, 765), size=(220, 116)),
+               20101, "Copy", 40),
+    ])])
+
+
+def toast():
+    return screen("UI_Toast", [{"type": "UI_Toast"}], 200, [
+        node("Panel", rect(anchor=(0.5, 0.62), size=(720, 140)), image("ToastPanel", sliced=True, raycast=False),
+             children=[label("Message", 20104, "Coming soon!", 44, LIGHT, style="Shadow",
+                             box=dict(anchor=(0.5, 0.5), size=(640, 110)))]),
+    ])
+
+
+def reward_item(i):
+    return node(f"RewardItem{i}", rect(size=(180, 260)), image("PanelInner", "#2A3044E6", sliced=True, raycast=False),
+                {"type": "UI_StageRewardItem"}, children=[
+                    node("ItemImage", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 20), size=(120, 120)),
+                         {"type": "Image", "raycastTarget": False, "preserveAspect": True}),
+                    node("NameText", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 146), size=(168, 50)),
+                         text("", 28, LIGHT, style="Shadow")),
+                    node("CountText", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 196), size=(168, 54)),
+                         text("", 36, GOLD, style="Outline", wrap=False)),
+                ])
+
+
+def stage_clear():
+    w, h = 840, 620
+    return screen("UI_StageClear", [{"type": "UI_StageClear"}], 10, [panel((w, h), [
+        label("Title", 20038, "Stage Clear!", 68, GOLD,
+              box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(w - 80, 100)), wrap=False),
+        label("RewardsLabel", 20040, "Rewards", 38, LIGHT, style="Shadow",
+              box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 150), size=(w - 80, 60))),
+        node("Rewards", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 240), size=(w - 60, 270)),
+             {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter"},
+             children=[reward_item(i) for i in range(4)]),
+    ], pos=(0, -120))])
+
+
+def stage_failed():
+    return screen("UI_StageFailed", [{"type": "UI_StageFailed"}, {"type": "CanvasGroup"}], 10, [
+        node("Banner", rect(anchor=(0.5, 0.4), size=(922, 240)), image(color=PANEL), children=[
+            node("Line", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(922, 8)), image(color=RED, raycast=False)),
+            label("Title", 20039, "Stage Failed", 76, RED, box=dict(anchor=(0.5, 0.5), size=(860, 140)), wrap=False),
+        ]),
+    ])
+
+
+def write(folder, tree):
+    path = os.path.join("assets/Prefabs/UI", folder, tree["name"] + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(tree, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("Popup", quit_popup())
+    write("Popup", setting_popup())
+    write("Scene", toast())
+    write("Popup", stage_clear())
+    write("Popup", stage_failed())
