@@ -9,31 +9,40 @@
 
 namespace Engine {
 
+// What an invocation already running does with a handler unsubscribed (or cleared, or whose
+// event is destroyed) after it started.
+enum class RemovedDuringInvoke {
+    Skipped,     // not called any more, so a subscriber may go away once it has unsubscribed
+    StillCalled, // called this once: the invocation runs the whole list it started with
+};
+
 // An ordered list of handlers.
 //
-// Invoke calls the handlers subscribed when it started, in subscription order:
-// - a handler subscribed during an invocation is first called by the next one;
-// - a handler unsubscribed (or cleared) during an invocation is not called any more, not even
-//   later in the same invocation, so a subscriber may go away once it has unsubscribed;
-// - an event destroyed or assigned over during an invocation calls no further handler.
-// Invocations may nest (a handler may invoke the same event). A handler's exception propagates
-// to the caller of Invoke and ends that invocation.
-template <typename... Args>
-class Event {
+// Invoke calls the handlers subscribed when it started, in subscription order; a handler
+// subscribed during an invocation is first called by the next one. A handler removed during an
+// invocation is skipped or still called as the Removed policy says; with Skipped, an event
+// destroyed or assigned over during an invocation calls no further handler. Invocations may
+// nest (a handler may invoke the same event). A handler's exception propagates to the caller of
+// Invoke and ends that invocation.
+//
+// Engine code uses Event (Skipped). The game's record notifications (DbEvent) use StillCalled:
+// every watcher subscribed when a value changed hears of that change.
+template <RemovedDuringInvoke Removed, typename... Args>
+class BasicEvent {
 public:
     using Token = std::uint64_t; // 0 is never a valid token
 
-    Event() = default;
-    Event(const Event& other) { CopyFrom(other); }
-    Event& operator=(const Event& other) {
+    BasicEvent() = default;
+    BasicEvent(const BasicEvent& other) { CopyFrom(other); }
+    BasicEvent& operator=(const BasicEvent& other) {
         if (this != &other) {
             Clear();
             CopyFrom(other);
         }
         return *this;
     }
-    Event(Event&&) noexcept = default;
-    Event& operator=(Event&& other) noexcept {
+    BasicEvent(BasicEvent&&) noexcept = default;
+    BasicEvent& operator=(BasicEvent&& other) noexcept {
         if (this != &other) {
             Clear();
             _slots = std::move(other._slots);
@@ -42,7 +51,7 @@ public:
         return *this;
     }
     // A handler may destroy the event's owner: the invocation still running calls no one after.
-    ~Event() { Clear(); }
+    ~BasicEvent() { Clear(); }
 
     Token Subscribe(std::function<void(Args...)> handler) {
         Token token = _nextToken++;
@@ -70,7 +79,7 @@ public:
         std::shared_ptr<const Slots> snapshot = _slots;
         if (!snapshot) return;
         for (const auto& slot : *snapshot) {
-            if (slot->Live && slot->Handler) slot->Handler(args...);
+            if ((Removed == RemovedDuringInvoke::StillCalled || slot->Live) && slot->Handler) slot->Handler(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -94,7 +103,7 @@ private:
     std::shared_ptr<Slots> Edit() const {
         return _slots ? std::make_shared<Slots>(*_slots) : std::make_shared<Slots>();
     }
-    void CopyFrom(const Event& other) {
+    void CopyFrom(const BasicEvent& other) {
         if (other._slots) {
             auto next = std::make_shared<Slots>();
             for (const auto& s : *other._slots) next->push_back(std::make_shared<Slot>(*s));
@@ -106,5 +115,9 @@ private:
     std::shared_ptr<Slots> _slots;
     Token _nextToken = 1;
 };
+
+// The engine's event: a handler removed during an invocation is not called any more.
+template <typename... Args>
+using Event = BasicEvent<RemovedDuringInvoke::Skipped, Args...>;
 
 } // namespace Engine

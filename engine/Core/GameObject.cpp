@@ -25,26 +25,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, std::unique
 
 namespace {
 
-// Does obj's chain of names end with the parts of path ("A/B": obj is B, its parent is A)?
-bool MatchesPath(const GameObject* obj, std::string_view path) {
-    bool anchored = !path.empty() && path.front() == '/';
-    if (anchored) path.remove_prefix(1);
-    const Transform* t = obj->GetTransform();
-    while (!path.empty()) {
-        auto slash = path.rfind('/');
-        std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
-        if (!t || t->Owner()->Name() != part) return false;
-        t = t->Parent();
-    }
-    return !anchored || t == nullptr;
-}
-
-GameObject* FindIn(GameObject* obj, std::string_view name, bool isPath) {
+GameObject* FindIn(GameObject* obj, std::string_view path) {
     if (!obj->ActiveSelf() || obj->PendingDestroy()) return nullptr;
-    if (isPath ? MatchesPath(obj, name) : obj->Name() == name) return obj;
+    if (obj->MatchesPath(path)) return obj;
     for (auto* child : obj->GetTransform()->Children()) {
-        if (auto* found = FindIn(child->Owner(), name, isPath)) return found;
+        if (auto* found = FindIn(child->Owner(), path)) return found;
     }
     return nullptr;
 }
@@ -52,13 +37,28 @@ GameObject* FindIn(GameObject* obj, std::string_view name, bool isPath) {
 } // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    bool isPath = name.find('/') != std::string_view::npos;
     // Copy: nothing here changes the roots, but keep the walk independent of them.
     auto roots = World::I().Roots();
     for (auto* root : roots) {
-        if (auto* found = FindIn(root, name, isPath)) return found;
+        if (auto* found = FindIn(root, name)) return found;
     }
     return nullptr;
+}
+
+bool GameObject::MatchesPath(std::string_view path) const {
+    bool anchored = !path.empty() && path.front() == '/';
+    if (anchored) path.remove_prefix(1);
+    const Transform* t = _transform;
+    // The last part is this object, the one before it its parent, and so on.
+    while (true) {
+        auto slash = path.rfind('/');
+        std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!t || t->Owner()->Name() != part) return false;
+        t = t->Parent();
+        if (slash == std::string_view::npos) break;
+        path = path.substr(0, slash);
+    }
+    return !anchored || t == nullptr;
 }
 
 void GameObject::Destroy(GameObject* obj) {

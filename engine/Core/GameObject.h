@@ -26,6 +26,9 @@ public:
     // scene and the survivors) depth first. A name with '/' matches a path ending: "Panel/Ok"
     // is an object "Ok" whose parent is "Panel"; a leading '/' anchors the path at a root.
     static GameObject* Find(std::string_view name);
+    // Whether this object answers to a name or path as Find reads it ("Ok", "Panel/Ok",
+    // "/Root/Panel/Ok"); activity is not looked at.
+    bool MatchesPath(std::string_view path) const;
     // Destruction happens at the end of the frame, children with it; OnDisable and OnDestroy are
     // called then. Asking twice, or with nullptr, is harmless.
     static void Destroy(GameObject* obj);

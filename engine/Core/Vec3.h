@@ -45,11 +45,14 @@ struct Vec3 {
 
     float Length() const { return std::sqrt(X * X + Y * Y + Z * Z); }
     constexpr float SqrLength() const { return X * X + Y * Y + Z * Z; }
+    // A vector too short to have a direction stays zero rather than turning into NaNs.
     Vec3 Normalized() const {
         float len = Length();
         return len > 1e-6f ? Vec3{X / len, Y / len, Z / len} : Vec3{};
     }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+    // Component by component.
+    static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.X * b.X, a.Y * b.Y, a.Z * b.Z}; }
     static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
         return {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t, a.Z + (b.Z - a.Z) * t};
     }

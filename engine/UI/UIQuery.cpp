@@ -26,18 +26,6 @@ std::string PathOf(const GameObject* obj) {
     return path;
 }
 
-bool EndsWithPath(const GameObject* obj, std::string_view path) {
-    const Transform* t = obj->GetTransform();
-    while (!path.empty()) {
-        size_t slash = path.rfind('/');
-        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (!t || t->Owner()->Name() != last) return false;
-        t = t->Parent();
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
-    }
-    return true;
-}
-
 Rect Clip(const Rect& a, const Rect& b) {
     float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
     float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -143,7 +131,7 @@ GameObject* UIQuery::Find(std::string_view nameOrPath) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         GameObject* found = nullptr;
         Walk(*it, (*it)->Owner(), 1.0f, Rect(-1e9f, -1e9f, 2e9f, 2e9f), [&](GameObject* obj, float, const Rect&) {
-            if (!found && EndsWithPath(obj, nameOrPath)) found = obj;
+            if (!found && obj->MatchesPath(nameOrPath)) found = obj;
         });
         if (found) return found;
     }

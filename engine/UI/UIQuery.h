@@ -34,8 +34,9 @@ public:
     // The same as a JSON array of objects (name, path, kinds, text, fill, toggle, dropdown,
     // interactable, visible, sortingOrder, rect [x, y, w, h]).
     static std::string ToJson();
-    // The first active UI element named so, or whose path ends so ("Panel/Ok"), searching the
-    // canvas drawn last first (what lies on top). Null if none.
+    // The first active UI element named so, or whose path ends so ("Panel/Ok"; a leading '/'
+    // anchors it at a root, as GameObject::MatchesPath reads it), searching the canvas drawn
+    // last first (what lies on top). Null if none.
     static GameObject* Find(std::string_view nameOrPath);
     // The centre of an element's rectangle in reference pixels.
     static std::optional<Vec2> ScreenCenter(GameObject* element);

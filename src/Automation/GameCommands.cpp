@@ -107,21 +107,6 @@ void RunExpect(const std::vector<std::string>& args) {
                                  actual.dump());
 }
 
-// NAME is an object's name, or a path whose last parts must match the object and its parents.
-bool MatchesPath(const Engine::GameObject* go, const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-        parts.push_back(path.substr(start, slash - start));
-    parts.push_back(path.substr(start));
-    const Engine::Transform* t = go->GetTransform();
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-        if (t == nullptr || t->Owner()->Name() != *it) return false;
-        t = t->Parent();
-    }
-    return true;
-}
-
 // An element of the UI tree is tapped through the input and the event system (hit test, press,
 // release, click), so whatever covers it takes the tap as it would a finger's; other handlers
 // (screens not yet on the UI tree) hear the three notifications directly.
@@ -151,7 +136,7 @@ std::string Numbers(const std::vector<std::string>& args, size_t from) {
 void Tap(const std::string& name) {
     if (TapThroughUI(name)) return;
     for (auto* handler : Engine::GameObject::FindObjectsOfType<UI_EventHandler>()) {
-        if (!handler->IsActiveAndEnabled() || !MatchesPath(handler->Owner(), name)) continue;
+        if (!handler->IsActiveAndEnabled() || !handler->Owner()->MatchesPath(name)) continue;
         UIPointerEvent e{Engine::Input::PointerPosition()};
         handler->OnPointerDown(e);
         handler->OnPointerUp(e);

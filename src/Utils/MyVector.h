@@ -1,24 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include "engine/Core/Vec3.h"
 
-// A plain three-component float vector.
-struct MyVector {
-    float X = 0.0f;
-    float Y = 0.0f;
-    float Z = 0.0f;
-
-    float Magnitude() const { return std::sqrt(X * X + Y * Y + Z * Z); }
-    // The zero vector has no direction and stays zero rather than turning into NaNs.
-    MyVector Normalized() const {
-        float m = Magnitude();
-        if (m == 0.0f) return {};
-        return {X / m, Y / m, Z / m};
-    }
-
-    MyVector operator+(const MyVector& o) const { return {X + o.X, Y + o.Y, Z + o.Z}; }
-    MyVector operator-(const MyVector& o) const { return {X - o.X, Y - o.Y, Z - o.Z}; }
-    // Component by component.
-    MyVector operator*(const MyVector& o) const { return {X * o.X, Y * o.Y, Z * o.Z}; }
-    bool operator==(const MyVector&) const = default;
-};
+// The game's name for the engine's three-component vector.
+using MyVector = Engine::Vec3;

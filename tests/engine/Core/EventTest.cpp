@@ -27,49 +27,76 @@ TEST(Event, CallsInSubscriptionOrderAndUnsubscribesByToken) {
     EXPECT_EQ(calls.size(), 5u);
 }
 
+namespace {
+
+enum class Change { Subscribe, UnsubscribeLater, UnsubscribeItself, Clear };
+
+// Three handlers; the first one changes the list during the first invocation. Returns who was
+// called in that invocation and in the next one.
+template <typename E>
+std::pair<std::vector<std::string>, std::vector<std::string>> Invocations(Change change) {
+    E e;
+    std::vector<typename E::Token> tokens;
+    std::vector<std::string> calls;
+    bool done = false;
+    tokens.push_back(e.Subscribe([&] {
+        calls.push_back("first");
+        if (done) return;
+        done = true;
+        switch (change) {
+        case Change::Subscribe: e.Subscribe([&calls] { calls.push_back("new"); }); break;
+        case Change::UnsubscribeLater: e.Unsubscribe(tokens[2]); break;
+        case Change::UnsubscribeItself: e.Unsubscribe(tokens[0]); break;
+        case Change::Clear: e.Clear(); break;
+        }
+    }));
+    tokens.push_back(e.Subscribe([&] { calls.push_back("second"); }));
+    tokens.push_back(e.Subscribe([&] { calls.push_back("third"); }));
+    e.Invoke();
+    auto first = calls;
+    calls.clear();
+    e.Invoke();
+    return {first, calls};
+}
+
+} // namespace
+
 TEST(Event, ChangesDuringAnInvocation) {
     // What a handler does to the list while the event runs, and who is called in that
-    // invocation and in the next one.
+    // invocation under each policy, and in the next one (the same under both).
+    using Calls = std::vector<std::string>;
     struct Case {
         const char* Name;
-        std::function<void(Event<>&, std::vector<Event<>::Token>&, std::vector<std::string>&)> FirstHandlerDoes;
-        std::vector<std::string> FirstInvocation;
-        std::vector<std::string> SecondInvocation;
+        Change Does;
+        Calls SkippedFirst;
+        Calls StillCalledFirst;
+        Calls Second;
     };
     const std::vector<Case> cases = {
         {"subscribe: next invocation only",
-         [](Event<>& e, auto&, auto& calls) { e.Subscribe([&calls] { calls.push_back("new"); }); },
+         Change::Subscribe,
+         {"first", "second", "third"},
          {"first", "second", "third"},
          {"first", "second", "third", "new"}},
-        {"unsubscribe a later one: skipped at once",
-         [](Event<>& e, auto& tokens, auto&) { e.Unsubscribe(tokens[2]); },
+        {"unsubscribe a later one",
+         Change::UnsubscribeLater,
          {"first", "second"},
+         {"first", "second", "third"},
          {"first", "second"}},
         {"unsubscribe itself: this call finishes, none after",
-         [](Event<>& e, auto& tokens, auto&) { e.Unsubscribe(tokens[0]); },
+         Change::UnsubscribeItself,
+         {"first", "second", "third"},
          {"first", "second", "third"},
          {"second", "third"}},
-        {"clear: the rest are skipped", [](Event<>& e, auto&, auto&) { e.Clear(); }, {"first"}, {}},
+        {"clear", Change::Clear, {"first"}, {"first", "second", "third"}, {}},
     };
     for (const auto& c : cases) {
-        Event<> e;
-        std::vector<Event<>::Token> tokens;
-        std::vector<std::string> calls;
-        bool done = false;
-        tokens.push_back(e.Subscribe([&] {
-            calls.push_back("first");
-            if (!done) {
-                done = true;
-                c.FirstHandlerDoes(e, tokens, calls);
-            }
-        }));
-        tokens.push_back(e.Subscribe([&] { calls.push_back("second"); }));
-        tokens.push_back(e.Subscribe([&] { calls.push_back("third"); }));
-        e.Invoke();
-        EXPECT_EQ(calls, c.FirstInvocation) << c.Name;
-        calls.clear();
-        e.Invoke();
-        EXPECT_EQ(calls, c.SecondInvocation) << c.Name;
+        auto skipped = Invocations<Event<>>(c.Does);
+        EXPECT_EQ(skipped.first, c.SkippedFirst) << c.Name;
+        EXPECT_EQ(skipped.second, c.Second) << c.Name;
+        auto still = Invocations<Engine::BasicEvent<Engine::RemovedDuringInvoke::StillCalled>>(c.Does);
+        EXPECT_EQ(still.first, c.StillCalledFirst) << c.Name << " (still called)";
+        EXPECT_EQ(still.second, c.Second) << c.Name << " (still called)";
     }
 }
 

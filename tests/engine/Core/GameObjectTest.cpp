@@ -179,6 +179,27 @@ TEST_F(Objects, FindByNameAndPathOverActiveObjects) {
     EXPECT_EQ(GameObject::Find("Missing"), nullptr);
 }
 
+// The one reading of a name or path, shared by Find and the automation's taps.
+TEST_F(Objects, MatchesPathReadsNamesPathEndingsAndAnchoredPaths) {
+    auto* ui = GameObject::Create("UI");
+    auto* ok = GameObject::Create("Ok", GameObject::Create("Panel", ui));
+    auto* unnamed = GameObject::Create("", ui);
+    struct Case {
+        const char* path;
+        bool okMatches;
+    };
+    const Case cases[] = {
+        {"Ok", true},         {"Panel/Ok", true}, {"UI/Panel/Ok", true}, {"/UI/Panel/Ok", true},
+        {"/Panel/Ok", false}, {"UI/Ok", false},   {"Nope/Ok", false},    {"Top/UI/Panel/Ok", false},
+        {"Ok/", false},       {"", false},        {"Pan", false},        {"ok", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ok->MatchesPath(c.path), c.okMatches) << c.path;
+    EXPECT_TRUE(unnamed->MatchesPath("")) << "an empty name is a name like any other";
+    EXPECT_TRUE(unnamed->MatchesPath("UI/"));
+    ok->SetActive(false);
+    EXPECT_TRUE(ok->MatchesPath("Panel/Ok")) << "activity is Find's business";
+}
+
 TEST_F(Objects, RefsCompareAndConvert) {
     auto* obj = GameObject::Create("A");
     auto* d = obj->AddComponent<Derived>();

@@ -95,14 +95,14 @@ TEST_F(GameTest, SetPositionAsZeroMovesToTheParentsOrigin) {
 
 TEST(MyVector, Arithmetic) {
     MyVector v{3, 4, 0};
-    EXPECT_FLOAT_EQ(v.Magnitude(), 5.0f);
+    EXPECT_FLOAT_EQ(v.Length(), 5.0f);
     MyVector n = v.Normalized();
     EXPECT_FLOAT_EQ(n.X, 0.6f);
     EXPECT_FLOAT_EQ(n.Y, 0.8f);
-    EXPECT_FLOAT_EQ(n.Magnitude(), 1.0f);
+    EXPECT_FLOAT_EQ(n.Length(), 1.0f);
     EXPECT_EQ((MyVector{1, 2, 3} + MyVector{4, 5, 6}), (MyVector{5, 7, 9}));
     EXPECT_EQ((MyVector{1, 2, 3} - MyVector{4, 5, 6}), (MyVector{-3, -3, -3}));
-    EXPECT_EQ((MyVector{1, 2, 3} * MyVector{4, 5, 6}), (MyVector{4, 10, 18}));
+    EXPECT_EQ(MyVector::Scale(MyVector{1, 2, 3}, MyVector{4, 5, 6}), (MyVector{4, 10, 18}));
     // No direction to keep: zero stays zero instead of NaN.
     EXPECT_EQ(MyVector{}.Normalized(), MyVector{});
 }
