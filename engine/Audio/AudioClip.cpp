@@ -32,20 +32,15 @@ uint16_t U16(const std::string& b, size_t at) {
 AudioClip::AudioClip(std::string name, std::filesystem::path file, double seconds)
     : _name(std::move(name)), _file(std::move(file)), _seconds(seconds) {}
 
-AudioClip::~AudioClip() {
-    if (_chunk) Mix_FreeChunk(_chunk);
-}
-
 Mix_Chunk* AudioClip::Chunk() {
     if (AudioDevice::IsSilent()) return nullptr;
-    if (_chunk && _deviceGeneration == AudioDevice::Generation()) return _chunk;
+    if (_chunk && _deviceGeneration == AudioDevice::Generation()) return _chunk.get();
     if (_chunk) {
-        Mix_FreeChunk(_chunk);
-        _chunk = nullptr;
+        _chunk.reset(); // decoded for a device that is gone
         _decodeFailed = false;
     }
     if (_decodeFailed) return nullptr;
-    _chunk = Mix_LoadWAV(_file.string().c_str());
+    _chunk.reset(Mix_LoadWAV(_file.string().c_str()));
     _deviceGeneration = AudioDevice::Generation();
     if (!_chunk) {
         _decodeFailed = true;
@@ -58,7 +53,7 @@ Mix_Chunk* AudioClip::Chunk() {
         if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0)
             _seconds = static_cast<double>(_chunk->alen) / (frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     }
-    return _chunk;
+    return _chunk.get();
 }
 
 double AudioClip::WavLength(const std::string& b, const std::string& file) {

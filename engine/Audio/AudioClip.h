@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Backends/Sdl/SdlHandles.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-struct Mix_Chunk;
 
 namespace Engine {
 
@@ -14,7 +14,6 @@ namespace Engine {
 class AudioClip {
 public:
     AudioClip(std::string name, std::filesystem::path file, double seconds);
-    ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -36,7 +35,7 @@ private:
     std::string _name;
     std::filesystem::path _file;
     double _seconds = 0;
-    Mix_Chunk* _chunk = nullptr;
+    Sdl::Chunk _chunk;
     bool _decodeFailed = false;
     unsigned _deviceGeneration = 0;
 };

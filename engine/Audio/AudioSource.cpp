@@ -113,10 +113,10 @@ void AudioSource::StartChannel(double offset) {
     Uint32 skip = frameBytes ? static_cast<Uint32>(offset * frequency) * frameBytes : 0;
     if (skip > 0 && skip < chunk->alen) {
         // The rest of the clip without copying it; the full clip loops after it.
-        _partial = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        _partial.reset(Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip));
         _partialPass = _partial != nullptr;
         if (_partial) {
-            Mix_PlayChannel(_channel, _partial, 0);
+            Mix_PlayChannel(_channel, _partial.get(), 0);
             return;
         }
     }
@@ -126,10 +126,7 @@ void AudioSource::StartChannel(double offset) {
 void AudioSource::StopChannel() {
     if (_channel >= 0) AudioDevice::ReleaseChannel(_channel, this);
     _channel = -1;
-    if (_partial) {
-        Mix_FreeChunk(_partial);
-        _partial = nullptr;
-    }
+    _partial.reset();
     _partialPass = false;
 }
 

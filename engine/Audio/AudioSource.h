@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/Backends/Sdl/SdlHandles.h"
 #include "engine/Core/Component.h"
 
 #include <memory>
-
-struct Mix_Chunk;
 
 namespace Engine {
 
@@ -57,7 +56,7 @@ private:
     double _startedAt = 0; // clock time at which position 0 played
     double _position = 0;  // kept while stopped
     int _channel = -1;
-    Mix_Chunk* _partial = nullptr; // the rest of the clip after a jump, on a real device
+    Sdl::Chunk _partial; // the rest of the clip after a jump, on a real device
     bool _partialPass = false;
 };
 

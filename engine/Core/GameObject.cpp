@@ -45,6 +45,12 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
+std::string GameObject::Path() const {
+    std::string path = _name;
+    for (const Transform* t = _transform->Parent(); t; t = t->Parent()) path = t->Owner()->Name() + "/" + path;
+    return path;
+}
+
 bool GameObject::MatchesPath(std::string_view path) const {
     bool anchored = !path.empty() && path.front() == '/';
     if (anchored) path.remove_prefix(1);

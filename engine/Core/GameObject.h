@@ -29,6 +29,8 @@ public:
     // Whether this object answers to a name or path as Find reads it ("Ok", "Panel/Ok",
     // "/Root/Panel/Ok"); activity is not looked at.
     bool MatchesPath(std::string_view path) const;
+    // The names from the root down to this object, "UI/Panel/Ok" (what logs name it by).
+    std::string Path() const;
     // Destruction happens at the end of the frame, children with it; OnDisable and OnDestroy are
     // called then. Asking twice, or with nullptr, is harmless.
     static void Destroy(GameObject* obj);

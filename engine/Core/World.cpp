@@ -19,10 +19,10 @@ void World::Guard(Component* component, const char* phase, void (*call)(Componen
     try {
         call(component);
     } catch (const std::exception& e) {
-        Log::Error(std::string(phase) + " of " + component->TypeName() + " on \"" + component->Owner()->Name() +
+        Log::Error(std::string(phase) + " of " + component->TypeName() + " on \"" + component->Owner()->Path() +
                    "\" failed: " + e.what());
     } catch (...) {
-        Log::Error(std::string(phase) + " of " + component->TypeName() + " on \"" + component->Owner()->Name() +
+        Log::Error(std::string(phase) + " of " + component->TypeName() + " on \"" + component->Owner()->Path() +
                    "\" failed with an unknown exception");
     }
 }

@@ -15,23 +15,20 @@ namespace {
 std::atomic<uint64_t> nextId{1};
 }
 
-Texture::Texture(SDL_Surface* surface) : _id(nextId++) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    _surface = surface;
+Texture::Texture(Sdl::Surface surface) : _surface(std::move(surface)), _id(nextId++) {
+    if (_surface && _surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        _surface.reset(SDL_ConvertSurfaceFormat(_surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (_surface) {
         _width = _surface->w;
         _height = _surface->h;
     }
 }
 
-Texture::~Texture() {
-    for (Upload* upload : {&_upload, &_invertedUpload})
-        if (upload->Gpu && RendererRegistry::IsAlive(upload->Owner)) SDL_DestroyTexture(upload->Gpu);
-    if (_surface) SDL_FreeSurface(_surface);
+// The uploads go before the surface, as members do.
+Texture::~Texture() = default;
+
+void Texture::ReleaseUpload::operator()(SDL_Texture* gpu) const {
+    if (RendererRegistry::IsAlive(Owner)) SDL_DestroyTexture(gpu);
 }
 
 std::shared_ptr<Texture> Texture::LoadFromStore(const std::string& path) {
@@ -40,9 +37,9 @@ std::shared_ptr<Texture> Texture::LoadFromStore(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    Sdl::Surface surface(IMG_Load(file.string().c_str()));
     if (!surface) throw ResourceError(file.string() + ": not a readable picture (" + IMG_GetError() + ")");
-    auto texture = std::make_shared<Texture>(surface);
+    auto texture = std::make_shared<Texture>(std::move(surface));
     if (!texture->Surface()) throw ResourceError(file.string() + ": picture could not be converted to RGBA");
     return texture;
 }

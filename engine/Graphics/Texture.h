@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/Backends/Sdl/SdlHandles.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace Engine {
 
@@ -16,14 +15,15 @@ namespace Engine {
 class Texture {
 public:
     // Takes ownership of the surface (converted to RGBA32 when it is another format).
-    explicit Texture(SDL_Surface* surface);
+    explicit Texture(Sdl::Surface surface);
+    explicit Texture(SDL_Surface* surface) : Texture(Sdl::Surface(surface)) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    SDL_Surface* Surface() const { return _surface; }
+    SDL_Surface* Surface() const { return _surface.get(); }
     // Unique for the process; draw batches group by it.
     uint64_t Id() const { return _id; }
 
@@ -35,19 +35,24 @@ public:
     // Throws ResourceError when the file is missing or not a picture.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
 
-    // Used by the SDL renderer to keep its uploaded copy. The owner tag tells which renderer
-    // made it, so a texture outliving its renderer never frees a dead copy.
+    // Frees an uploaded copy only while the renderer that made it lives: destroying a renderer
+    // frees every texture uploaded to it, so a texture outliving its renderer frees nothing.
+    struct ReleaseUpload {
+        uint64_t Owner; // 0 (no renderer) in an empty upload
+        void operator()(SDL_Texture* gpu) const;
+    };
+    // Used by the SDL renderer to keep its uploaded copy, tagged with the renderer that made it.
     struct Upload {
-        SDL_Texture* Gpu = nullptr;
-        uint64_t Owner = 0;
+        std::unique_ptr<SDL_Texture, ReleaseUpload> Gpu;
         uint64_t Version = 0;
+        uint64_t Owner() const { return Gpu.get_deleter().Owner; }
     };
     // inverted: the copy with RGB turned to 1 - RGB, used to draw the Screen blend.
     Upload& GpuUpload(bool inverted = false) const { return inverted ? _invertedUpload : _upload; }
     uint64_t Version() const { return _version; }
 
 private:
-    SDL_Surface* _surface = nullptr;
+    Sdl::Surface _surface;
     int _width = 0;
     int _height = 0;
     uint64_t _id = 0;

@@ -30,20 +30,15 @@ Font::Font(std::string file, int faceIndex, std::string language)
     _script = info.Script;
 }
 
-Font::~Font() {
-    // Faces may outlive TTF_Quit only if nobody shut it down; closing after quit is not allowed.
-    if (TTF_WasInit())
-        for (auto& [key, face] : _faces) TTF_CloseFont(face);
-}
-
 TTF_Font* Font::At(int pixelSize, int outline) {
     if (pixelSize <= 0) pixelSize = 1;
     auto key = std::make_pair(pixelSize, outline);
     auto it = _faces.find(key);
-    if (it != _faces.end()) return it->second;
-    TTF_Font* face = nullptr;
+    if (it != _faces.end()) return it->second.get();
+    Sdl::Font owned;
     if (EnsureTtf()) {
-        face = TTF_OpenFontIndex(_file.c_str(), pixelSize, _faceIndex);
+        owned.reset(TTF_OpenFontIndex(_file.c_str(), pixelSize, _faceIndex));
+        TTF_Font* face = owned.get();
         if (!face) {
             Log::Error("font " + _file + " cannot be opened: " + TTF_GetError());
         } else {
@@ -56,7 +51,8 @@ TTF_Font* Font::At(int pixelSize, int outline) {
             _shaping = shaped;
         }
     }
-    _faces[key] = face;
+    TTF_Font* face = owned.get();
+    _faces[key] = std::move(owned);
     return face;
 }
 

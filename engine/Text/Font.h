@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Backends/Sdl/SdlHandles.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
@@ -16,7 +16,6 @@ namespace Engine {
 class Font {
 public:
     Font(std::string file, int faceIndex, std::string language);
-    ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
@@ -51,7 +50,7 @@ private:
     std::string _script;
     uint64_t _id = 0;
     bool _shaping = false;
-    std::map<std::pair<int, int>, TTF_Font*> _faces;
+    std::map<std::pair<int, int>, Sdl::Font> _faces; // null where the file could not be opened
 };
 
 } // namespace Engine

@@ -56,7 +56,7 @@ std::vector<Segment> Segments(const RichText& rich, const LineBreaker::Line& lin
 
 // Draws a coverage mask (a white glyph run) in a colour over the canvas, straight alpha.
 void Composite(SDL_Surface* canvas, SDL_Surface* glyphs, int x, int y, Color colour) {
-    SDL_Surface* mask = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    Sdl::Surface mask(SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0));
     if (!mask) return;
     const float sr = colour.R, sg = colour.G, sb = colour.B;
     for (int my = 0; my < mask->h; ++my) {
@@ -82,13 +82,12 @@ void Composite(SDL_Surface* canvas, SDL_Surface* glyphs, int x, int y, Color col
             d[3] = static_cast<uint8_t>(std::lround(oa * 255));
         }
     }
-    SDL_FreeSurface(mask);
 }
 
-SDL_Surface* RenderRun(TTF_Font* face, const std::string& text) {
+Sdl::Surface RenderRun(TTF_Font* face, const std::string& text) {
     if (!face || text.empty()) return nullptr;
     SDL_Color white{255, 255, 255, 255};
-    return TTF_RenderUTF8_Blended(face, text.c_str(), white);
+    return Sdl::Surface(TTF_RenderUTF8_Blended(face, text.c_str(), white));
 }
 
 } // namespace
@@ -130,9 +129,9 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
     out.Height = (count > 0 ? (count - 1) * lineSkip + lineHeight : 0) + 2 * outline + std::abs(sy);
     if (widest <= 0 || out.Height <= 0) return out;
 
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, out.Width, out.Height, 32, SDL_PIXELFORMAT_RGBA32);
+    Sdl::Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, out.Width, out.Height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!canvas) return out;
-    SDL_FillRect(canvas, nullptr, 0);
+    SDL_FillRect(canvas.get(), nullptr, 0);
 
     // Shadow first, then the outline, then the glyphs, so each covers the one before.
     enum class Pass { Shadow, Outline, Fill };
@@ -152,19 +151,18 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
                 // whole line decide where the run starts.
                 std::string before = laid.Rich.Plain.substr(range.Begin, segment.Begin - range.Begin);
                 int runX = static_cast<int>(std::lround(x + font->Measure(before, request.Size)));
-                SDL_Surface* glyphs = RenderRun(pass == Pass::Outline ? outlineFace : face, run);
+                Sdl::Surface glyphs = RenderRun(pass == Pass::Outline ? outlineFace : face, run);
                 if (!glyphs) continue;
                 if (pass == Pass::Shadow)
-                    Composite(canvas, glyphs, runX + sx, y + sy, request.Style.ShadowColor);
+                    Composite(canvas.get(), glyphs.get(), runX + sx, y + sy, request.Style.ShadowColor);
                 else if (pass == Pass::Outline)
-                    Composite(canvas, glyphs, runX - outline, y - outline, request.Style.OutlineColor);
+                    Composite(canvas.get(), glyphs.get(), runX - outline, y - outline, request.Style.OutlineColor);
                 else
-                    Composite(canvas, glyphs, runX, y, segment.Colour);
-                SDL_FreeSurface(glyphs);
+                    Composite(canvas.get(), glyphs.get(), runX, y, segment.Colour);
             }
         }
     }
-    out.Image = std::make_shared<Texture>(canvas);
+    out.Image = std::make_shared<Texture>(std::move(canvas));
     return out;
 }
 

@@ -20,12 +20,6 @@ namespace Engine {
 
 namespace {
 
-std::string PathOf(const GameObject* obj) {
-    std::string path = obj->Name();
-    for (const Transform* t = obj->GetTransform()->Parent(); t; t = t->Parent()) path = t->Owner()->Name() + "/" + path;
-    return path;
-}
-
 Rect Clip(const Rect& a, const Rect& b) {
     float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
     float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -59,7 +53,7 @@ std::vector<UIElementInfo> UIQuery::Elements() {
         Walk(canvas, canvas->Owner(), 1.0f, screen, [&](GameObject* obj, float alpha, const Rect& clip) {
             UIElementInfo info;
             info.Name = obj->Name();
-            info.Path = PathOf(obj);
+            info.Path = obj->Path();
             info.SortingOrder = canvas->SortingOrder();
             Rect box = obj->GetComponent<RectTransform>()->CanvasRect();
             info.ScreenRect = Rect(box.X * k, box.Y * k, box.Width * k, box.Height * k);

@@ -32,14 +32,14 @@ void SdlBackend::Init(const AppConfig& config) {
     int width =
         static_cast<int>(std::lround(static_cast<double>(height) * config.ReferenceWidth / config.ReferenceHeight));
 
-    _window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
+    _window.reset(SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE));
     if (!_window) {
         std::string error = SDL_GetError();
         Shutdown();
         throw std::runtime_error("cannot open the window: " + error);
     }
-    _screen = SdlRenderer::ForWindow(_window, config.ReferenceWidth, config.ReferenceHeight);
+    _screen = SdlRenderer::ForWindow(_window.get(), config.ReferenceWidth, config.ReferenceHeight);
     if (!_screen) {
         std::string error = SDL_GetError();
         Shutdown();
@@ -50,8 +50,7 @@ void SdlBackend::Init(const AppConfig& config) {
 
 void SdlBackend::Shutdown() {
     _screen.reset();
-    if (_window) SDL_DestroyWindow(_window);
-    _window = nullptr;
+    _window.reset(); // after its renderer
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     _ownsVideo = false;
     _mouseHeld = false;
@@ -62,7 +61,7 @@ void SdlBackend::Shutdown() {
 void SdlBackend::WindowSize(int& width, int& height) const {
     width = 0;
     height = 0;
-    if (_window) SDL_GetWindowSize(_window, &width, &height);
+    if (_window) SDL_GetWindowSize(_window.get(), &width, &height);
 }
 
 Vec2 SdlBackend::ToReference(Vec2 window) const {

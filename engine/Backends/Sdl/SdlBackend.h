@@ -34,7 +34,7 @@ public:
 
 private:
     AppConfig _config;
-    SDL_Window* _window = nullptr;
+    Sdl::Window _window;
     std::unique_ptr<SdlRenderer> _screen;
     bool _mouseHeld = false;
     bool _fingerActive = false;

@@ -26,16 +26,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, int refe
                                                     bool vsync) {
     if (!window) return nullptr;
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    Sdl::Renderer renderer(SDL_CreateRenderer(window, -1, flags));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer) {
         Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
-    bool accelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    bool accelerated = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
-    out->_renderer = renderer;
+    out->_renderer = std::move(renderer);
     out->_window = window;
     out->_refWidth = std::max(1, referenceWidth);
     out->_refHeight = std::max(1, referenceHeight);
@@ -45,36 +45,31 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, int refe
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    Sdl::Surface target(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32));
     if (!target) {
         Log::Error(std::string("offscreen picture not created: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    Sdl::Renderer renderer(SDL_CreateSoftwareRenderer(target.get()));
     if (!renderer) {
         Log::Error(std::string("offscreen renderer not created: ") + SDL_GetError());
-        SDL_FreeSurface(target);
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> out(new SdlRenderer());
-    out->_renderer = renderer;
-    out->_target = target;
+    out->_target = std::move(target);
+    out->_renderer = std::move(renderer);
     out->_id = RendererRegistry::Register();
     return out;
 }
 
-SdlRenderer::~SdlRenderer() {
-    RendererRegistry::Unregister(_id);
-    if (_frame) SDL_DestroyTexture(_frame);
-    // Destroying the renderer frees every texture uploaded to it.
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_target) SDL_FreeSurface(_target);
-}
+// Destroying the renderer frees every texture uploaded to it: textures holding such uploads see
+// it is gone and free nothing.
+SdlRenderer::~SdlRenderer() { RendererRegistry::Unregister(_id); }
 
 Rect SdlRenderer::Viewport() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    SDL_GetRendererOutputSize(_renderer.get(), &w, &h);
     return Letterbox::Fit(w, h, _refWidth, _refHeight).Viewport;
 }
 
@@ -94,45 +89,44 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (!_target) {
         int w = Width(), h = Height();
         if (!_frame || w != _frameW || h != _frameH) {
-            if (_frame) SDL_DestroyTexture(_frame);
-            _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
-                                       std::max(1, h));
+            _frame.reset(); // before its replacement is made
+            _frame.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           std::max(1, w), std::max(1, h)));
             _frameW = w;
             _frameH = h;
         }
-        if (_frame) SDL_SetRenderTarget(_renderer, _frame);
+        if (_frame) SDL_SetRenderTarget(_renderer.get(), _frame.get());
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Byte(clear.R), Byte(clear.G), Byte(clear.B), Byte(clear.A));
-    SDL_RenderClear(_renderer);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer.get(), Byte(clear.R), Byte(clear.G), Byte(clear.B), Byte(clear.A));
+    SDL_RenderClear(_renderer.get());
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool inverted) {
     Texture::Upload& upload = texture.GpuUpload(inverted);
-    if (upload.Gpu && upload.Owner == _id && upload.Version == texture.Version()) return upload.Gpu;
-    if (upload.Gpu && upload.Owner == _id) SDL_DestroyTexture(upload.Gpu);
-    upload = {};
+    if (upload.Gpu && upload.Owner() == _id && upload.Version == texture.Version()) return upload.Gpu.get();
+    upload = {}; // a stale copy, or one made by another renderer
     SDL_Surface* source = texture.Surface();
     if (!source) return nullptr;
-    SDL_Surface* copy = nullptr;
+    Sdl::Surface copy;
     if (inverted) {
-        copy = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+        copy.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
         if (!copy) return nullptr;
         for (int y = 0; y < copy->h; ++y) {
             auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
             for (int x = 0; x < copy->w; ++x)
                 for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<uint8_t>(255 - row[x * 4 + c]);
         }
-        source = copy;
+        source = copy.get();
     }
-    SDL_Texture* gpu = SDL_CreateTextureFromSurface(_renderer, source);
-    if (copy) SDL_FreeSurface(copy);
+    SDL_Texture* gpu = SDL_CreateTextureFromSurface(_renderer.get(), source);
     if (!gpu) {
         Log::Error(std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    upload = {gpu, _id, texture.Version()};
+    upload.Gpu = {gpu, Texture::ReleaseUpload{_id}};
+    upload.Version = texture.Version();
     return gpu;
 }
 
@@ -187,8 +181,8 @@ void SdlRenderer::Flush() {
     if (gpu)
         SDL_SetTextureBlendMode(gpu, mode);
     else
-        SDL_SetRenderDrawBlendMode(_renderer, mode);
-    SDL_RenderGeometry(_renderer, gpu, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
+        SDL_SetRenderDrawBlendMode(_renderer.get(), mode);
+    SDL_RenderGeometry(_renderer.get(), gpu, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
                        static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
     ++_current.Batches;
     _vertices.clear();
@@ -198,12 +192,12 @@ void SdlRenderer::Flush() {
 void SdlRenderer::SetClip(const Rect& pixels) {
     Flush();
     if (pixels.Width <= 0 || pixels.Height <= 0) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
         return;
     }
     SDL_Rect clip{static_cast<int>(std::floor(pixels.X)), static_cast<int>(std::floor(pixels.Y)),
                   static_cast<int>(std::ceil(pixels.Width)), static_cast<int>(std::ceil(pixels.Height))};
-    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
 }
 
 void SdlRenderer::EndFrame() {
@@ -212,44 +206,41 @@ void SdlRenderer::EndFrame() {
     _inFrame = false;
     _last = _current;
     ++_framesDrawn;
-    if (_target) SDL_RenderFlush(_renderer);
+    if (_target) SDL_RenderFlush(_renderer.get());
 }
 
 void SdlRenderer::Present() {
     if (_target) return;
     // The whole window black (the letterbox bars), the frame into the reference area.
-    SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(_renderer.get());
     if (_frame) {
         Rect v = Viewport();
         SDL_Rect area{static_cast<int>(std::lround(v.X)), static_cast<int>(std::lround(v.Y)), _frameW, _frameH};
-        SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, _frame, nullptr, &area);
+        SDL_SetTextureBlendMode(_frame.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer.get(), _frame.get(), nullptr, &area);
     }
-    SDL_RenderPresent(_renderer);
+    SDL_RenderPresent(_renderer.get());
 }
 
-SDL_Surface* SdlRenderer::ReadFrame() {
-    if (_target) return SDL_ConvertSurfaceFormat(_target, SDL_PIXELFORMAT_RGBA32, 0);
+Sdl::Surface SdlRenderer::ReadFrame() {
+    if (_target) return Sdl::Surface(SDL_ConvertSurfaceFormat(_target.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!_frame) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _frameW, _frameH, 32, SDL_PIXELFORMAT_RGBA32);
+    Sdl::Surface out(SDL_CreateRGBSurfaceWithFormat(0, _frameW, _frameH, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_SetRenderTarget(_renderer, _frame);
-    int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
-    SDL_SetRenderTarget(_renderer, previous);
-    if (read != 0) {
-        SDL_FreeSurface(out);
-        return nullptr;
-    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer.get());
+    SDL_SetRenderTarget(_renderer.get(), _frame.get());
+    int read = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    SDL_SetRenderTarget(_renderer.get(), previous);
+    if (read != 0) return nullptr;
     return out;
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {
     if (_inFrame) Flush();
-    SDL_Surface* frame = ReadFrame();
+    Sdl::Surface frame = ReadFrame();
     if (!frame) {
         Log::Error("screenshot " + path + " failed: " + SDL_GetError());
         return false;
@@ -259,8 +250,7 @@ bool SdlRenderer::Screenshot(const std::string& path) {
         auto* row = static_cast<uint8_t*>(frame->pixels) + y * frame->pitch;
         for (int x = 0; x < frame->w; ++x) row[x * 4 + 3] = 255;
     }
-    int saved = IMG_SavePNG(frame, path.c_str());
-    SDL_FreeSurface(frame);
+    int saved = IMG_SavePNG(frame.get(), path.c_str());
     if (saved != 0) {
         Log::Error("screenshot " + path + " not written: " + IMG_GetError());
         return false;

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/Backends/Sdl/SdlHandles.h"
 #include "engine/Graphics/Renderer.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Window;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace Engine {
 
@@ -32,7 +28,7 @@ public:
     int Height() const override;
     bool Draws() const override { return true; }
     bool Accelerated() const { return _accelerated; }
-    SDL_Renderer* Handle() const { return _renderer; }
+    SDL_Renderer* Handle() const { return _renderer.get(); }
 
     void BeginFrame(Color clear) override;
     void DrawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend) override;
@@ -41,8 +37,8 @@ public:
     bool Screenshot(const std::string& path) override;
     void SetClip(const Rect& pixels) override;
 
-    // The last completed frame as a new RGBA surface (the caller frees it), or null.
-    SDL_Surface* ReadFrame();
+    // The last completed frame as a new RGBA surface, or null.
+    Sdl::Surface ReadFrame();
 
 private:
     SdlRenderer() = default;
@@ -52,11 +48,12 @@ private:
     SDL_Texture* Upload(const Texture& texture, bool inverted);
     void Append(const Vertex (&corners)[4], Color scale);
 
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Window* _window = nullptr;
+    // In this order, so the frame goes before the renderer and the renderer before its picture.
+    Sdl::Surface _target; // offscreen: the picture drawn into
+    Sdl::Renderer _renderer;
+    Sdl::Texture _frame;           // window: the frame before it is shown
+    SDL_Window* _window = nullptr; // the backend's
     int _refWidth = 0, _refHeight = 0;
-    SDL_Surface* _target = nullptr; // offscreen: the picture drawn into
-    SDL_Texture* _frame = nullptr;  // window: the frame before it is shown
     int _frameW = 0, _frameH = 0;
     bool _accelerated = false;
     bool _inFrame = false;

@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 
 #include <stdexcept>
+#include <string>
 
 using namespace Engine;
 
@@ -111,10 +112,15 @@ protected:
 
 TEST_F(Lifecycle, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
     long long errorsBefore = Log::ErrorCount();
-    auto* obj = GameObject::Create("A");
+    auto* obj = GameObject::Create("A", GameObject::Create("Field", GameObject::Create("World")));
     obj->AddComponent<Thrower>();
     auto* c = obj->AddComponent<Counter>();
+    auto* later = GameObject::Create("Later")->AddComponent<Counter>();
+    testing::internal::CaptureStderr();
     Frames(3);
-    EXPECT_EQ(c->Count, 3);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c->Count, 3) << "the next component on the same object still updates";
+    EXPECT_EQ(later->Count, 3) << "and so do later objects";
     EXPECT_EQ(Log::ErrorCount() - errorsBefore, 3) << "each failure is logged as an error";
+    EXPECT_NE(log.find("on \"World/Field/A\" failed: boom"), std::string::npos) << "named by its path: " << log;
 }

@@ -66,10 +66,7 @@ protected:
     }
     Rgba AtPixel(int x, int y) {
         auto& out = static_cast<SdlRenderer&>(Graphics::Output());
-        SDL_Surface* frame = out.ReadFrame();
-        Rgba c = PixelOf(frame, x, y);
-        SDL_FreeSurface(frame);
-        return c;
+        return PixelOf(out.ReadFrame().get(), x, y);
     }
     Camera* camera = nullptr;
     TempStore store;

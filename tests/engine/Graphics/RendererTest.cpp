@@ -22,12 +22,7 @@ protected:
         quad = std::make_shared<Texture>(MakeGrid(4, 1, 4, {Red, Green, Blue, White}));
         other = std::make_shared<Texture>(MakeGrid(1, 1, 4, {Grey}));
     }
-    Rgba Pixel(int x, int y) {
-        SDL_Surface* frame = renderer->ReadFrame();
-        Rgba c = PixelOf(frame, x, y);
-        SDL_FreeSurface(frame);
-        return c;
-    }
+    Rgba Pixel(int x, int y) { return PixelOf(renderer->ReadFrame().get(), x, y); }
     TempStore store;
     std::unique_ptr<SdlRenderer> renderer;
     std::shared_ptr<Texture> quad, other;
@@ -159,9 +154,7 @@ TEST(TextureLifetime, ATextureOutlivingItsRendererIsSafeToDrop) {
     r1->BeginFrame(Color::Black());
     r1->DrawImage(again.get(), Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), Color::White());
     r1->EndFrame();
-    SDL_Surface* frame = r1->ReadFrame();
-    EXPECT_EQ(PixelOf(frame, 2, 2), Green);
-    SDL_FreeSurface(frame);
+    EXPECT_EQ(PixelOf(r1->ReadFrame().get(), 2, 2), Green);
 }
 
 } // namespace
