@@ -22,6 +22,7 @@
 #include "Services/ServicesState.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
+#include "UIs/Stage/StageResultPopups.h"
 #include "Utils/GameLanguages.h"
 #include "Utils/PrefOverrides.h"
 
@@ -64,6 +65,11 @@ void AddBaseStateSections() {
         // here must not build it early.
         if (Manager::Exists()) ui["popups"] = Manager::UI().PopupNames();
         if (UI_Login* login = UI_Login::I()) ui["login"] = login->StateName();
+        const StageResultPopups& results = StageResultPopups::Instance();
+        ui["stageResults"] = {{"clears", results.Counts.Clears},
+                              {"failures", results.Counts.Failures},
+                              {"lastClearCounts", results.LastClearCounts},
+                              {"lastClearNames", results.LastClearNames}};
         return ui.dump();
     });
 }

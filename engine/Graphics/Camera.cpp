@@ -4,9 +4,26 @@
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Graphics.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Engine {
 
-void Camera::Awake() { Graphics::EnsureInstalled(); }
+namespace {
+// Every camera in creation order, so finding the main one (asked by whatever draws, many times a
+// frame) walks the cameras instead of every component.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+void Camera::Awake() {
+    Graphics::EnsureInstalled();
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
 
 float Camera::PixelsPerUnit() const {
     Vec2 reference = Graphics::ReferenceSize();
@@ -41,8 +58,9 @@ Vec3 Camera::ScreenToWorld(Vec2 screen) const {
 
 Camera* Camera::Main() {
     Camera* best = nullptr;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
-        if (!camera->Enabled()) continue;
+    for (Camera* camera : AllCameras()) {
+        if (camera->DestroyRequested() || camera->Owner()->PendingDestroy()) continue;
+        if (!camera->Owner()->ActiveInHierarchy() || !camera->Enabled()) continue;
         if (camera->_isMain) return camera;
         if (!best || camera->_depth < best->_depth) best = camera;
     }

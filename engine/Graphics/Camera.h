@@ -13,6 +13,7 @@ namespace Engine {
 // coordinates are reference pixels (922 x 2048), origin top-left, y down; world y is up.
 class Camera : public Component {
 public:
+    ~Camera() override;
     float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float size) { _size = size > 0.0001f ? size : 0.0001f; }
     Color BackgroundColor() const { return _background; }

@@ -135,7 +135,7 @@ def setting_popup():
 
 def toast():
     return screen("UI_Toast", [{"type": "UI_Toast"}], 200, [
-        node("Panel", rect(anchor=(0.5, 0.62), size=(720, 140)), image("ToastPanel", sliced=True, raycast=False),
+        node("Panel", rect(anchor=(0.5, 0.45), size=(720, 140)), image("ToastPanel", sliced=True, raycast=False),
              children=[label("Message", 20104, "Coming soon!", 44, LIGHT, style="Shadow",
                              box=dict(anchor=(0.5, 0.5), size=(640, 110)))]),
     ])

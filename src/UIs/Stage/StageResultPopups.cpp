@@ -8,8 +8,6 @@
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
 
-#include <string>
-
 namespace {
 bool CanOpen(const std::string& name) {
     return Manager::Exists() && Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Popup/" + name) != nullptr;
@@ -18,7 +16,11 @@ bool CanOpen(const std::string& name) {
 
 void StageResultPopups::ShowStageClear(const std::vector<UIReward>& rewards) {
     Counts.ShowStageClear(rewards);
-    if (CanOpen("UI_StageClear")) Manager::UI().ShowPopupUI<UI_StageClear>()->Set(rewards);
+    if (!CanOpen("UI_StageClear")) return;
+    UI_StageClear* popup = Manager::UI().ShowPopupUI<UI_StageClear>();
+    popup->Set(rewards);
+    LastClearCounts = popup->ShownTexts("CountText");
+    LastClearNames = popup->ShownTexts("NameText");
 }
 
 void StageResultPopups::ShowStageFailed() {
@@ -26,7 +28,9 @@ void StageResultPopups::ShowStageFailed() {
     if (CanOpen("UI_StageFailed")) Manager::UI().ShowPopupUI<UI_StageFailed>();
 }
 
-void StageResultPopups::Install() {
+StageResultPopups& StageResultPopups::Instance() {
     static StageResultPopups popups;
-    StageResultPort::Set(&popups);
+    return popups;
 }
+
+void StageResultPopups::Install() { StageResultPort::Set(&Instance()); }

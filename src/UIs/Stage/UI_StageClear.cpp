@@ -7,6 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/Transform.h"
+#include "engine/UI/Text.h"
 
 void UI_StageClear::Init() {
     if (_isInitialized) return;
@@ -40,4 +41,15 @@ int UI_StageClear::ShownSlots() const {
     int n = 0;
     for (const auto& item : _items) n += item && item->Owner()->ActiveSelf() ? 1 : 0;
     return n;
+}
+
+std::vector<std::string> UI_StageClear::ShownTexts(const char* child) const {
+    std::vector<std::string> texts;
+    for (const auto& item : _items) {
+        if (!item || !item->Owner()->ActiveSelf()) continue;
+        Engine::Transform* t = item->GetTransform()->Find(child);
+        auto* text = t ? t->Owner()->GetComponent<Engine::Text>() : nullptr;
+        texts.push_back(text ? text->GetText() : "");
+    }
+    return texts;
 }

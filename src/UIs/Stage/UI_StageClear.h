@@ -5,6 +5,7 @@
 
 #include "engine/Core/Ref.h"
 
+#include <string>
 #include <vector>
 
 class UI_StageRewardItem;
@@ -24,6 +25,8 @@ public:
     void Set(const std::vector<UIReward>& rewards);
     // Slots shown now.
     int ShownSlots() const;
+    // The text of the named child ("CountText", "NameText") of every shown slot, in slot order.
+    std::vector<std::string> ShownTexts(const char* child) const;
 
 private:
     std::vector<Engine::Ref<UI_StageRewardItem>> _items;

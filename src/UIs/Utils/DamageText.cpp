@@ -23,8 +23,9 @@
 #include <cmath>
 
 namespace {
-// Above the world's sprites, below the screens.
-constexpr int DamageTextOrder = 50;
+// Above the world's sprites and the HUD (order 0), below the popups (from 10), so a popup
+// is never written over by the fight behind it.
+constexpr int DamageTextOrder = 5;
 } // namespace
 
 DamageText* DamageText::Spawn(Engine::Vec3 position, int64_t damage, bool isPlayerAttack, bool isCritical) {

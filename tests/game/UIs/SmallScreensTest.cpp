@@ -17,18 +17,24 @@
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Stage/UI_StageRewardItem.h"
+#include "UIs/Utils/RepeatingScale.h"
+#include "UIs/Utils/TextLanguageIdSetter.h"
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/TextStyle.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,4 +220,61 @@ TEST_F(SmallScreensTest, TheToastStandsInFrontAndRemovesItselfAfterOneAndAHalfSe
     EXPECT_NE(again, nullptr);
     Frames(1);
     EXPECT_EQ(again->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), 200);
+}
+
+TEST_F(SmallScreensTest, TextsTakeTheLanguagesStyleOfTheKindTheirStyleNames) {
+    ASSERT_NE(Manager::NormalFont(), nullptr);
+    struct Case {
+        const char* styleName;
+        std::shared_ptr<const Engine::TextStyle> expected;
+    };
+    const std::vector<Case> cases = {
+        {"Fonts/Shadow_Korean", Manager::ShadowFont()},
+        {"ThinOutline", Manager::ThinFont()},
+        {"Outline", Manager::OutlineFont()},
+        {"Shadow", Manager::ShadowFont()},
+        {"Bold", Manager::NormalFont()},
+        {"", Manager::NormalFont()},
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("Styled");
+    std::vector<Engine::Text*> texts;
+    for (const Case& c : cases) {
+        Engine::GameObject* go = Engine::GameObject::Create(c.styleName, root);
+        go->SetActive(false); // hidden texts are dressed too
+        texts.push_back(go->AddComponent<Engine::Text>());
+        texts.back()->StyleName = c.styleName;
+    }
+    UI_Base::ApplyTextStyles(root);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(texts[i]->Style(), cases[i].expected) << cases[i].styleName;
+        EXPECT_EQ(texts[i]->GetFont(), std::const_pointer_cast<Engine::Font>(Manager::Font()));
+    }
+}
+
+TEST_F(SmallScreensTest, ALanguageIdSetterShowsItsTextAndNamesAMissingId) {
+    Engine::GameObject* go = Engine::GameObject::Create("Label");
+    auto* text = go->AddComponent<Engine::Text>();
+    auto* setter = go->AddComponent<TextLanguageIdSetter>();
+    setter->id = 20042;
+    Frames(1);
+    EXPECT_EQ(text->GetText(), DbLanguage::Get(20042).Value);
+    EXPECT_FALSE(text->GetText().empty());
+    setter->id = 999999;
+    text->SetText("kept");
+    EXPECT_FALSE(setter->Apply());
+    EXPECT_EQ(text->GetText(), "kept");
+}
+
+TEST_F(SmallScreensTest, ABadgePulsesWhileShownAndSettlesWhenHidden) {
+    Engine::GameObject* badge = Engine::GameObject::Create("Badge");
+    badge->AddComponent<RepeatingScale>();
+    float largest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        largest = std::max(largest, badge->GetTransform()->LocalScale().X);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_LE(largest, 1.0f + RepeatingScale::Amount + 1e-4f);
+    badge->SetActive(false);
+    EXPECT_FLOAT_EQ(badge->GetTransform()->LocalScale().X, 1.0f);
 }
