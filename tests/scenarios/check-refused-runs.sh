@@ -21,4 +21,13 @@ printf 'wait 5\nexpect /scene == "Nowhere"\nquit\n' > "$data/scripts/long.txt"
 [ $? -eq 1 ] || fail "a script cut short by --seconds did not exit 1"
 grep -q "long.txt:1: the run reached --seconds before the script ended" "$data/c/log.txt" ||
     fail "the log does not name the line the script stopped at"
+# A screen the game does not have, or one opened before the field: the line and the reason.
+printf 'open UI_Nothing\nquit\n' > "$data/scripts/screen.txt"
+"$game" --headless --data-dir "$data/d" --script "$data/scripts/screen.txt" 2>"$data/d.err"
+[ $? -eq 2 ] || fail "an unknown screen did not exit 2"
+grep -q "screen.txt:1: unknown screen 'UI_Nothing' (known: UI_Quit" "$data/d.err" || fail "the unknown screen is not named"
+printf 'open UI_Setting\nquit\n' > "$data/scripts/early.txt"
+"$game" --headless --data-dir "$data/e" --script "$data/scripts/early.txt" 2>"$data/e.err"
+[ $? -eq 1 ] || fail "a screen opened on the login screen did not fail the run"
+grep -q "early.txt:1: .*screens open in the field scene only" "$data/e.err" || fail "the early screen is not explained"
 echo "refused runs ok"
