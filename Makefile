@@ -1,9 +1,12 @@
-# The two commands a new player or developer needs: `make run` and `make test`.
+# The commands a new player or developer needs: `make run`, `make test`, `make install`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
+# CMake's progress lines stay; make's "Entering/Leaving directory" lines go.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build game run test bench install clean
 
 setup:
 	@./scripts/setup
@@ -11,11 +14,16 @@ setup:
 configure:
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
 
+# Everything: the game, the tools, the test binaries.
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: setup build
-	./$(BUILD_DIR)/idle-rpg $(ARGS)
+# Only what the game needs (its tools and generated assets included), no test binary.
+game: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg
+
+run: setup game
+	@./$(BUILD_DIR)/idle-rpg $(ARGS)
 
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -23,6 +31,9 @@ test: setup build
 bench: setup configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-bench
 	./$(BUILD_DIR)/bench/idle-rpg-bench
+
+install: setup game
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR)

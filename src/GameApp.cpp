@@ -23,6 +23,7 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Stage/StageResultPopups.h"
+#include "Utils/AssetFolders.h"
 #include "Utils/GameLanguages.h"
 #include "Utils/PrefOverrides.h"
 
@@ -157,8 +158,8 @@ int GameApp::Run() {
 
     // Sign-in, cloud save, ads and the store: their settings ship with the build.
     try {
-        GameServices::Open(GameServices::Setup{dataDir, std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json",
-                                               headless, _options.now});
+        GameServices::Open(GameServices::Setup{
+            dataDir, (AssetFolders::Found().Assets / "Config" / "platform.json").string(), headless, _options.now});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "idle-rpg: %s\n", e.what());
         return 2;
@@ -183,8 +184,9 @@ int GameApp::Run() {
 
     // Resources: the build's generated assets first, then the hand-made ones. Sound only in a
     // window; headless runs keep a silent device.
-    Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
-    Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
+    const AssetFolders& folders = AssetFolders::Found();
+    for (const std::string& root : folders.Roots()) Engine::Resources::AddRoot(root);
+    Engine::Log::Info("resources from " + folders.Assets.string() + " (" + folders.From + ")");
     GameLanguages::Install();
     if (!headless) Engine::AudioDevice::Open();
 

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -17,6 +21,7 @@ namespace {
 struct DeviceState {
     bool open = false;
     bool ownsAudio = false;
+    bool forcedDummy = false; // the driver hint is ours until the device closes
     unsigned generation = 0;
     std::vector<const AudioSource*> channels; // owner of each mixer channel, null when free
     std::vector<AudioSource*> sources;
@@ -26,6 +31,59 @@ struct DeviceState {
 DeviceState& State() {
     static auto* state = new DeviceState;
     return *state;
+}
+
+#ifdef __linux__
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints its own errors to stderr (eight lines when there is no sound card) before SDL can
+// say anything. Its error handler is process-wide, so set a silent one in the same library SDL
+// loads; the game says what happened in its own one line.
+void QuietAlsa() {
+#ifdef __linux__
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return true; // SDL will not find it either
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(SilentAlsaError);
+        return true; // the library stays loaded, so the handler stays set
+    }();
+    (void)done;
+#endif
+}
+
+void ReleaseDriverHint() {
+    auto& s = State();
+    if (s.forcedDummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    s.forcedDummy = false;
+}
+
+// The audio part of SDL with the first driver that opens, or SDL's silent dummy driver.
+bool OpenMixer(bool& silentDriver) {
+    auto& s = State();
+    silentDriver = false;
+    for (bool dummy : {false, true}) {
+        if (dummy) {
+            if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            s.ownsAudio = false;
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            s.forcedDummy = true;
+        }
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+            s.ownsAudio = true;
+        }
+        if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) == 0) {
+            silentDriver = dummy;
+            return true;
+        }
+    }
+    if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.ownsAudio = false;
+    ReleaseDriverHint();
+    return false;
 }
 
 } // namespace
@@ -39,24 +97,20 @@ bool AudioDevice::Open() {
         return true;
     }();
     (void)closesWithTheApplication;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("no sound: ") + SDL_GetError());
-            return false;
-        }
-        s.ownsAudio = true;
-    }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("no sound: ") + Mix_GetError());
-        if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        s.ownsAudio = false;
+    QuietAlsa();
+    bool silentDriver = false;
+    if (!OpenMixer(silentDriver)) {
+        Log::Warning(std::string("no sound device: playing silently (") + Mix_GetError() + ")");
         return false;
     }
     Mix_AllocateChannels(16);
     s.channels.assign(16, nullptr);
     s.open = true;
     ++s.generation;
-    Log::Info(std::string("sound output open (") + SDL_GetCurrentAudioDriver() + ")");
+    if (silentDriver)
+        Log::Warning("no sound device: playing silently");
+    else
+        Log::Info(std::string("sound output open (") + SDL_GetCurrentAudioDriver() + ")");
     return true;
 }
 
@@ -67,6 +121,7 @@ void AudioDevice::Close() {
     Mix_CloseAudio();
     if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.ownsAudio = false;
+    ReleaseDriverHint();
     s.open = false;
     s.channels.clear();
 }

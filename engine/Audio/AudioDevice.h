@@ -11,7 +11,9 @@ class AudioSource;
 // playing state by the clock, and SDL audio is never touched (headless runs).
 class AudioDevice {
 public:
-    // Opens SDL_mixer on the default output. False (logged) when there is none; it stays silent.
+    // Opens SDL_mixer on the default output; with no sound device, on SDL's silent dummy driver
+    // (one warning line: "no sound device: playing silently"; ALSA's own error printing is kept
+    // quiet). False (logged) when not even that opens; the device then stays silent.
     static bool Open();
     static void Close();
     static bool IsSilent();

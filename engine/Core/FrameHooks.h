@@ -9,7 +9,7 @@ namespace Engine {
 // deliveries) plug in. A frame runs:
 //   BeforeFrame, clock, scene load asked between frames, input poll, AfterInput,
 //   Start + Update, AfterUpdate, routines, tweens, AfterTweens (animations), LateUpdate,
-//   AfterLateUpdate (triggers), draw (BeginFrame, Draw, EndFrame), destroys and scene load,
+//   AfterLateUpdate (triggers), Draw (then the screen is presented), destroys and scene load,
 //   EndOfFrame. Shutdown runs once in Application::Shutdown, before the backend closes (systems
 //   holding the backend's resources let go of them there).
 enum class FramePhase {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Data/Utils/DbErrors.h"
+#include "Utils/AssetFolders.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ std::vector<std::string> TableAssets::Roots() {
     std::vector<std::string> roots;
     if (!OverrideRoot().empty()) roots.push_back(OverrideRoot());
     if (OverrideOnly()) return roots;
-#ifdef IDLE_RPG_GENERATED_DIR
-    roots.emplace_back(IDLE_RPG_GENERATED_DIR);
-#endif
-#ifdef IDLE_RPG_ASSET_DIR
-    roots.emplace_back(IDLE_RPG_ASSET_DIR);
-#endif
+    for (std::string& root : AssetFolders::Found().Roots()) roots.push_back(std::move(root));
     return roots;
 }
 

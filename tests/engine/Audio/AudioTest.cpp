@@ -209,4 +209,24 @@ TEST_F(SilentAudio, OnARealDeviceTheMixerReportsTheChannelPlaying) {
     EXPECT_TRUE(AudioDevice::IsSilent());
 }
 
+// No usable driver (none here names a sound card): SDL's dummy driver takes over and the game
+// says so in one line of its own, with nothing from the sound library before it.
+TEST_F(SilentAudio, WithoutASoundDeviceTheDummyDriverPlaysSilentlyInOneLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    bool opened = AudioDevice::Open();
+    std::string log = testing::internal::GetCapturedStderr();
+    if (!opened) {
+        unsetenv("SDL_AUDIODRIVER");
+        GTEST_SKIP() << "not even SDL's dummy audio driver here: " << log;
+    }
+    EXPECT_FALSE(AudioDevice::IsSilent()) << "the mixer runs, on the dummy driver";
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    EXPECT_EQ(log, "[warning] no sound device: playing silently\n");
+    AudioDevice::Close();
+    EXPECT_TRUE(AudioDevice::IsSilent());
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), "no-such-driver") << "the dummy hint goes with the device";
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 } // namespace
