@@ -34,7 +34,10 @@ for i in (0, 1):
     gold = state["records"]["DbUserCurrency"][0]["Gold"]
     need("GoldText" in ui, "no gold text")
     need(ui["GoldText"]["text"] == "{:,}".format(gold), "gold %d shown as %r" % (gold, ui["GoldText"]["text"]))
-    need(ui["MissionText"]["text"].startswith("Defeat "), "mission reads %r" % ui["MissionText"]["text"])
+    if i == 0:
+        need(ui["MissionText"]["text"] == "Defeat 10 monsters", "mission reads %r" % ui["MissionText"]["text"])
+    else:  # ten kills later, without automatic progress, the panel offers the next stage
+        need("NextButton" in ui and "MissionText" not in ui, "a cleared stage shows no next button")
     need(ui["LevelText"]["text"].startswith("Lv."), "level reads %r" % ui["LevelText"]["text"])
 g0 = load("fight/state0.json")["records"]["DbUserCurrency"][0]["Gold"]
 g1 = load("fight/state1.json")["records"]["DbUserCurrency"][0]["Gold"]
