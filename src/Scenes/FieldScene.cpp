@@ -12,6 +12,7 @@
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Etc/UI_Fade.h"
+#include "UIs/Scene/FieldHud.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -37,6 +38,8 @@ void FieldScene::Init() {
         LevelController::I().SetFirstStage();
         Manager::Field().Init();
         SpawnPlayer();
+        // The joystick and the HUD (the skill bar takes over from the headless one).
+        FieldHud::Open(Owner());
     } else
         Engine::Log::Warning("field scene started before the player's records were loaded");
     // The stage, the field, the player, the camera and the HUD join here as they are built.

@@ -8,6 +8,7 @@
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Scene/FieldHud.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Stage/UI_StageRewardItem.h"
@@ -24,6 +25,7 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
     Engine::ComponentRegistry::Register<UI_Fade>("UI_Fade");
     UI_LoginView::Register();
+    FieldHud::Register();
     Engine::ComponentRegistry::Register<DamageText>("DamageText");
     SpriteMaterialSetter::Register();
     ParticleStopActionHandler::Register();

@@ -1,0 +1,74 @@
+#include "UIs/Scene/FieldHud.h"
+
+#include "Field/Player.h"
+#include "UIs/Etc/UI_LoginView.h"
+#include "UIs/Scene/UI_FloatingJoystick.h"
+#include "UIs/Scene/UI_MainBottom.h"
+#include "UIs/Scene/UI_MainLeft.h"
+#include "UIs/Scene/UI_MainRight.h"
+#include "UIs/Scene/UI_MainSkill.h"
+#include "UIs/Scene/UI_MainStage.h"
+#include "UIs/Scene/UI_MainTop.h"
+#include "Utils/GameLanguages.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/PrefabProperties.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/TextStyle.h"
+#include "engine/UI/Text.h"
+
+#include <string>
+
+void FieldHud::Register() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<UI_MainBottom>("UI_MainBottom");
+    ComponentRegistry::Register<UI_MainTop>("UI_MainTop");
+    ComponentRegistry::Register<UI_MainStage>("UI_MainStage");
+    ComponentRegistry::Register<UI_MainRight>("UI_MainRight");
+    ComponentRegistry::Register<UI_MainLeft>("UI_MainLeft");
+    ComponentRegistry::Register<UI_MainSkill>("UI_MainSkill");
+    ComponentRegistry::Register("UI_FloatingJoystick", [](Engine::GameObject& obj, const Engine::PrefabProperties& p) {
+        auto* joystick = obj.GetOrAddComponent<UI_FloatingJoystick>();
+        joystick->DeadZone = p.Float("deadZone", 0);
+        joystick->HandleRange = p.Float("handleRange", 1);
+    });
+}
+
+namespace {
+Engine::GameObject* OpenScreen(Engine::GameObject* parent, const std::string& name) {
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/" + name);
+    if (!prefab) {
+        Engine::Log::Error("the field screen \"UI/Scene/" + name + "\" is missing");
+        return nullptr;
+    }
+    Engine::GameObject* obj = prefab->Instantiate(parent);
+    FieldHud::ApplyLanguage(obj);
+    return obj;
+}
+} // namespace
+
+void FieldHud::Open(Engine::GameObject* parent) {
+    if (Engine::GameObject* obj = OpenScreen(parent, "UI_Joystick"))
+        if (auto* joystick = obj->GetComponent<UI_FloatingJoystick>())
+            if (Player* player = Engine::GameObject::FindObjectOfType<Player>()) {
+                // The hero lives as long as the field, the joystick no longer.
+                joystick->JoystickStartAction.Subscribe([player] { player->OnJoystickStart(); });
+                joystick->JoystickAction.Subscribe([player](float v, float h) { player->OnJoystick(v, h); });
+                joystick->JoystickEndAction.Subscribe([player] { player->OnJoystickEnd(); });
+            }
+    for (const char* name : Screens) OpenScreen(parent, name);
+}
+
+void FieldHud::ApplyLanguage(Engine::GameObject* root) {
+    const std::string language = UI_LoginView::CurrentLanguage();
+    auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
+    for (auto* text : root->GetComponentsInChildren<Engine::Text>(true)) {
+        text->SetFont(font);
+        if (!text->StyleName.empty())
+            text->SetStyle(Engine::Resources::Load<Engine::TextStyle>("Fonts/" + text->StyleName + "_" + language));
+    }
+}
