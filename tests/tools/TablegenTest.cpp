@@ -66,7 +66,8 @@ protected:
         std::string name = info->name();
         for (char& ch : name)
             if (ch == '/') ch = '_';
-        _dir = fs::temp_directory_path() / ("idle_rpg_tablegen_" + name);
+        // The process id keeps two runs of the suite at once (two checkouts) out of each other's folders.
+        _dir = fs::temp_directory_path() / ("idle_rpg_tablegen_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         fs::copy(fs::path(TABLEGEN_FIXTURES) / "valid", _dir / "src", fs::copy_options::recursive);

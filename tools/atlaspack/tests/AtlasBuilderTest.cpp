@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,8 @@ namespace {
 
 struct TempDir {
     fs::path Path;
-    explicit TempDir(const std::string& name) : Path(fs::temp_directory_path() / name) {
+    explicit TempDir(const std::string& name)
+        : Path(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(Path);
         fs::create_directories(Path);
     }
