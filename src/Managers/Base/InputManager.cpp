@@ -17,6 +17,8 @@ void InputManager::OnUpdate() {
         if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
     }
 
+    // No pointer down and none to release: nothing to report, so skip the UI raycast every idle frame.
+    if (!Engine::Input::PointerHeld() && !_pressed) return;
     if (Engine::Input::IsPointerOverUI() || MouseAction.Empty()) return;
 
     const float now = static_cast<float>(Engine::Time::Now());
