@@ -1,7 +1,7 @@
 #include "UIs/Scene/FieldHud.h"
 
 #include "Field/Player.h"
-#include "UIs/Etc/UI_LoginView.h"
+#include "UIBases/UI_Base.h"
 #include "UIs/Scene/UI_FloatingJoystick.h"
 #include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Scene/UI_MainLeft.h"
@@ -9,7 +9,6 @@
 #include "UIs/Scene/UI_MainSkill.h"
 #include "UIs/Scene/UI_MainStage.h"
 #include "UIs/Scene/UI_MainTop.h"
-#include "Utils/GameLanguages.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -17,9 +16,6 @@
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Text/Font.h"
-#include "engine/Text/TextStyle.h"
-#include "engine/UI/Text.h"
 
 #include <string>
 
@@ -46,7 +42,7 @@ Engine::GameObject* OpenScreen(Engine::GameObject* parent, const std::string& na
         return nullptr;
     }
     Engine::GameObject* obj = prefab->Instantiate(parent);
-    FieldHud::ApplyLanguage(obj);
+    UI_Base::ApplyTextStyles(obj);
     return obj;
 }
 } // namespace
@@ -61,14 +57,4 @@ void FieldHud::Open(Engine::GameObject* parent) {
                 joystick->JoystickEndAction.Subscribe([player] { player->OnJoystickEnd(); });
             }
     for (const char* name : Screens) OpenScreen(parent, name);
-}
-
-void FieldHud::ApplyLanguage(Engine::GameObject* root) {
-    const std::string language = UI_LoginView::CurrentLanguage();
-    auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
-    for (auto* text : root->GetComponentsInChildren<Engine::Text>(true)) {
-        text->SetFont(font);
-        if (!text->StyleName.empty())
-            text->SetStyle(Engine::Resources::Load<Engine::TextStyle>("Fonts/" + text->StyleName + "_" + language));
-    }
 }

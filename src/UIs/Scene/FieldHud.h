@@ -12,6 +12,4 @@ public:
     static void Register();
     // Opens them under parent and gives the joystick to the hero (when there is one).
     static void Open(Engine::GameObject* parent);
-    // Fonts and text styles of the current language on every text under root.
-    static void ApplyLanguage(Engine::GameObject* root);
 };

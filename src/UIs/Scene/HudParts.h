@@ -4,6 +4,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/UI/Text.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ struct HudParts {
     static void SetText(Engine::GameObject* root, std::string_view name, std::string text) {
         if (auto* t = Find<Engine::Text>(root, name)) t->SetText(std::move(text));
     }
+    // Runs `action` on a click of the named button.
+    static void OnClick(Engine::GameObject* root, std::string_view name, std::function<void()> action);
+    // The short notice for menus whose screens are not there yet.
+    static void ShowToast();
     static void SetActive(Engine::GameObject* root, std::string_view name, bool active) {
         if (Engine::GameObject* obj = FindObject(root, name)) obj->SetActive(active);
     }

@@ -7,6 +7,10 @@
 void UI_MainBottom::Start() {
     auto& badge = BadgeController::Data();
     HudParts::SetActive(Owner(), "CloseButton", false);
+    // The shop, inventory, character, summon and skill screens come later; a notice until then.
+    for (const char* name :
+         {"ShopButton", "InventoryButton", "CharacterButton", "SummonButton", "SkillButton", "PetButton"})
+        HudParts::OnClick(Owner(), name, [] { HudParts::ShowToast(); });
     HudParts::SetActive(Owner(), "ShopBadge", false);
     HudParts::SetActive(Owner(), "PetBadge", false);
     Listen(

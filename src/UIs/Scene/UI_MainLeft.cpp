@@ -2,15 +2,18 @@
 
 #include "Controller/BadgeController.h"
 #include "Data/DbUser/DbUserBadge.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+#include "UIs/Etc/UI_Setting.h"
 #include "UIs/Scene/HudParts.h"
 
-#include "engine/UI/Button.h"
-
 void UI_MainLeft::Start() {
-    if (auto* b = HudParts::Find<Engine::Button>(Owner(), "MenuButton"))
-        b->OnClick.Subscribe([this] { HudParts::SetActive(Owner(), "Menu", true); });
-    if (auto* b = HudParts::Find<Engine::Button>(Owner(), "CloseButton"))
-        b->OnClick.Subscribe([this] { HudParts::SetActive(Owner(), "Menu", false); });
+    HudParts::OnClick(Owner(), "MenuButton", [this] { HudParts::SetActive(Owner(), "Menu", true); });
+    HudParts::OnClick(Owner(), "CloseButton", [this] { HudParts::SetActive(Owner(), "Menu", false); });
+    HudParts::OnClick(Owner(), "SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
+    // The quest screen comes later; mail, attendance and energy saving only give the notice.
+    for (const char* name : {"QuestButton", "PostButton", "AttendButton", "EnergySaveModeButton"})
+        HudParts::OnClick(Owner(), name, [] { HudParts::ShowToast(); });
     HudParts::SetActive(Owner(), "Menu", false);
     Listen(
         [this] {

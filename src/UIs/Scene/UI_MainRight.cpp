@@ -6,13 +6,11 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "UIs/Scene/HudParts.h"
 
-#include "engine/UI/Button.h"
-
 void UI_MainRight::Start() {
-    if (auto* b = HudParts::Find<Engine::Button>(Owner(), "AutoProgressOnOff"))
-        b->OnClick.Subscribe([] { SettingController::I().ChangeAutoProgress(); });
-    if (auto* b = HudParts::Find<Engine::Button>(Owner(), "AutoSkillOnOff"))
-        b->OnClick.Subscribe([] { SettingController::I().ChangeAutoSkill(); });
+    HudParts::OnClick(Owner(), "AutoProgressOnOff", [] { SettingController::I().ChangeAutoProgress(); });
+    HudParts::OnClick(Owner(), "AutoSkillOnOff", [] { SettingController::I().ChangeAutoSkill(); });
+    // The dungeon screen comes later.
+    HudParts::OnClick(Owner(), "DungeonButton", [] { HudParts::ShowToast(); });
     auto& setting = SettingController::Data();
     Listen(
         [this] {

@@ -24,8 +24,7 @@ void UI_MainStage::Start() {
     Listen([this] { RefreshTime(); }, {&play.TimeLimit});
     // A dungeon starting or ending changes the panel at once, not a frame later.
     _dungeonToken = Manager::Field().CurDungeon.ValueChanged.Subscribe([this](ControllerField<>&) { RefreshStatus(); });
-    if (auto* next = HudParts::Find<Engine::Button>(Owner(), "NextButton"))
-        next->OnClick.Subscribe([] { LevelController::I().GoNextStage(); });
+    HudParts::OnClick(Owner(), "NextButton", [] { LevelController::I().GoNextStage(); });
 }
 
 void UI_MainStage::OnDestroy() {
