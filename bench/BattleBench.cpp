@@ -21,8 +21,12 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/Renderer.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIBatcher.h"
 
 #include <benchmark/benchmark.h>
 
@@ -130,5 +134,56 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleFrame)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Draws without a picture; the UI's batcher counts the texture switches it sends.
+class NullRenderer : public Engine::Renderer {
+public:
+    int Width() const override { return 922; }
+    int Height() const override { return 2048; }
+    bool Draws() const override { return true; }
+    void BeginFrame(Engine::Color) override {}
+    void DrawQuad(const Engine::Texture*, const Engine::Vertex (&)[4], Engine::BlendMode) override {}
+    void EndFrame() override {}
+    void Present() override {}
+    bool Screenshot(const std::string&) override { return false; }
+    void SetClip(const Engine::Rect&) override {}
+};
+
+// The field's HUD drawn over the same fight: texture switches of the UI per frame, and rectangles
+// laid out per frame (only what changed: numbers, bars and cool-down masks).
+void BM_FieldHudFrame(benchmark::State& state) {
+    Battle& battle = TheBattle(100);
+    NullRenderer renderer;
+    for (int i = 0; i < 3; ++i) Engine::Graphics::DrawFrame(renderer);
+    const auto switches = Engine::UIBatcher::TextureSwitches();
+    const auto rects = Engine::RectTransform::Recomputations();
+    long long frames = 0;
+    for (auto _ : state) {
+        battle.Frame();
+        Engine::Graphics::DrawFrame(renderer);
+        ++frames;
+    }
+    state.counters["ui_texture_switches"] =
+        static_cast<double>(Engine::UIBatcher::TextureSwitches() - switches) / static_cast<double>(frames);
+    state.counters["rects_laid_out"] =
+        static_cast<double>(Engine::RectTransform::Recomputations() - rects) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FieldHudFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Nothing changes between two draws: no rectangle is laid out again.
+void BM_FieldHudFrameStill(benchmark::State& state) {
+    TheBattle(100);
+    NullRenderer renderer;
+    Engine::Graphics::DrawFrame(renderer);
+    const auto rects = Engine::RectTransform::Recomputations();
+    long long frames = 0;
+    for (auto _ : state) {
+        Engine::Graphics::DrawFrame(renderer);
+        ++frames;
+    }
+    state.counters["rects_laid_out"] =
+        static_cast<double>(Engine::RectTransform::Recomputations() - rects) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FieldHudFrameStill)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 } // namespace
