@@ -134,9 +134,12 @@ void Graphics::DrawFrame(Renderer& renderer) {
         });
         for (const Entry& e : visible) e.Drawable->DrawWorld(renderer, *camera, scale);
     }
-    // An overlay may add or remove overlays while drawing: work on a copy.
-    std::vector<OverlayEntry> overlays = State().overlays;
-    for (const auto& overlay : overlays) overlay.Draw(renderer, scale);
+    // Overlays are screen pictures (canvases, text): an output that shows nothing skips laying them out.
+    if (renderer.Draws()) {
+        // An overlay may add or remove overlays while drawing: work on a copy.
+        std::vector<OverlayEntry> overlays = State().overlays;
+        for (const auto& overlay : overlays) overlay.Draw(renderer, scale);
+    }
     renderer.EndFrame();
 }
 
