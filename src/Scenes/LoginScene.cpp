@@ -3,6 +3,7 @@
 #include "Data/Utils/DbLoadChecker.h"
 #include "Data/Utils/StaticTables.h"
 #include "Services/BackendLogin.h"
+#include "Services/BackendTitleData.h"
 #include "Services/GameServices.h"
 #include "Services/ServicesChecker.h"
 #include "UIs/Etc/UI_Login.h"
@@ -30,6 +31,7 @@ void LoginScene::Init() {
         Engine::Log::Error("login: the platform services are not open; no sign-in");
         return;
     }
+    BackendTitleData::PublishQuestRows();
     Owner()->GetOrAddComponent<BackendLogin>();
     Owner()->GetOrAddComponent<ServicesChecker>();
 }

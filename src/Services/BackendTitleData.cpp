@@ -1,5 +1,7 @@
 #include "Services/BackendTitleData.h"
 
+#include "Data/DbRecord/DbQuest.h"
+#include "Data/Enums/EnumTraits.h"
 #include "Services/GameServices.h"
 
 #include "platform/Backend/Backend.h"
@@ -7,6 +9,20 @@
 #include "engine/Core/Log.h"
 
 #include <nlohmann/json.hpp>
+
+void BackendTitleData::PublishQuestRows() {
+    nlohmann::json rows = nlohmann::json::array();
+    DbQuest::ForEach([&rows](const DbQuest& q) {
+        rows.push_back({{"Id", q.Id},
+                        {"Cycle", std::string(EnumName(q.Cycle))},
+                        {"NameId", q.NameId},
+                        {"Goal", q.Goal},
+                        {"Reward", std::string(EnumName(q.Reward))},
+                        {"RewardCount", q.RewardCount},
+                        {"ToDo", std::string(EnumName(q.ToDo))}});
+    });
+    GameServices::PublishTitleData("Quest", rows.dump());
+}
 
 void BackendTitleData::ClientGetTitleData() {
     GameServices::Backend().GetTitleData(

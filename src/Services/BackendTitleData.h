@@ -6,4 +6,6 @@
 class BackendTitleData : public Engine::Component {
 public:
     void ClientGetTitleData();
+    // The embedded backend's title data comes from the shipped quest table (once the tables are in).
+    static void PublishQuestRows();
 };

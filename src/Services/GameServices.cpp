@@ -13,6 +13,7 @@
 #include "platform/Overlays/AutoPresenter.h"
 #include "platform/Store/InAppStore.h"
 
+#include "engine/Core/Log.h"
 #include "engine/System/Prefs.h"
 
 #include <memory>
@@ -132,6 +133,12 @@ void GameServices::Close() {
 }
 
 bool GameServices::IsOpen() { return g_services != nullptr; }
+
+void GameServices::PublishTitleData(const std::string& key, const std::string& value) {
+    Need("backend").backend->PublishTitleData(key, value, {}, [key](const Platform::BackendError& e) {
+        Engine::Log::Error("the title data \"" + key + "\" was not published: " + e.Message);
+    });
+}
 
 Platform::MainLoop& GameServices::Loop() { return *Need("main loop").loop; }
 Platform::BackendClock& GameServices::Clock() { return *Need("backend clock").clock; }

@@ -51,6 +51,9 @@ public:
     // Finishes the backend's work and closes every service (at exit, in tests).
     static void Close();
     static bool IsOpen();
+    // The title's owner side of the embedded backend: title-wide data such as the quest rows the
+    // cloud functions answer from. Failures are logged.
+    static void PublishTitleData(const std::string& key, const std::string& value);
 
     static Platform::MainLoop& Loop();
     static Platform::BackendClock& Clock();

@@ -2,9 +2,17 @@
 
 #include "Controller/CurrencyController.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserLevel.h"
 
+#include "Services/BackendFunctions.h"
+#include "Services/BackendTitleData.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Routines.h"
+
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -123,4 +131,51 @@ TEST_F(BackendStoreTest, TheRetryDelayGrowsAndIsCapped) {
     EXPECT_EQ(BackendStore::RetryDelay(2), 2 * BackendStore::FirstRetrySeconds);
     EXPECT_EQ(BackendStore::RetryDelay(3), 4 * BackendStore::FirstRetrySeconds);
     EXPECT_EQ(BackendStore::RetryDelay(50), BackendStore::PeriodicSaveSeconds);
+}
+
+// Each trigger is a full write of its own: the stage, every change of the equipment record (a skill
+// slot's SetValue notifies it twice), dia and both dungeon tickets.
+TEST_F(BackendStoreTest, EverySaveTriggerWritesTheSnapshot) {
+    StartSession();
+    ASSERT_TRUE(Store().LoadCompleted());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int writes;
+    };
+    const std::vector<Case> cases = {
+        {"stage", [] { DbUserLevel::Get(0).Stage.SetValue(2); }, 1},
+        {"weapon", [] { DbUserEquip::Get(0).Weapon.SetValue(1); }, 1},
+        {"skill slot", [] { DbUserEquip::Get(0).Skills.SetValue(0, 1); }, 2},
+        {"dia", [] { DbUserCurrency::Get(0).Dia.SetValue(3); }, 1},
+        {"awakening ticket", [] { DbUserCurrency::Get(0).AwakeningDungeonTicket.SetValue(2); }, 1},
+        {"skill ticket", [] { DbUserCurrency::Get(0).SkillGrowthDungeonTicket.SetValue(2); }, 1},
+        {"gold is no trigger", [] { DbUserCurrency::Get(0).Gold.SetValue(9); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int before = Store().GetStatus().WritesAcknowledged;
+        c.change();
+        Pumped(8);
+        EXPECT_EQ(Store().GetStatus().WritesAcknowledged - before, c.writes);
+    }
+    EXPECT_EQ(Store().GetStatus().WritesFailed, 0);
+}
+
+// The quest rows the title publishes answer the title-data read and the cloud function; both only log.
+TEST_F(BackendStoreTest, TitleDataAndTheQuestRewardFunctionLogWhatTheBackendAnswers) {
+    Engine::Log::OpenFile(dir.string());
+    StartSession();
+    ASSERT_TRUE(Store().LoadCompleted());
+    Engine::GameObject* holder = Engine::GameObject::Create("@Diagnostics");
+    holder->AddComponent<BackendTitleData>()->ClientGetTitleData();
+    holder->AddComponent<BackendFunctions>();
+    Pumped(8);
+    Engine::Log::CloseFile();
+    std::ifstream in(dir / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Quest: [{\"Cycle\":\"Daily\",\"Goal\":1800,\"Id\":0"), std::string::npos);
+    EXPECT_NE(log.find("call example"), std::string::npos);
+    EXPECT_NE(log.find("The GetQuestReward function took"), std::string::npos);
+    EXPECT_NE(log.find("Result: {\"questId\":1,\"reward\":\"Dia\""), std::string::npos) << log;
 }
