@@ -17,8 +17,13 @@ bool MainLoop::Due(Entry& e) const {
 }
 
 void MainLoop::Deliver(Entry& e) {
-    Delivery d = e.work.valid() ? e.work.get() : std::move(e.ready);
-    if (d) d();
+    try {
+        Delivery d = e.work.valid() ? e.work.get() : std::move(e.ready);
+        if (d) d();
+    } catch (const std::exception& ex) {
+        if (!_onDeliveryError) throw;
+        _onDeliveryError(ex.what());
+    }
 }
 
 void MainLoop::Pump() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <string>
 
 namespace Platform {
 
@@ -36,6 +37,10 @@ public:
     // Delivers everything still pending, waiting for the work behind it (at exit, in tests).
     void Drain();
 
+    // Where a delivery that throws is reported; the deliveries behind it still come, in order.
+    // Without one, the exception leaves Pump (or Drain).
+    void OnDeliveryError(std::function<void(const std::string&)> report) { _onDeliveryError = std::move(report); }
+
     uint64_t Frame() const { return _frame; }
     size_t Pending() const { return _queue.size(); }
     const Options& Settings() const { return _options; }
@@ -47,11 +52,12 @@ private:
         Delivery ready;
     };
     bool Due(Entry& e) const;
-    static void Deliver(Entry& e);
+    void Deliver(Entry& e);
 
     Options _options;
     uint64_t _frame = 0;
     std::deque<Entry> _queue;
+    std::function<void(const std::string&)> _onDeliveryError;
 };
 
 } // namespace Platform

@@ -84,6 +84,9 @@ void GameServices::Open(const Setup& setup) {
     loopOptions.Deterministic = setup.Headless;
     loopOptions.DelayFrames = setup.Headless ? static_cast<uint32_t>(c.Backend.HeadlessDelayFrames) : 1;
     s->loop = std::make_unique<Platform::MainLoop>(loopOptions);
+    // A handler that fails ends only its own result; the game and the results behind it go on.
+    s->loop->OnDeliveryError(
+        [](const std::string& what) { Engine::Log::Error("a service result could not be handled: " + what); });
 
     Platform::OverlayPresenter* presenter = nullptr;
     if (setup.Headless) {

@@ -52,6 +52,27 @@ TEST_F(StandInsTest, TheMainLoopDeliversAFixedNumberOfFramesLaterOrWhenReadyInOr
     EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(StandInsTest, AFailingDeliveryIsReportedAndTheOnesBehindItStillComeInOrder) {
+    std::vector<int> got;
+    std::vector<std::string> errors;
+    loop.Post([&] { got.push_back(1); });
+    loop.Post([] { throw std::runtime_error("bad answer"); });
+    loop.Post([&] { got.push_back(3); });
+    // Without a reporter the failure leaves the pump.
+    Frames(1);
+    EXPECT_THROW(loop.Pump(), std::runtime_error);
+    EXPECT_EQ(got, std::vector<int>{1});
+    loop.Pump();
+    EXPECT_EQ(got, (std::vector<int>{1, 3}));
+
+    loop.OnDeliveryError([&](const std::string& what) { errors.push_back(what); });
+    loop.Post([] { throw std::runtime_error("bad answer"); });
+    loop.Post([&] { got.push_back(4); });
+    Frames(2);
+    EXPECT_EQ(errors, std::vector<std::string>{"bad answer"});
+    EXPECT_EQ(got, (std::vector<int>{1, 3, 4}));
+}
+
 TEST_F(StandInsTest, SignInIsAutomaticWithADeviceAccountAndInteractiveThroughTheOverlay) {
     auto clock = std::make_shared<Platform::BackendClock>();
     Platform::GameServicesClient::Options o;
