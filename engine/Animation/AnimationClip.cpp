@@ -144,7 +144,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
     if (doc.is_discarded() || !doc.is_object()) r.Fail("(document)", "must be a JSON object");
     static const char* known[] = {"name", "length", "loop", "curves", "events"};
     for (const auto& [key, value] : doc.items()) {
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
+        if (std::find_if(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }) ==
             std::end(known))
             r.Fail(key, "is not a clip field (name, length, loop, curves, events)");
     }

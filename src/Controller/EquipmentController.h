@@ -97,7 +97,7 @@ public:
         // Every result must have its item before any copy is handed out.
         std::vector<std::pair<Record*, int32_t>> paid;
         for (const auto& [key, n] : tally) {
-            auto items = Record::GetAll([key](const Record& item) { return item.Meta().FullGrade == key; });
+            auto items = Record::GetAll([key = key](const Record& item) { return item.Meta().FullGrade == key; });
             if (items.empty())
                 throw std::runtime_error(std::string(Record::ClassName()) + ": no item of full grade " +
                                          std::string(EnumName(key)) + " to summon");

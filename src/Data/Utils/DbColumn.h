@@ -20,6 +20,10 @@ struct DbColumn {
     M R::*Member;
 };
 
+// Spelled out for compilers without deduction for aggregates (clang before 17, used by the fuzz build).
+template <typename R, typename M>
+DbColumn(std::string_view, M R::*) -> DbColumn<R, M>;
+
 #define DB_COLUMN(member)                                                                                              \
     DbColumn { #member, &Self::member }
 
