@@ -1,5 +1,6 @@
 #include "Controller/CurrencyController.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -32,7 +33,11 @@ template <typename Row>
 int32_t CountLeft(const CurrencyController& controller, const Row& item) {
     if (item.RenewalInterval == RenewalType::Infinite) return 1;
     auto buying = controller.GetBuying(item.Id);
-    return buying ? item.BuyLimit - buying->BuyCnt : item.BuyLimit;
+    if (!buying) return item.BuyLimit;
+    // A saved count may be anything: the difference is taken where it cannot overflow.
+    const int64_t left = int64_t{item.BuyLimit} - buying->BuyCnt;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -159,7 +164,7 @@ void CurrencyController::PayItems(int32_t shopItemId, bool logAdViews) {
 // Counted in place: the counter raises no notification of its own.
 void CurrencyController::CountPurchase(int32_t rowId) {
     if (auto buying = GetBuying(rowId)) {
-        buying->BuyCnt += 1;
+        if (buying->BuyCnt < std::numeric_limits<int32_t>::max()) buying->BuyCnt += 1;
         return;
     }
     DbUserCurrency& data = Data();

@@ -218,6 +218,26 @@ TEST_F(CurrencyShopTest, LimitedItemsCountDownToZero) {
     EXPECT_EQ(C().CanBuyCount(once), 0);
 }
 
+// Saved purchase counters at the ends of a 32-bit count neither overflow the count left nor wrap.
+TEST_F(CurrencyShopTest, SavedCountersAtTheirLimitsDoNotOverflow) {
+    Currency().Gold.SetValue(1000);
+    const DbInGameShop& daily = DbInGameShop::Get(GameDaily);
+    C().Buy(daily);
+    Buying* counter = C().GetBuying(GameDaily).get();
+    ASSERT_NE(counter, nullptr);
+    counter->BuyCnt = INT32_MIN;
+    EXPECT_EQ(C().CanBuyCount(daily), INT32_MAX);
+    counter->BuyCnt = INT32_MAX;
+    EXPECT_EQ(C().CanBuyCount(daily), 3 - INT32_MAX);
+    EXPECT_FALSE(C().CanBuy(daily));
+
+    const DbInGameShop& infinite = DbInGameShop::Get(GameInfinite);
+    C().Buy(infinite);
+    C().GetBuying(GameInfinite)->BuyCnt = INT32_MAX;
+    C().Buy(infinite);
+    EXPECT_EQ(C().GetBuying(GameInfinite)->BuyCnt, INT32_MAX);
+}
+
 TEST_F(CurrencyShopTest, CanBuyNeedsTheBalanceUnlessTheItemCostsAnAd) {
     Currency().Dia.SetValue(29);
     EXPECT_FALSE(C().CanBuy(DbInGameShop::Get(GameOnce)));
