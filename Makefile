@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # CMake's progress lines stay; make's "Entering/Leaving directory" lines go.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build game run test bench install clean
+.PHONY: setup configure build game run test bench install fuzz clean
 
 setup:
 	@./scripts/setup
@@ -34,6 +34,21 @@ bench: setup configure
 
 install: setup game
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Fuzzes every reader of outside input for SECONDS each, all at once, with clang's libFuzzer and the
+# address and undefined-behaviour sanitizers; an input that crashes is kept under fuzz/corpus/.
+FUZZ_BUILD_DIR ?= build-fuzz
+SECONDS ?= 60
+FUZZ_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DIDLE_RPG_FUZZ=ON \
+	-DIDLE_RPG_BUILD_TESTS=OFF -DIDLE_RPG_BUILD_BENCH=OFF \
+	-DIDLE_RPG_WERROR=OFF -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined \
+	"-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+
+fuzz:
+	@./scripts/setup fuzz
+	@cmake -S . -B $(FUZZ_BUILD_DIR) $(FUZZ_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets
+	@./fuzz/run-fuzz.sh $(FUZZ_BUILD_DIR) $(SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)

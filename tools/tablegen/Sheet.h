@@ -52,6 +52,9 @@ struct Sheet {
     }
 };
 
+template <typename T>
+void ReadSheetText(std::string_view text, bool rowsRequired, Sheet<T>& sheet, Diagnostics& diagnostics);
+
 // Reads Workbook/Sheet.csv under `sourceDir` into `sheet`. With `rowsRequired`, a sheet with a header and no
 // rows is an error.
 template <typename T>
@@ -74,6 +77,17 @@ void ReadSheet(const std::filesystem::path& sourceDir, std::string_view workbook
         diagnostics.Error(sheet.AtFile(), "cannot read the file: " + readError);
         return;
     }
+    ReadSheetText(text, rowsRequired, sheet, diagnostics);
+}
+
+// Reads the text of a sheet whose File is set into `sheet` (the part of ReadSheet after the file is read).
+template <typename T>
+void ReadSheetText(std::string_view text, bool rowsRequired, Sheet<T>& sheet, Diagnostics& diagnostics) {
+    sheet.Present = true;
+    sheet.Readable = false;
+    sheet.Rows.clear();
+    sheet.Lines.clear();
+    sheet.LastLine = 1;
     for (char c : text) sheet.LastLine += c == '\n' ? 1 : 0;
     // Spreadsheet programs offer "Unicode text" next to UTF-8; every cell of such a file would fail below.
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
