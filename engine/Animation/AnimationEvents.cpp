@@ -5,6 +5,7 @@
 #include "engine/Core/Ref.h"
 
 #include <set>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,7 +17,11 @@ namespace {
 struct EventRegistry {
     std::unordered_map<std::string, int> ids;
     std::vector<std::string> names{""}; // id 0 is no event
-    std::vector<std::vector<AnimationEvents::Handler>> handlers{{}};
+    struct Entry {
+        std::type_index Type;
+        AnimationEvents::Handler Call;
+    };
+    std::vector<std::vector<Entry>> handlers{{}};
     std::set<std::pair<int, std::string>> unheard; // reported (event, object name)
 };
 
@@ -43,9 +48,16 @@ const std::string& AnimationEvents::Name(int id) {
     return id > 0 && id < static_cast<int>(r.names.size()) ? r.names[static_cast<std::size_t>(id)] : r.names[0];
 }
 
-void AnimationEvents::Register(std::string_view name, Handler handler) {
+void AnimationEvents::Register(std::string_view name, const std::type_info& type, Handler handler) {
     int id = Id(name);
-    R().handlers[static_cast<std::size_t>(id)].push_back(std::move(handler));
+    auto& list = R().handlers[static_cast<std::size_t>(id)];
+    for (auto& entry : list) {
+        if (entry.Type == std::type_index(type)) {
+            entry.Call = std::move(handler);
+            return;
+        }
+    }
+    list.push_back({std::type_index(type), std::move(handler)});
 }
 
 int AnimationEvents::Send(GameObject& obj, int id) {
@@ -61,7 +73,7 @@ int AnimationEvents::Send(GameObject& obj, int id) {
         if (c->DestroyRequested()) continue;
         for (std::size_t h = 0; h < handlerCount; ++h) {
             try {
-                if (r.handlers[static_cast<std::size_t>(id)][h](*c)) ++calls;
+                if (r.handlers[static_cast<std::size_t>(id)][h].Call(*c)) ++calls;
             } catch (const std::exception& e) {
                 Log::Error("animation event \"" + Name(id) + "\" on \"" + obj.Name() + "\" failed: " + e.what());
                 ++calls;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -13,21 +14,23 @@ class GameObject;
 //     Engine::AnimationEvents::Register<Player>("OnAttackHit", &Player::OnAttackHit);
 // When an animator (or skeleton animation) passes an event "OnAttackHit", every component of its
 // own object that is a Player (or derives from it) gets the call, in component order. Types may
-// share a name; each registered type receives it. Registration is for the whole process.
+// share a name; each registered type receives it. Registration is for the whole process; the
+// same type registering a name again replaces its handler (so doing it per scene is harmless).
 class AnimationEvents {
 public:
     using Handler = std::function<bool(Component&)>; // false: not this type
 
     template <class T>
     static void Register(std::string_view name, void (T::*method)()) {
-        Register(name, [method](Component& c) {
+        Register(name, typeid(T), [method](Component& c) {
             auto* t = dynamic_cast<T*>(&c);
             if (!t) return false;
             (t->*method)();
             return true;
         });
     }
-    static void Register(std::string_view name, Handler handler);
+    // handler returns false for components it does not handle; type names the receiver.
+    static void Register(std::string_view name, const std::type_info& type, Handler handler);
 
     // A small number for the name, the same for the whole process (clips resolve theirs when
     // read, so sending looks nothing up by text).

@@ -104,6 +104,7 @@ std::unique_ptr<TrackEntry> SkeletonAnimation::NewEntry(int track, std::string_v
     entry->Loop = loop;
     entry->Delay = 0;
     entry->TrackTime = 0;
+    entry->_time = 0;
     entry->TimeScale = 1.0f;
     entry->_started = false;
     entry->_loopsDone = 0;
@@ -115,6 +116,11 @@ std::unique_ptr<TrackEntry> SkeletonAnimation::NewEntry(int track, std::string_v
 }
 
 void SkeletonAnimation::Recycle(std::unique_ptr<TrackEntry> entry) {
+    // An entry ended inside a pass may still be in the middle of its own callbacks.
+    if (_advancing > 0) {
+        _retired.push_back(std::move(entry));
+        return;
+    }
     entry->Complete = nullptr;
     entry->End = nullptr;
     _free.push_back(std::move(entry));
@@ -147,6 +153,7 @@ TrackEntry& SkeletonAnimation::AddAnimation(int track, std::string_view name, bo
     if (!ts.Current) {
         // An empty track: it waits out the delay, then plays.
         entry->TrackTime = -std::max(0.0f, delay);
+        entry->_time = entry->TrackTime;
         ts.Current = std::move(entry);
         ++_serial;
         return ref;
@@ -179,9 +186,18 @@ void SkeletonAnimation::ClearTracks() {
 
 void SkeletonAnimation::Advance(float seconds) {
     EnsureBound();
-    for (std::size_t t = 0; t < _tracks.size(); ++t)
-        if (!AdvanceTrack(t, seconds)) return;
-    ApplyPose();
+    Ref<GameObject> owner(Owner());
+    ++_advancing;
+    bool whole = true;
+    for (std::size_t t = 0; t < _tracks.size() && whole; ++t) whole = AdvanceTrack(t, seconds);
+    if (!owner) return;
+    if (--_advancing == 0)
+        while (!_retired.empty()) {
+            std::unique_ptr<TrackEntry> entry = std::move(_retired.back());
+            _retired.pop_back();
+            Recycle(std::move(entry));
+        }
+    if (whole) ApplyPose();
 }
 
 bool SkeletonAnimation::AdvanceTrack(std::size_t track, float seconds) {
@@ -189,8 +205,9 @@ bool SkeletonAnimation::AdvanceTrack(std::size_t track, float seconds) {
     unsigned serial = _serial;
     TrackEntry* cur = _tracks[track].Current.get();
     if (!cur) return true;
-    double from = cur->TrackTime;
+    double from = cur->_time;
     double to = from + static_cast<double>(seconds) * _timeScale * std::max(0.0f, cur->TimeScale);
+    cur->_time = to;
     cur->TrackTime = static_cast<float>(to);
     if (to < 0) return true; // still waiting out its delay
     bool includeFrom = !cur->_started;
@@ -224,13 +241,14 @@ bool SkeletonAnimation::AdvanceTrack(std::size_t track, float seconds) {
     while (cur->_loopsDone < reached) {
         ++cur->_loopsDone;
         if (cur->Complete) cur->Complete(*cur);
-        if (!owner || _serial != serial) return false;
+        if (!owner) return false;
+        // The entry stays whole until the pass ends, even when its callback replaced it.
         Complete.Invoke(*cur);
         if (!owner || _serial != serial) return false;
     }
     // The next queued entry takes over once its delay has passed on this one.
     TrackState& ts = _tracks[track];
-    if (!ts.Queue.empty() && ts.Queue.front()->Delay <= cur->TrackTime) {
+    if (!ts.Queue.empty() && ts.Queue.front()->Delay <= cur->_time) {
         std::unique_ptr<TrackEntry> next = std::move(ts.Queue.front());
         ts.Queue.erase(ts.Queue.begin());
         std::unique_ptr<TrackEntry> old = std::move(ts.Current);
@@ -240,6 +258,7 @@ bool SkeletonAnimation::AdvanceTrack(std::size_t track, float seconds) {
         if (!owner) return false;
         // The new entry starts on the next frame with its events at 0.
         _tracks[track].Current->TrackTime = 0;
+        _tracks[track].Current->_time = 0;
     }
     return true;
 }
@@ -251,10 +270,10 @@ void SkeletonAnimation::ApplyPose() {
         const TrackEntry* cur = ts.Current.get();
         if (!cur || cur->Animation < 0 || cur->TrackTime < 0) continue;
         double length = cur->_length;
-        double t = cur->TrackTime;
+        double t = cur->_time;
         if (cur->Loop && length > 0) {
             t = std::fmod(t, length);
-            if (t == 0.0 && cur->TrackTime > 0) t = length;
+            if (t == 0.0 && cur->_time > 0) t = length;
         } else {
             t = std::min(t, length);
         }

@@ -36,6 +36,7 @@ struct TrackEntry {
 private:
     friend class SkeletonAnimation;
     float _length = 1.0f;
+    double _time = 0; // TrackTime without rounding
     bool _started = false;
     long long _loopsDone = 0;
 };
@@ -113,7 +114,9 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     RigPose _rig;
     std::vector<TrackState> _tracks;
-    std::vector<std::unique_ptr<TrackEntry>> _free; // ended entries kept for reuse
+    std::vector<std::unique_ptr<TrackEntry>> _free;    // ended entries kept for reuse
+    std::vector<std::unique_ptr<TrackEntry>> _retired; // ended during a pass: reused after it
+    int _advancing = 0;
     float _timeScale = 1.0f;
     bool _enabledNow = false;
     unsigned _serial = 0; // counts changes to any track, so callbacks' changes are noticed

@@ -8,6 +8,7 @@ namespace {
 struct RandomState {
     std::mt19937_64 Engine{Random::DefaultSeed};
     std::uint64_t Seed = Random::DefaultSeed;
+    std::uint64_t Seedings = 0;
 };
 RandomState& State() {
     static RandomState s;
@@ -18,7 +19,10 @@ RandomState& State() {
 void Random::Seed(std::uint64_t seed) {
     State().Engine.seed(seed);
     State().Seed = seed;
+    ++State().Seedings;
 }
+
+std::uint64_t Random::Seedings() { return State().Seedings; }
 
 std::uint64_t Random::CurrentSeed() { return State().Seed; }
 

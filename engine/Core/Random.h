@@ -10,6 +10,9 @@ class Random {
 public:
     static void Seed(std::uint64_t seed);
     static std::uint64_t CurrentSeed();
+    // How many times Seed was called: systems with sequences of their own derived from the
+    // seed start those over when it changes.
+    static std::uint64_t Seedings();
     // A seed from the system's entropy source, for runs without a fixed seed.
     static std::uint64_t EntropySeed();
 

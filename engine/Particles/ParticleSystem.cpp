@@ -34,7 +34,17 @@ void EnsurePhase() {
     FrameHooks::Add(FramePhase::AfterTweens, [] { ParticleSystem::TickAll(Time::DeltaTime()); });
 }
 
-std::uint64_t nextSystem = 0;
+// Systems made since the game's generator was last seeded: a system's sequence comes from the
+// seed and this count, so a run with one seed repeats its effects.
+std::uint64_t NextSystemSeed() {
+    static std::uint64_t seedings = ~0ull;
+    static std::uint64_t made = 0;
+    if (Random::Seedings() != seedings) {
+        seedings = Random::Seedings();
+        made = 0;
+    }
+    return Random::CurrentSeed() ^ (++made * 0x9E3779B97F4A7C15ull);
+}
 
 std::uint64_t SplitMix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -101,7 +111,7 @@ void ParticleGradient::Add(float time, Color value) {
     Value[i] = value;
 }
 
-ParticleSystem::ParticleSystem() : _random(SplitMix(Random::CurrentSeed() ^ SplitMix(++nextSystem))) {
+ParticleSystem::ParticleSystem() : _random(SplitMix(NextSystemSeed())) {
     if (_random == 0) _random = 1;
     EnsurePhase();
 }
@@ -282,7 +292,7 @@ void ParticleSystem::EmitOne() {
     p.Size = Pick(s.StartSize);
     p.Rotation = Pick(s.StartRotation);
     p.AngularVelocity = Pick(s.AngularVelocity);
-    p.Colour = s.StartColor == s.StartColor2 ? s.StartColor : Color::Lerp(s.StartColor, s.StartColor2, Next01());
+    p.Colour = s.RandomStartColor ? Color::Lerp(s.StartColor, s.StartColor2, Next01()) : s.StartColor;
 }
 
 void ParticleSystem::AgeParticles(float dt) {
@@ -303,9 +313,9 @@ void ParticleSystem::AgeParticles(float dt) {
     }
 }
 
-void ParticleSystem::EmitBetween(float from, float to) {
+void ParticleSystem::EmitBetween(double from, double to) {
     const ParticleSettings& s = _settings;
-    _emitCarry += s.RateOverTime * (to - from);
+    _emitCarry += s.RateOverTime * static_cast<float>(to - from);
     int n = static_cast<int>(_emitCarry);
     _emitCarry -= static_cast<float>(n);
     for (int i = 0; i < n; ++i) EmitOne();
@@ -313,10 +323,9 @@ void ParticleSystem::EmitBetween(float from, float to) {
         int cycles = b.Cycles > 0 ? b.Cycles : 1 << 20;
         float interval = b.Interval > 0 ? b.Interval : 0.0f;
         for (int c = 0; c < cycles; ++c) {
-            float at = b.Time + static_cast<float>(c) * interval;
+            double at = static_cast<double>(b.Time) + static_cast<double>(c) * interval;
             if (at >= s.Duration || at >= to) break;
-            // A burst at the cycle's start fires with the first step of the cycle.
-            if (at >= from || (from == 0.0f && at <= 0.0f))
+            if (at >= from)
                 for (int k = 0; k < b.Count; ++k) EmitOne();
             if (interval <= 0) break;
         }
@@ -328,15 +337,15 @@ void ParticleSystem::Step(float dt) {
     Prepare();
     AgeParticles(dt);
     if (_playing) {
-        float left = dt;
+        double left = dt;
         if (_delayLeft > 0) {
-            float wait = std::min(_delayLeft, left);
-            _delayLeft -= wait;
+            double wait = std::min(static_cast<double>(_delayLeft), left);
+            _delayLeft -= static_cast<float>(wait);
             left -= wait;
         }
         while (left > 0 && _playing) {
-            float duration = std::max(0.0001f, _settings.Duration);
-            float to = std::min(duration, _cycleTime + left);
+            double duration = std::max(0.0001f, _settings.Duration);
+            double to = std::min(duration, _cycleTime + left);
             EmitBetween(_cycleTime, to);
             left -= to - _cycleTime;
             _cycleTime = to;
@@ -347,7 +356,7 @@ void ParticleSystem::Step(float dt) {
                     _playing = false;
                 }
             }
-            if (left < 1e-7f) break;
+            if (left < 1e-9) break;
         }
     }
     if (!_playing && _count == 0) RunStopAction();

@@ -96,10 +96,12 @@ struct ParticleSettings {
     ParticleRange StartSize{0.2f};  // world units (the sprite's larger side)
     ParticleRange StartRotation{0}; // degrees
     Color StartColor = Color::White();
-    Color StartColor2 = Color::White(); // a random mix of the two (equal: constant)
-    float Gravity = 0;                  // world units per second squared, downwards
-    float Drag = 0;                     // speed lost per second, as a fraction
-    ParticleRange AngularVelocity{0};   // degrees per second
+    // With RandomStartColor each particle gets a random mix of StartColor and StartColor2.
+    bool RandomStartColor = false;
+    Color StartColor2 = Color::White();
+    float Gravity = 0;                // world units per second squared, downwards
+    float Drag = 0;                   // speed lost per second, as a fraction
+    ParticleRange AngularVelocity{0}; // degrees per second
     int MaxParticles = 100;
     ParticleSpace Space = ParticleSpace::World;
     ParticleStopAction StopAction = ParticleStopAction::None;
@@ -167,7 +169,7 @@ public:
     bool IsAlive() const { return _playing || _count > 0; }
     int ParticleCount() const { return _count; }
     // Seconds into the current cycle.
-    float Time() const { return _cycleTime; }
+    float Time() const { return static_cast<float>(_cycleTime); }
 
     // Moves the system on by dt seconds (the frame pass calls this).
     void Step(float dt);
@@ -206,7 +208,7 @@ private:
     void ResetCycle();
     void EmitOne();
     void AgeParticles(float dt);
-    void EmitBetween(float from, float to);
+    void EmitBetween(double from, double to);
     void RunStopAction();
     float Next01();
     float Pick(const ParticleRange& r);
@@ -214,7 +216,7 @@ private:
     ParticleSettings _settings;
     std::vector<Particle> _particles; // capacity MaxParticles, size = live count after Prepare
     int _count = 0;
-    float _cycleTime = 0;
+    double _cycleTime = 0;
     float _delayLeft = 0;
     float _emitCarry = 0;  // fraction of a particle owed by the rate
     bool _playing = false; // emitting

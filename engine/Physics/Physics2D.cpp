@@ -18,6 +18,7 @@ struct Pair {
     std::uint64_t A, B; // instance ids, A < B
     BoxCollider2D* PA;
     BoxCollider2D* PB;
+    bool Entered; // its enter was delivered, so its exit is owed
     bool operator<(const Pair& o) const { return A != o.A ? A < o.A : B < o.B; }
     bool operator==(const Pair& o) const { return A == o.A && B == o.B; }
 };
@@ -49,7 +50,7 @@ PhysicsState& S() {
 
 Pair MakePair(BoxCollider2D* a, BoxCollider2D* b) {
     if (a->InstanceId() > b->InstanceId()) std::swap(a, b);
-    return {a->InstanceId(), b->InstanceId(), a, b};
+    return {a->InstanceId(), b->InstanceId(), a, b, false};
 }
 
 } // namespace
@@ -93,7 +94,7 @@ void Physics2D::Remove(BoxCollider2D* collider) {
     // Its pairs end now, while both sides still exist.
     std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>> ended;
     for (const Pair& p : s.pairs)
-        if (p.PA == collider || p.PB == collider) ended.emplace_back(p.PA, p.PB);
+        if ((p.PA == collider || p.PB == collider) && p.Entered) ended.emplace_back(p.PA, p.PB);
     std::erase_if(s.pairs, [collider](const Pair& p) { return p.PA == collider || p.PB == collider; });
     for (auto [a, b] : ended) {
         Ref<BoxCollider2D> ra(a), rb(b);
@@ -135,12 +136,14 @@ void Physics2D::Step() {
     std::size_t i = 0, j = 0;
     while (i < s.pairs.size() || j < s.next.size()) {
         if (j >= s.next.size() || (i < s.pairs.size() && s.pairs[i] < s.next[j])) {
-            s.callbacks.push_back({s.pairs[i].PA, s.pairs[i].PB, false});
+            if (s.pairs[i].Entered) s.callbacks.push_back({s.pairs[i].PA, s.pairs[i].PB, false});
             ++i;
         } else if (i >= s.pairs.size() || s.next[j] < s.pairs[i]) {
             s.callbacks.push_back({s.next[j].PA, s.next[j].PB, true});
             ++j;
         } else {
+            s.next[j].Entered = s.pairs[i].Entered;
+            if (!s.next[j].Entered) s.callbacks.push_back({s.next[j].PA, s.next[j].PB, true});
             ++i;
             ++j;
         }
@@ -160,7 +163,9 @@ void Physics2D::Step() {
             // A collider switched off by an earlier callback has already left its pairs.
             if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
             Pair key = MakePair(a, b);
-            if (!std::binary_search(s.pairs.begin(), s.pairs.end(), key)) continue;
+            auto it = std::lower_bound(s.pairs.begin(), s.pairs.end(), key);
+            if (it == s.pairs.end() || !(*it == key) || it->Entered) continue;
+            it->Entered = true;
         }
         Deliver(a, b, cb.Enter);
         if (cb.Self && cb.Other) Deliver(b, a, cb.Enter);

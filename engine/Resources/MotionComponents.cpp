@@ -130,6 +130,7 @@ void BuildParticleSystem(GameObject& obj, const PrefabProperties& p) {
     s.StartRotation = Range(p, "startRotation", s.StartRotation);
     s.AngularVelocity = Range(p, "angularVelocity", s.AngularVelocity);
     s.StartColor = p.Colour("startColor", s.StartColor);
+    s.RandomStartColor = p.Has("startColor2");
     s.StartColor2 = p.Colour("startColor2", s.StartColor);
     s.Gravity = p.Float("gravity", s.Gravity);
     s.Drag = p.Float("drag", s.Drag);
