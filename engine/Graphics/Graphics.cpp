@@ -124,10 +124,13 @@ void Graphics::DrawFrame(Renderer& renderer) {
             int Order;
             float Depth;
         };
-        std::vector<Entry> visible;
+        // Kept between frames: drawing allocates nothing once it has grown.
+        static std::vector<Entry> visible;
+        visible.clear();
         for (WorldDrawable* drawable : State().drawables)
             if (drawable->DrawVisible()) visible.push_back({drawable, drawable->DrawOrder(), drawable->DrawDepth()});
-        std::stable_sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+        // Sequences are unique, so the order is total and a plain sort keeps it stable.
+        std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
             if (a.Order != b.Order) return a.Order < b.Order;
             if (a.Depth != b.Depth) return a.Depth > b.Depth;
             return a.Drawable->Sequence() < b.Drawable->Sequence();

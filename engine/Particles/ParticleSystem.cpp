@@ -132,12 +132,24 @@ float ParticleSystem::Pick(const ParticleRange& r) {
     return r.Min + (r.Max - r.Min) * Next01();
 }
 
+namespace {
+// Every system below t, depth first (no list is built: effects restart on every hit).
+template <class Fn>
+void ForDescendants(const Transform* t, Fn& fn) {
+    for (Transform* child : t->Children()) {
+        GameObject* obj = child->Owner();
+        const std::size_t count = obj->ComponentCount();
+        for (std::size_t i = 0; i < count; ++i)
+            if (auto* ps = dynamic_cast<ParticleSystem*>(obj->ComponentAt(i)); ps && !ps->DestroyRequested()) fn(ps);
+        ForDescendants(child, fn);
+    }
+}
+} // namespace
+
 template <class Fn>
 void ParticleSystem::ForTree(bool withChildren, Fn fn) {
     fn(this);
-    if (!withChildren) return;
-    for (ParticleSystem* child : Owner()->GetComponentsInChildren<ParticleSystem>(true))
-        if (child != this) fn(child);
+    if (withChildren) ForDescendants(GetTransform(), fn);
 }
 
 void ParticleSystem::Prepare() {
