@@ -18,9 +18,10 @@ namespace Engine {
 
 namespace {
 
+// Never destroyed: animators still leave while the world is torn down at exit.
 TickList<Animator>& Live() {
-    static TickList<Animator> list;
-    return list;
+    static auto* list = new TickList<Animator>;
+    return *list;
 }
 
 } // namespace

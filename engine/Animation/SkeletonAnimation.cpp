@@ -15,9 +15,10 @@ namespace Engine {
 
 namespace {
 
+// Never destroyed: skeletons still leave while the world is torn down at exit.
 TickList<SkeletonAnimation>& Live() {
-    static TickList<SkeletonAnimation> list;
-    return list;
+    static auto* list = new TickList<SkeletonAnimation>;
+    return *list;
 }
 
 void Report(const std::string& line) {

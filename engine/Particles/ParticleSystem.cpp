@@ -22,9 +22,10 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kSimulateStep = 1.0f / 30.0f;
 constexpr int kMaxParticlesLimit = 10000;
 
+// Never destroyed: systems still leave while the world is torn down at exit.
 TickList<ParticleSystem>& Live() {
-    static TickList<ParticleSystem> list;
-    return list;
+    static auto* list = new TickList<ParticleSystem>;
+    return *list;
 }
 
 void EnsurePhase() {

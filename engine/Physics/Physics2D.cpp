@@ -43,9 +43,10 @@ struct PhysicsState {
     bool installed = false;
 };
 
+// Never destroyed: colliders still leave while the world is torn down at exit.
 PhysicsState& S() {
-    static PhysicsState s;
-    return s;
+    static auto* s = new PhysicsState;
+    return *s;
 }
 
 Pair MakePair(BoxCollider2D* a, BoxCollider2D* b) {
