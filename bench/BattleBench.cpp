@@ -1,6 +1,6 @@
 // One logic frame of a field battle: the hero and 100 monsters fighting on the shipped tables and
 // templates, with hit effects and damage numbers, headless. Counts heap allocations per steady
-// frame with a replaced global operator new.
+// frame (bench/AllocationCounter.cpp replaces the global operator new).
 #include "Controller/ControllerStartup.h"
 #include "Data/DbStage/DbMonster.h"
 #include "Data/DbUser/DbUserSetting.h"
@@ -28,6 +28,8 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIBatcher.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -35,25 +37,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
-} // namespace
-
-// The replacement pairs malloc with free; GCC cannot see that through the replaced operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -120,14 +103,13 @@ Battle& TheBattle(int monsters) {
 void BM_BattleFrame(benchmark::State& state) {
     Battle& battle = TheBattle(static_cast<int>(state.range(0)));
     long long frames = 0;
-    allocations = 0;
-    counting = true;
+    std::uint64_t before = BenchAllocations::Count();
     for (auto _ : state) {
         battle.Frame();
         ++frames;
     }
-    counting = false;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(BenchAllocations::Count() - before) / static_cast<double>(frames);
     state.counters["monsters_alive"] = static_cast<double>(Manager::Field().Monsters().Count());
     // Game seconds per real second at this frame cost (fixed 1/60 s steps).
     state.counters["times_real_time"] =
