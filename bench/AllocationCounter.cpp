@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+// The replacement pairs malloc with free; GCC cannot see that through the replaced operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 
