@@ -229,10 +229,10 @@ TEST_F(ParticleSystemTest, ASystemDrawsInOneBatchAmongTheSprites) {
     Graphics::DrawFrame(*out);
     EXPECT_EQ(out->LastFrame().Quads, 20);
     EXPECT_EQ(out->LastFrame().Batches, 1);
-    SDL_Surface* frame = out->ReadFrame();
-    Rgba centre = PixelOf(frame, 230, 512);
-    Rgba outside = PixelOf(frame, 230 + 60, 512);
-    SDL_FreeSurface(frame);
+    auto frame = out->ReadFrame();
+    ASSERT_TRUE(frame);
+    Rgba centre = PixelOf(frame.get(), 230, 512);
+    Rgba outside = PixelOf(frame.get(), 230 + 60, 512);
     EXPECT_EQ(centre, Red) << "particles start at the centre, 50 pixels wide";
     EXPECT_EQ(outside, Black);
 }
