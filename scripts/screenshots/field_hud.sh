@@ -1,20 +1,11 @@
 #!/bin/sh
 # Pictures of the field with its HUD in a fight in each of the game's six languages, taken from a real window
 # under a virtual X server:  scripts/screenshots/field_hud.sh [OUT_DIR]   (default build/screenshots)
-# Writes OUT_DIR/login-<Language>.png. Needs a built game (make build) and xvfb-run.
+# Writes OUT_DIR/field-<Language>.png. Needs a built game (make build) and xvfb-run.
 set -eu
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-game=${IDLE_RPG:-$root/build/idle-rpg}
-out=${1:-$root/build/screenshots}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-[ -x "$game" ] || { echo "field_hud.sh: no game at $game (run make build first)" >&2; exit 2; }
-command -v xvfb-run >/dev/null || { echo "field_hud.sh: xvfb-run is missing (Debian package xvfb)" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+name=field_hud.sh
+. "$(dirname "$0")/common.sh"
 status=0
 for language in Thai Chinese English French Japanese Korean; do
     picture="$out/field-$language.png"

@@ -5,17 +5,8 @@
 # (make build) and xvfb-run.
 set -eu
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-game=${IDLE_RPG:-$root/build/idle-rpg}
-out=${1:-$root/build/screenshots}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-[ -x "$game" ] || { echo "fight.sh: no game at $game (run make build first)" >&2; exit 2; }
-command -v xvfb-run >/dev/null || { echo "fight.sh: xvfb-run is missing (Debian package xvfb)" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+name=fight.sh
+. "$(dirname "$0")/common.sh"
 cat > "$work/fight.txt" <<SCRIPT
 # Touch to start once the login offers it, then let the hero fight by itself.
 wait 3

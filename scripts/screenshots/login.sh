@@ -4,17 +4,8 @@
 # Writes OUT_DIR/login-<Language>.png. Needs a built game (make build) and xvfb-run.
 set -eu
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-game=${IDLE_RPG:-$root/build/idle-rpg}
-out=${1:-$root/build/screenshots}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-[ -x "$game" ] || { echo "login.sh: no game at $game (run make build first)" >&2; exit 2; }
-command -v xvfb-run >/dev/null || { echo "login.sh: xvfb-run is missing (Debian package xvfb)" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+name=login.sh
+. "$(dirname "$0")/common.sh"
 status=0
 for language in Thai Chinese English French Japanese Korean; do
     picture="$out/login-$language.png"

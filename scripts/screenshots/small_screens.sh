@@ -5,17 +5,8 @@
 # Writes OUT_DIR/<Screen>-<Language>.png. Needs a built game (make build) and xvfb-run.
 set -eu
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-game=${IDLE_RPG:-$root/build/idle-rpg}
-out=${1:-$root/build/screenshots}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-[ -x "$game" ] || { echo "small_screens.sh: no game at $game (run make build first)" >&2; exit 2; }
-command -v xvfb-run >/dev/null || { echo "small_screens.sh: xvfb-run is missing (Debian package xvfb)" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+name=small_screens.sh
+. "$(dirname "$0")/common.sh"
 status=0
 for language in Thai Chinese English French Japanese Korean; do
     mkdir -p "$work/$language"
