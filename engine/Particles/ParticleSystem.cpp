@@ -62,6 +62,24 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 } // namespace
 
+namespace {
+
+// Keys stay sorted by time; a key past the capacity is dropped.
+template <typename Keys, typename V>
+void InsertKey(Keys& keys, float time, const V& value) {
+    if (keys.Count >= Keys::MaxKeys) return;
+    int i = keys.Count++;
+    while (i > 0 && keys.Time[i - 1] > time) {
+        keys.Time[i] = keys.Time[i - 1];
+        keys.Value[i] = keys.Value[i - 1];
+        --i;
+    }
+    keys.Time[i] = time;
+    keys.Value[i] = value;
+}
+
+} // namespace
+
 float ParticleCurve::Evaluate(float t) const {
     if (Count == 0) return 1.0f;
     if (t <= Time[0]) return Value[0];
@@ -75,17 +93,7 @@ float ParticleCurve::Evaluate(float t) const {
     return Value[Count - 1];
 }
 
-void ParticleCurve::Add(float time, float value) {
-    if (Count >= MaxKeys) return;
-    int i = Count++;
-    while (i > 0 && Time[i - 1] > time) {
-        Time[i] = Time[i - 1];
-        Value[i] = Value[i - 1];
-        --i;
-    }
-    Time[i] = time;
-    Value[i] = value;
-}
+void ParticleCurve::Add(float time, float value) { InsertKey(*this, time, value); }
 
 Color ParticleGradient::Evaluate(float t) const {
     if (Count == 0) return Color::White();
@@ -100,17 +108,7 @@ Color ParticleGradient::Evaluate(float t) const {
     return Value[Count - 1];
 }
 
-void ParticleGradient::Add(float time, Color value) {
-    if (Count >= MaxKeys) return;
-    int i = Count++;
-    while (i > 0 && Time[i - 1] > time) {
-        Time[i] = Time[i - 1];
-        Value[i] = Value[i - 1];
-        --i;
-    }
-    Time[i] = time;
-    Value[i] = value;
-}
+void ParticleGradient::Add(float time, Color value) { InsertKey(*this, time, value); }
 
 ParticleSystem::ParticleSystem() : _random(SplitMix(NextSystemSeed())) {
     if (_random == 0) _random = 1;
