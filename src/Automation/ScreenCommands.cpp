@@ -6,6 +6,7 @@
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Quit.h"
+#include "UIs/PopupOpeners.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/Stage/UI_StageClear.h"
@@ -63,6 +64,7 @@ const std::map<std::string, Opener>& Openers() {
 std::string Known() {
     std::string names;
     for (const auto& [name, open] : Openers()) names += (names.empty() ? "" : ", ") + name;
+    for (const auto& name : PopupOpeners::Names()) names += ", " + name;
     return names;
 }
 
@@ -74,6 +76,7 @@ void ScreenCommands::AddTo(ScriptCommandSet& set) {
         [](const std::vector<std::string>& args) -> std::string {
             if (args.empty()) return "usage: open SCREEN";
             auto it = Openers().find(args[0]);
+            if (it == Openers().end() && PopupOpeners::Has(args[0])) return NoMore(args);
             if (it == Openers().end()) return "unknown screen '" + args[0] + "' (known: " + Known() + ")";
             return it->second.Check(args);
         },
@@ -81,7 +84,10 @@ void ScreenCommands::AddTo(ScriptCommandSet& set) {
             // The screens belong to the field: the login scene has no stack to open them on.
             if (Engine::SceneManager::ActiveSceneName() != "Field")
                 throw std::runtime_error("open " + c.args[0] + ": screens open in the field scene only");
-            Openers().at(c.args[0]).Open(c.args);
+            if (auto it = Openers().find(c.args[0]); it != Openers().end())
+                it->second.Open(c.args);
+            else
+                PopupOpeners::Show(c.args[0]);
             // The screen starts (and sets itself up) in the next frame.
             return ScriptStep::Frames(1);
         });

@@ -1,0 +1,33 @@
+#include "UIs/PopupOpeners.h"
+
+// Each area of screens registers its popups with PopupOpeners::Add in its own function.
+
+// Character screens (UIs/Character)
+
+// Inventory screens (UIs/Inventory)
+
+// Skill screens (UIs/Skill)
+
+// Summon and shop screens (UIs/Summon, UIs/Shop)
+
+// Quest and dungeon screens (UIs/Quest, UIs/Dungeon)
+
+// Cheat console (UIs/Cheat)
+
+void RegisterScreens() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    // Character
+
+    // Inventory
+
+    // Skill
+
+    // Summon and shop
+
+    // Quest and dungeon
+
+    // Cheat
+}
