@@ -1,0 +1,93 @@
+"""Building blocks of the screen templates under assets/Prefabs/UI: rectangles, nodes, images,
+texts from the language table, buttons and panels, and writing a template. Portrait phone,
+922 x 2048 reference, y down."""
+import json
+import os
+
+PANEL = "#1E2230E6"
+LIGHT = "#F2F2F2"
+GOLD = "#FFC845"
+RED = "#FF5A4F"
+
+
+def rect(anchor=(0.5, 0.5), pivot=None, pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "stretch": True}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def node(name, *components, children=None, active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["components"] = list(components)
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color=None, sliced=False, raycast=True):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = "UI/" + sprite
+    if color:
+        c["color"] = color
+    if sliced:
+        c["imageType"] = "Sliced"
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def text(value, size, color=LIGHT, align="MiddleCenter", style="Shadow", wrap=True):
+    return {"type": "Text", "text": value, "size": size, "color": color, "alignment": align,
+            "style": style, "wrap": wrap, "bestFit": True, "minSize": 16}
+
+
+def lang(id_):
+    return {"type": "TextLanguageIdSetter", "id": id_}
+
+
+def label(name, id_, english, size, color=LIGHT, style="Outline", box=None, **kw):
+    r = rect(**box) if box else rect(stretch=True)
+    return node(name, r, text(english, size, color, style=style, **kw), lang(id_))
+
+
+def button(name, sprite, box, label_id, english, size=44):
+    return node(name, rect(**box), image(sprite, sliced=True), {"type": "Button"},
+                children=[label("Label", label_id, english, size)])
+
+
+def close_button():
+    return node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 20), size=(110, 110)),
+                image("ButtonClose"), {"type": "Button"})
+
+
+def screen(name, kind_components, order, children):
+    return {"name": name,
+            "components": [{"type": "Canvas", "sortingOrder": order},
+                           {"type": "CanvasScaler", "referenceResolution": [922, 2048], "match": 0},
+                           rect(stretch=True)] + kind_components,
+            "children": children}
+
+
+def dim(color="#000000A0"):
+    return node("Dim", rect(stretch=True), image(color=color))
+
+
+def panel(size, children, pos=(0, 0)):
+    return node("Panel", rect(pos=pos, size=size), image("PanelPopup", PANEL, sliced=True), children=children)
+
+
+def title(id_, english, width):
+    return label("Title", id_, english, 56, GOLD,
+                 box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(width - 260, 90)), wrap=False)
+
+
+def write(folder, tree):
+    path = os.path.join("assets/Prefabs/UI", folder, tree["name"] + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(tree, f, ensure_ascii=False, indent=2)
+        f.write("\n")
