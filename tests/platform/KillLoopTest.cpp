@@ -21,8 +21,9 @@ struct ChildRun {
 };
 
 // Starts the child, lets it save for `lifetime`, kills it with SIGKILL and returns the last
-// sequence it reported as acknowledged.
-ChildRun SaveThenKill(const std::string& dir, std::chrono::microseconds lifetime) {
+// sequence it reported as acknowledged. With `fromFirstAck` the lifetime counts from the child's
+// first acknowledged save (waited for up to 10 s), so a loaded machine still kills mid-loop.
+ChildRun SaveThenKill(const std::string& dir, std::chrono::microseconds lifetime, bool fromFirstAck) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe");
     pid_t pid = ::fork();
@@ -35,7 +36,8 @@ ChildRun SaveThenKill(const std::string& dir, std::chrono::microseconds lifetime
     }
     ::close(fds[1]);
     std::string out;
-    auto deadline = std::chrono::steady_clock::now() + lifetime;
+    bool waitingForAck = fromFirstAck;
+    auto deadline = std::chrono::steady_clock::now() + (waitingForAck ? std::chrono::seconds(10) : lifetime);
     char buffer[4096];
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -45,6 +47,10 @@ ChildRun SaveThenKill(const std::string& dir, std::chrono::microseconds lifetime
         ssize_t n = ::read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break;
         out.append(buffer, static_cast<size_t>(n));
+        if (waitingForAck && out.find("ack") != std::string::npos) {
+            waitingForAck = false;
+            deadline = std::chrono::steady_clock::now() + lifetime;
+        }
     }
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -75,7 +81,8 @@ TEST(KillLoop, EveryReopenFindsTheLastAcknowledgedSaveWhole) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::mt19937 random(20261225);
-    // Mostly mid-loop; now and then during start-up (before the first save, or even the sign-in).
+    // Mostly mid-loop (timed from the first save); every eighth kill during start-up (before the
+    // first save, or even the sign-in).
     std::uniform_int_distribution<int> lifetimeUs(3'000, 90'000);
 
     constexpr int Kills = 200;
@@ -83,7 +90,7 @@ TEST(KillLoop, EveryReopenFindsTheLastAcknowledgedSaveWhole) {
     int totalAcks = 0, killsAfterAck = 0;
     auto started = std::chrono::steady_clock::now();
     for (int k = 0; k < Kills; ++k) {
-        ChildRun run = SaveThenKill(dir.string(), std::chrono::microseconds(lifetimeUs(random)));
+        ChildRun run = SaveThenKill(dir.string(), std::chrono::microseconds(lifetimeUs(random)), k % 8 != 0);
         if (run.acks > 0) {
             ASSERT_GT(run.lastAck, acknowledged) << "kill " << k << ": sequences went backwards";
             acknowledged = run.lastAck;
