@@ -41,3 +41,14 @@ int32_t LevelPointLevel::Reset() {
     TotalStatController::I().Apply(GetStatType());
     return old;
 }
+
+LevelPreview LevelPointLevel::PreviewNextLevel() const {
+    LevelPreview preview{.Level = Level.Value(), .Value = _value};
+    if (preview.Level >= _meta->MaxLevel) {
+        preview.AtMax = true;
+        return preview;
+    }
+    preview.NextValue = ControllerMath::Product32(preview.Level + 1, _meta->Value);
+    preview.Cost = 1;
+    return preview;
+}

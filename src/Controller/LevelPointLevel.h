@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Controller/LevelPreview.h"
 #include "Data/Enums/PowerType.h"
 #include "Data/Enums/StatType.h"
 #include "Data/Utils/DbField.h"
@@ -36,6 +37,8 @@ public:
     // Levels of `count` that can be bought now: 0 at the maximum; with checkPoint, 0 when the
     // player's level points do not cover them all.
     int32_t CanLevelUp(int32_t count, bool checkPoint) const;
+    // The next level's value and its price of one level point; AtMax at MaxLevel.
+    LevelPreview PreviewNextLevel() const;
     // Back to level 0; returns the old level, the points to refund.
     int32_t Reset();
     bool CanReset() const { return Level.Value() != 0; }

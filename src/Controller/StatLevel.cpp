@@ -41,3 +41,15 @@ int32_t StatLevel::CanLevelUp(int32_t count, bool checkGold) const {
     if (checkGold && CurrencyController::Data().Gold.Value() < _cost * n) return 0;
     return n;
 }
+
+LevelPreview StatLevel::PreviewNextLevel() const {
+    LevelPreview preview{.Level = Level.Value(), .Value = _value};
+    int64_t nextValue = 0, nextCost = 0;
+    if (preview.Level >= _meta->GoldMaxLevel || !_row(preview.Level + 1, nextValue, nextCost)) {
+        preview.AtMax = true;
+        return preview;
+    }
+    preview.NextValue = nextValue;
+    preview.Cost = _cost;
+    return preview;
+}

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Controller/LevelPreview.h"
 #include "Data/Enums/PowerType.h"
 #include "Data/Enums/StatType.h"
 #include "Data/Utils/DbField.h"
@@ -41,6 +42,8 @@ public:
     // Levels of `count` that can be bought now: 0 at the maximum; with checkGold, 0 when the gold
     // does not pay for all of them at the current level's price.
     int32_t CanLevelUp(int32_t count, bool checkGold) const;
+    // The next level's value and the gold it costs now; AtMax at GoldMaxLevel or past the table.
+    LevelPreview PreviewNextLevel() const;
 
 private:
     const DbStat* _meta;

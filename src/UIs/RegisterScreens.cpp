@@ -3,6 +3,7 @@
 // Each area of screens registers its popups with PopupOpeners::Add in its own function.
 
 // Character screens (UIs/Character)
+void RegisterCharacterScreens();
 
 // Inventory screens (UIs/Inventory)
 
@@ -11,6 +12,7 @@
 // Summon and shop screens (UIs/Summon, UIs/Shop)
 
 // Quest and dungeon screens (UIs/Quest, UIs/Dungeon)
+void RegisterQuestScreens();
 
 // Cheat console (UIs/Cheat)
 
@@ -20,6 +22,7 @@ void RegisterScreens() {
     registered = true;
 
     // Character
+    RegisterCharacterScreens();
 
     // Inventory
 
@@ -28,6 +31,7 @@ void RegisterScreens() {
     // Summon and shop
 
     // Quest and dungeon
+    RegisterQuestScreens();
 
     // Cheat
 }
