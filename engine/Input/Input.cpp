@@ -9,11 +9,13 @@ namespace Engine {
 namespace {
 struct InputState {
     bool Back = false;
+    bool Console = false;
     bool Held = false;
     bool Down = false;
     bool Up = false;
     Vec2 Position;
     int InjectedBack = 0;
+    int InjectedConsole = 0;
     std::optional<std::pair<bool, Vec2>> PendingPointer;
     bool InjectedHeld = false;
     std::function<bool()> OverUI;
@@ -48,6 +50,7 @@ void Apply(InputState& s, const Input::PointerEvent& e) {
 } // namespace
 
 bool Input::BackKeyDown() { return S().Back; }
+bool Input::ConsoleKeyDown() { return S().Console; }
 bool Input::PointerHeld() { return S().Held; }
 bool Input::PointerDown() { return S().Down; }
 bool Input::PointerUp() { return S().Up; }
@@ -69,6 +72,7 @@ std::vector<int> Input::HeldPointers() {
 }
 
 void Input::InjectBackKey() { S().InjectedBack += 1; }
+void Input::InjectConsoleKey() { S().InjectedConsole += 1; }
 
 void Input::InjectPointer(bool held, Vec2 referencePos) {
     auto& s = S();
@@ -90,6 +94,8 @@ void Input::Poll(const DeviceState& device) {
     auto& s = S();
     s.Back = device.BackPresses > 0 || s.InjectedBack > 0;
     s.InjectedBack = 0;
+    s.Console = device.ConsolePresses > 0 || s.InjectedConsole > 0;
+    s.InjectedConsole = 0;
 
     s.Events.clear();
     for (const auto& e : device.PointerEvents) Apply(s, e);

@@ -13,6 +13,8 @@ class Input {
 public:
     // Escape (or the system back key) went down this frame.
     static bool BackKeyDown();
+    // F12, the developer console key, went down this frame.
+    static bool ConsoleKeyDown();
     // Primary pointer (mouse button 0 or a touch) is held this frame.
     static bool PointerHeld();
     // Went down / up this frame. A press and release between two polls still shows as one
@@ -41,6 +43,7 @@ public:
     // For automation: take effect at the next poll. An injected pointer stays as set (held or
     // not) until the next InjectPointer. InjectPointer drives pointer 0.
     static void InjectBackKey();
+    static void InjectConsoleKey();
     static void InjectPointer(bool held, Vec2 referencePos);
     // One event of any pointer; a down of a held id or an up of a free one is ignored.
     static void InjectPointerEvent(int id, PointerPhase phase, Vec2 referencePos);
@@ -48,6 +51,7 @@ public:
     // What a backend saw since its last poll.
     struct DeviceState {
         int BackPresses = 0;
+        int ConsolePresses = 0;
         bool PointerHeld = false;
         bool PointerPressed = false; // went down since the last poll (even if already released)
         bool PointerMoved = false;

@@ -15,6 +15,7 @@ void RegisterCharacterScreens();
 void RegisterQuestScreens();
 
 // Cheat console (UIs/Cheat)
+void RegisterCheatScreens();
 
 void RegisterScreens() {
     static bool registered = false;
@@ -34,4 +35,5 @@ void RegisterScreens() {
     RegisterQuestScreens();
 
     // Cheat
+    RegisterCheatScreens();
 }

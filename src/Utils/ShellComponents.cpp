@@ -2,6 +2,7 @@
 
 #include "Field/Features/EquipmentLook.h"
 #include "Managers/Base/Poolable.h"
+#include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
@@ -38,4 +39,5 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_StageClear>("UI_StageClear");
     Engine::ComponentRegistry::Register<UI_StageFailed>("UI_StageFailed");
     Engine::ComponentRegistry::Register<UI_StageRewardItem>("UI_StageRewardItem");
+    Engine::ComponentRegistry::Register<UI_Cheat>("UI_Cheat");
 }

@@ -105,6 +105,7 @@ bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
             device.BackPresses += 1;
         }
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) device.ConsolePresses += 1;
         break;
     // Touches are handled as fingers below; skip the mouse events SDL makes from them.
     case SDL_MOUSEBUTTONDOWN:

@@ -2,7 +2,11 @@
 
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/Etc/UI_Quit.h"
+#include "UIs/PopupOpeners.h"
+
+#include "engine/Core/SceneManager.h"
 
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
@@ -15,6 +19,13 @@ constexpr float ClickSeconds = 0.2f;
 void InputManager::OnUpdate() {
     if (Engine::Input::BackKeyDown()) {
         if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
+    }
+    // The developer console, on top of the field's screens; pressed again while on top, it closes.
+    if (Engine::Input::ConsoleKeyDown() && Engine::SceneManager::ActiveSceneName() == "Field") {
+        if (Manager::UI().GetPopupUI<UI_Cheat>())
+            Manager::UI().ClosePopupUI();
+        else
+            PopupOpeners::Show("UI_Cheat");
     }
 
     // No pointer down and none to release: nothing to report, so skip the UI raycast every idle frame.

@@ -133,6 +133,12 @@ TEST_F(SdlOffscreen, EscapeIsBackAndClosingQuits) {
     key.key.repeat = 1;
     backend.HandleEvent(key, d);
     EXPECT_EQ(d.BackPresses, 1) << "key repeat is not a second press";
+    SDL_Event f12{};
+    f12.type = SDL_KEYDOWN;
+    f12.key.keysym.sym = SDLK_F12;
+    backend.HandleEvent(f12, d);
+    EXPECT_EQ(d.ConsolePresses, 1);
+    EXPECT_EQ(d.BackPresses, 1) << "the console key is not back";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -52,6 +52,15 @@ TEST_F(InputFrames, BackKeyIsDownForOneFrame) {
     EXPECT_FALSE(Input::BackKeyDown());
 }
 
+TEST_F(InputFrames, ConsoleKeyIsDownForOneFrameAndIsNotTheBackKey) {
+    Input::InjectConsoleKey();
+    Frames(1);
+    EXPECT_TRUE(Input::ConsoleKeyDown());
+    EXPECT_FALSE(Input::BackKeyDown());
+    Frames(1);
+    EXPECT_FALSE(Input::ConsoleKeyDown());
+}
+
 TEST_F(InputFrames, PointerOverUiAsksTheInstalledQuery) {
     EXPECT_FALSE(Input::IsPointerOverUI()) << "no UI layer: never over UI";
     bool over = true;
