@@ -8,11 +8,13 @@ void RegisterCharacterScreens();
 // Inventory screens (UIs/Inventory)
 
 // Skill screens (UIs/Skill)
+void RegisterSkillScreens();
 
 // Summon and shop screens (UIs/Summon, UIs/Shop)
 
 // Quest and dungeon screens (UIs/Quest, UIs/Dungeon)
 void RegisterQuestScreens();
+void RegisterDungeonScreens();
 
 // Cheat console (UIs/Cheat)
 void RegisterCheatScreens();
@@ -28,11 +30,13 @@ void RegisterScreens() {
     // Inventory
 
     // Skill
+    RegisterSkillScreens();
 
     // Summon and shop
 
     // Quest and dungeon
     RegisterQuestScreens();
+    RegisterDungeonScreens();
 
     // Cheat
     RegisterCheatScreens();
