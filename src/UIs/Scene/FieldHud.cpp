@@ -1,6 +1,8 @@
 #include "UIs/Scene/FieldHud.h"
 
 #include "Field/Player.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
 #include "UIs/Scene/UI_FloatingJoystick.h"
 #include "UIs/Scene/UI_MainBottom.h"
@@ -56,5 +58,8 @@ void FieldHud::Open(Engine::GameObject* parent) {
                 joystick->JoystickAction.Subscribe([player](float v, float h) { player->OnJoystick(v, h); });
                 joystick->JoystickEndAction.Subscribe([player] { player->OnJoystickEnd(); });
             }
-    for (const char* name : Screens) OpenScreen(parent, name);
+    // The screens that are scene UIs the UI manager knows; the others are placed as they are.
+    Manager::UI().ShowSceneUI<UI_MainBottom>();
+    for (const char* name : Screens)
+        if (std::string(name) != "UI_MainBottom") OpenScreen(parent, name);
 }

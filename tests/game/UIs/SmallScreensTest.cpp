@@ -6,6 +6,7 @@
 #include "Data/DbDefinition/DbCurrency.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserSetting.h"
+#include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
@@ -48,6 +49,8 @@ protected:
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();
+        // The HUD's screens show the player's records from their set-up on.
+        PlayerData::LoadNewPlayer();
         SettingController::I().Init();
     }
     void TearDown() override {
