@@ -3,7 +3,6 @@
 #include "Field/Player.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
-#include "UIBases/UI_Base.h"
 #include "UIs/Scene/UI_FloatingJoystick.h"
 #include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Scene/UI_MainLeft.h"
@@ -18,8 +17,6 @@
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
-
-#include <string>
 
 void FieldHud::Register() {
     using Engine::ComponentRegistry;
@@ -36,21 +33,10 @@ void FieldHud::Register() {
     });
 }
 
-namespace {
-Engine::GameObject* OpenScreen(Engine::GameObject* parent, const std::string& name) {
-    auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/" + name);
-    if (!prefab) {
-        Engine::Log::Error("the field screen \"UI/Scene/" + name + "\" is missing");
-        return nullptr;
-    }
-    Engine::GameObject* obj = prefab->Instantiate(parent);
-    UI_Base::ApplyTextStyles(obj);
-    return obj;
-}
-} // namespace
-
 void FieldHud::Open(Engine::GameObject* parent) {
-    if (Engine::GameObject* obj = OpenScreen(parent, "UI_Joystick"))
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Joystick");
+    if (!prefab) Engine::Log::Error("the field screen \"UI/Scene/UI_Joystick\" is missing");
+    if (Engine::GameObject* obj = prefab ? prefab->Instantiate(parent) : nullptr)
         if (auto* joystick = obj->GetComponent<UI_FloatingJoystick>())
             if (Player* player = Engine::GameObject::FindObjectOfType<Player>()) {
                 // The hero lives as long as the field, the joystick no longer.
@@ -58,8 +44,11 @@ void FieldHud::Open(Engine::GameObject* parent) {
                 joystick->JoystickAction.Subscribe([player](float v, float h) { player->OnJoystick(v, h); });
                 joystick->JoystickEndAction.Subscribe([player] { player->OnJoystickEnd(); });
             }
-    // The screens that are scene UIs the UI manager knows; the others are placed as they are.
-    Manager::UI().ShowSceneUI<UI_MainBottom>();
-    for (const char* name : Screens)
-        if (std::string(name) != "UI_MainBottom") OpenScreen(parent, name);
+    auto& ui = Manager::UI();
+    ui.ShowSceneUI<UI_MainBottom>();
+    ui.ShowSceneUI<UI_MainTop>();
+    ui.ShowSceneUI<UI_MainStage>();
+    ui.ShowSceneUI<UI_MainRight>();
+    ui.ShowSceneUI<UI_MainLeft>();
+    ui.ShowSceneUI<UI_MainSkill>();
 }

@@ -6,20 +6,38 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Scene/HudParts.h"
+#include "UIs/Utils/Functions.h"
+#include "UIs/Utils/RepeatingScale.h"
+#include "Utils/Util.h"
 
-void UI_MainLeft::Start() {
-    HudParts::OnClick(Owner(), "MenuButton", [this] { HudParts::SetActive(Owner(), "Menu", true); });
-    HudParts::OnClick(Owner(), "CloseButton", [this] { HudParts::SetActive(Owner(), "Menu", false); });
-    HudParts::OnClick(Owner(), "SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
-    // The quest screen comes later; mail, attendance and energy saving only give the notice.
-    for (const char* name : {"QuestButton", "PostButton", "AttendButton", "EnergySaveModeButton"})
-        HudParts::OnClick(Owner(), name, [] { HudParts::ShowToast(); });
-    HudParts::SetActive(Owner(), "Menu", false);
-    Listen(
-        [this] {
-            const bool on = BadgeController::IsQuestBadgeOn();
-            HudParts::SetActive(Owner(), "QuestBadge", on);
-            HudParts::SetActive(Owner(), "Badge", on);
-        },
-        {&BadgeController::Data().Quests});
+#include "engine/Core/GameObject.h"
+
+void UI_MainLeft::Init() {
+    UI_Scene::Init();
+    Bind<Engine::GameObject, Objects>();
+    for (Objects badge : {Objects::QuestBadge, Objects::Badge})
+        if (auto* obj = Get<Engine::GameObject>(badge)) obj->GetOrAddComponent<RepeatingScale>();
+    auto bind = [this](const char* name, std::function<void()> action) {
+        BindEvent(Util::FindChild(Owner(), name, true), Functions::TrueCondition,
+                  [action = std::move(action)](const UIPointerEvent&) { action(); });
+    };
+    bind("MenuButton", [this] { Show(Objects::Menu, true); });
+    bind("CloseButton", [this] { Show(Objects::Menu, false); });
+    bind("QuestButton", [] { HudParts::OpenPopup("UI_Quest"); });
+    bind("SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
+    for (const char* name : {"PostButton", "AttendButton", "EnergySaveModeButton"})
+        bind(name, [] { HudParts::ShowToast(); });
+    Show(Objects::Menu, false);
+
+    _events.Listen(this,
+                   [this] {
+                       const bool on = BadgeController::IsQuestBadgeOn();
+                       Show(Objects::QuestBadge, on);
+                       Show(Objects::Badge, on);
+                   },
+                   {&BadgeController::Data().Quests});
+}
+
+void UI_MainLeft::Show(Objects which, bool shown) {
+    if (auto* obj = Get<Engine::GameObject>(which)) obj->SetActive(shown);
 }

@@ -1,9 +1,22 @@
 #pragma once
 
-#include "UIs/Scene/HudScreen.h"
+#include "UIBases/UI_Scene.h"
+#include "UIs/Scene/HudEvents.h"
 
-// The left column: the side menu (settings, mail, attendance, energy saving) and the quests.
-class UI_MainLeft : public HudScreen {
+// The left column: the quests, and the side menu (settings, mail, attendance, energy saving).
+class UI_MainLeft : public UI_Scene {
+public:
+    UI_BINDING(Objects, Menu, QuestBadge, Badge);
+
+    void Init() override;
+    bool NeedRaycast() const override { return true; }
+
 protected:
-    void Start() override;
+    void OnEnable() override { _events.Reconnect(); }
+    void OnDisable() override { _events.Dispose(); }
+
+private:
+    void Show(Objects which, bool shown);
+
+    HudEvents _events;
 };

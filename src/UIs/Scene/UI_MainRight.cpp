@@ -5,20 +5,35 @@
 #include "Data/DbUser/DbUserBadge.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "UIs/Scene/HudParts.h"
+#include "UIs/Utils/Functions.h"
+#include "UIs/Utils/RepeatingScale.h"
+#include "Utils/Util.h"
 
-void UI_MainRight::Start() {
-    HudParts::OnClick(Owner(), "AutoProgressOnOff", [] { SettingController::I().ChangeAutoProgress(); });
-    HudParts::OnClick(Owner(), "AutoSkillOnOff", [] { SettingController::I().ChangeAutoSkill(); });
-    // The dungeon screen comes later.
-    HudParts::OnClick(Owner(), "DungeonButton", [] { HudParts::ShowToast(); });
+#include "engine/Core/GameObject.h"
+
+void UI_MainRight::Init() {
+    UI_Scene::Init();
+    Bind<Engine::GameObject, Objects>();
+    auto bind = [this](const char* name, std::function<void()> action) {
+        BindEvent(
+            Util::FindChild(Owner(), name, true), Functions::TrueCondition,
+            [action = std::move(action)](const UIPointerEvent&) { action(); }, Define::UIEffect::Bounce);
+    };
+    bind("AutoProgressOnOff", [] { SettingController::I().ChangeAutoProgress(); });
+    bind("AutoSkillOnOff", [] { SettingController::I().ChangeAutoSkill(); });
+    bind("DungeonButton", [] { HudParts::OpenPopup("UI_Dungeon"); });
+    if (auto* badge = Get<Engine::GameObject>(Objects::DungeonBadge)) badge->GetOrAddComponent<RepeatingScale>();
+
     auto& setting = SettingController::Data();
-    Listen(
-        [this] {
-            HudParts::SetActive(Owner(), "AutoProgressOnImage", SettingController::Data().IsAutoProgress.Value());
-        },
-        {&setting.IsAutoProgress});
-    Listen([this] { HudParts::SetActive(Owner(), "AutoSkillOnImage", SettingController::Data().IsAutoSkill.Value()); },
-           {&setting.IsAutoSkill});
-    Listen([this] { HudParts::SetActive(Owner(), "DungeonBadge", BadgeController::Data().Dungeon.Value()); },
-           {&BadgeController::Data().Dungeon});
+    _events.Listen(this,
+                   [this] { Show(Objects::AutoProgressOnImage, SettingController::Data().IsAutoProgress.Value()); },
+                   {&setting.IsAutoProgress});
+    _events.Listen(this, [this] { Show(Objects::AutoSkillOnImage, SettingController::Data().IsAutoSkill.Value()); },
+                   {&setting.IsAutoSkill});
+    _events.Listen(this, [this] { Show(Objects::DungeonBadge, BadgeController::Data().Dungeon.Value()); },
+                   {&BadgeController::Data().Dungeon});
+}
+
+void UI_MainRight::Show(Objects which, bool shown) {
+    if (auto* obj = Get<Engine::GameObject>(which)) obj->SetActive(shown);
 }

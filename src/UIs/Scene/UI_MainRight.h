@@ -1,9 +1,22 @@
 #pragma once
 
-#include "UIs/Scene/HudScreen.h"
+#include "UIBases/UI_Scene.h"
+#include "UIs/Scene/HudEvents.h"
 
 // The right column: the automatic-progress and automatic-skill switches, and the dungeons.
-class UI_MainRight : public HudScreen {
+class UI_MainRight : public UI_Scene {
+public:
+    UI_BINDING(Objects, AutoProgressOnImage, AutoSkillOnImage, DungeonBadge);
+
+    void Init() override;
+    bool NeedRaycast() const override { return true; }
+
 protected:
-    void Start() override;
+    void OnEnable() override { _events.Reconnect(); }
+    void OnDisable() override { _events.Dispose(); }
+
+private:
+    void Show(Objects which, bool shown);
+
+    HudEvents _events;
 };

@@ -1,18 +1,20 @@
 #include "UIs/Scene/UI_MainSkill.h"
 
-#include "UIs/Scene/HudParts.h"
 #include "UIs/Scene/UI_MainSkill_Item.h"
+
+#include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
 
 #include <string>
 
 void UI_MainSkill::Awake() {
+    UI_Scene::Awake();
     for (int32_t slot = 0; slot < SlotCount; ++slot) {
-        Engine::GameObject* obj = HudParts::FindObject(Owner(), "ActiveSkill" + std::to_string(slot + 1));
+        Engine::GameObject* obj = Util::FindChild(Owner(), "ActiveSkill" + std::to_string(slot + 1), true);
         if (obj == nullptr) continue;
         auto* item = obj->GetOrAddComponent<UI_MainSkill_Item>();
-        item->Init(this, slot);
+        item->SetUp(this, slot);
         _items[static_cast<size_t>(slot)] = item;
     }
     // The field asks the bar on the screen from now on; the headless one stops counting.

@@ -3,7 +3,7 @@
 #include "Controller/Ports/HeadlessSkillBar.h"
 #include "Controller/Ports/SkillBarPort.h"
 
-#include "engine/Core/Component.h"
+#include "UIBases/UI_Scene.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +14,10 @@ class UI_MainSkill_Item;
 // equipped skills, their cool-downs and fire them on a tap. While it is shown it is the skill bar
 // the field and the skill executor talk to; the counting itself stays with one bar of rules (the
 // headless one's), so a window and a test without one count alike.
-class UI_MainSkill : public Engine::Component, public SkillBarPort {
+class UI_MainSkill : public UI_Scene, public SkillBarPort {
 public:
+    void Init() override { UI_Scene::Init(); }
+    bool NeedRaycast() const override { return true; }
     void Open() override;
     void StopSkillTimers() override { _rules.StopSkillTimers(); }
     void RestartSkillTimers() override { _rules.RestartSkillTimers(); }

@@ -4,24 +4,35 @@
 #include "Data/DbEquipment/DbSkill.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
-#include "UIs/Scene/HudParts.h"
 #include "UIs/Scene/UI_MainSkill.h"
+#include "UIs/Utils/Functions.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/Routines.h"
-#include "engine/UI/Button.h"
+#include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
-void UI_MainSkill_Item::Init(UI_MainSkill* bar, int32_t slot) {
+void UI_MainSkill_Item::SetUp(UI_MainSkill* bar, int32_t slot) {
     _bar = bar;
     _slot = slot;
-    if (auto* button = Owner()->GetComponent<Engine::Button>())
-        button->OnClick.Subscribe([this] {
-            if (_bar) _bar->Press(_slot);
-        });
 }
 
-void UI_MainSkill_Item::LateUpdate() { Show(); }
+void UI_MainSkill_Item::Init() {
+    Bind<Engine::Image, Images>();
+    Bind<Engine::Text, Texts>();
+    Bind<Engine::Transform, Transforms>();
+    BindEvent(
+        Owner(), Functions::TrueCondition,
+        [this](const UIPointerEvent&) {
+            if (_bar) _bar->Press(_slot);
+        },
+        Define::UIEffect::Bounce);
+}
+
+void UI_MainSkill_Item::LateUpdate() {
+    if (Initialized()) Show();
+}
 
 // Drawn from the bar's rules every frame; the texts and the mask change only when the count does,
 // so a frame of a running fight lays out nothing new.
@@ -30,7 +41,7 @@ void UI_MainSkill_Item::Show() {
     const HeadlessSkillBar::Item& item = _bar->Rules().GetItem(_slot);
     if (item.SkillId != _shownSkill) {
         _shownSkill = item.SkillId;
-        if (auto* icon = HudParts::Find<Engine::Image>(Owner(), "SkillImage")) {
+        if (auto* icon = Get<Engine::Image>(Images::SkillImage)) {
             const std::string name =
                 item.SkillId == EquipController::EmptySlot ? std::string("none") : DbSkill::Get(item.SkillId).Resource;
             icon->SetSprite(Manager::Resource().LoadSprite(name));
@@ -51,11 +62,11 @@ void UI_MainSkill_Item::Show() {
     }
     if (scale != _maskScale) {
         _maskScale = scale;
-        if (auto* mask = HudParts::FindObject(Owner(), "SkillCoolTimeImage"))
-            mask->GetTransform()->SetLocalScale(Engine::Vec3{1, scale, 1});
+        if (auto* mask = Get<Engine::Transform>(Transforms::SkillCoolTimeImage))
+            mask->SetLocalScale(Engine::Vec3{1, scale, 1});
     }
     if (text != _coolTimeText) {
         _coolTimeText = text;
-        HudParts::SetText(Owner(), "SkillCoolTimeText", _coolTimeText);
+        if (auto* text = Get<Engine::Text>(Texts::SkillCoolTimeText)) text->SetText(_coolTimeText);
     }
 }

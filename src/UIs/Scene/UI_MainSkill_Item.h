@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Component.h"
+#include "UIBases/UI_Base.h"
 
 #include <cstdint>
 #include <string>
@@ -9,9 +9,15 @@ class UI_MainSkill;
 
 // One item of the skill bar: the skill's icon, the darkening mask whose height shows the
 // cool-down left, and the seconds left ("4.9"). A tap fires the skill when it may.
-class UI_MainSkill_Item : public Engine::Component {
+class UI_MainSkill_Item : public UI_Base {
 public:
-    void Init(UI_MainSkill* bar, int32_t slot);
+    UI_BINDING(Images, SkillImage);
+    UI_BINDING(Texts, SkillCoolTimeText);
+    UI_BINDING(Transforms, SkillCoolTimeImage);
+
+    // The bar and the slot shown, before the item's own set-up.
+    void SetUp(UI_MainSkill* bar, int32_t slot);
+    void Init() override;
     // The mask's y scale and the text as shown now.
     float MaskScale() const { return _maskScale; }
     const std::string& CoolTimeText() const { return _coolTimeText; }

@@ -8,56 +8,73 @@
 #include "Data/Enums/StageType.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "UIs/Scene/HudParts.h"
+#include "UIs/Utils/Functions.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/StringMaker.h"
 
-#include "engine/UI/Button.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
-void UI_MainStage::Start() {
+void UI_MainStage::Init() {
+    UI_Scene::Init();
+    Bind<Engine::GameObject, Objects>();
+    Bind<Engine::Transform, Transforms>();
+    Bind<Engine::Image, Images>();
+    Bind<Engine::Text, Texts>();
+    if (auto* next = Get<Engine::Transform>(Transforms::NextButton))
+        BindEvent(
+            next->Owner(), Functions::TrueCondition, [](const UIPointerEvent&) { LevelController::I().GoNextStage(); },
+            Define::UIEffect::Bounce);
     auto& play = PlayController::Data();
     auto& level = LevelController::Data();
-    Listen([this] { RefreshProgress(); }, {&play.KillCount});
-    Listen([this] { RefreshBoss(); }, {&play.BossHp});
-    Listen([this] { RefreshStatus(); }, {&level.Stage, &level.IsStageClear});
-    Listen([this] { RefreshTime(); }, {&play.TimeLimit});
+    _events.Listen(this, [this] { RefreshProgress(); }, {&play.KillCount});
+    _events.Listen(this, [this] { RefreshBoss(); }, {&play.BossHp});
+    _events.Listen(this, [this] { RefreshStatus(); }, {&level.Stage, &level.IsStageClear});
+    _events.Listen(this, [this] { RefreshTime(); }, {&play.TimeLimit});
     // A dungeon starting or ending changes the panel at once, not a frame later.
     _dungeonToken = Manager::Field().CurDungeon.ValueChanged.Subscribe([this](ControllerField<>&) { RefreshStatus(); });
-    HudParts::OnClick(Owner(), "NextButton", [] { LevelController::I().GoNextStage(); });
 }
 
 void UI_MainStage::OnDestroy() {
     if (_dungeonToken) Manager::Field().CurDungeon.ValueChanged.Unsubscribe(_dungeonToken);
 }
 
+void UI_MainStage::Show(Objects which, bool shown) {
+    if (auto* obj = Get<Engine::GameObject>(which)) obj->SetActive(shown);
+}
+
+void UI_MainStage::SetText(Texts which, const std::string& value) {
+    if (auto* text = Get<Engine::Text>(which)) text->SetText(value);
+}
+
 void UI_MainStage::RefreshProgress() {
     const int32_t goal = LevelController::I().GetStageGoalCount();
-    if (auto* bar = HudParts::Find<Engine::Image>(Owner(), "NormalProgressImage"))
+    if (auto* bar = Get<Engine::Image>(Images::NormalProgressImage))
         bar->SetFillAmount(goal > 0 ? static_cast<float>(PlayController::Data().KillCount.Value()) / goal : 0.0f);
 }
 
 void UI_MainStage::RefreshBoss() {
-    if (auto* bar = HudParts::Find<Engine::Image>(Owner(), "BossProgressImage"))
+    if (auto* bar = Get<Engine::Image>(Images::BossProgressImage))
         bar->SetFillAmount(PlayController::Data().BossHp.Value());
 }
 
 void UI_MainStage::RefreshTime() {
-    HudParts::SetText(Owner(), "TimeText", NumberFormat::Plain(PlayController::Data().TimeLimit.Value()));
+    SetText(Texts::TimeText, NumberFormat::Plain(PlayController::Data().TimeLimit.Value()));
 }
 
 void UI_MainStage::RefreshStatus() {
     const LevelController& level = LevelController::I();
     const bool cleared = level.GetIsStageClear();
     const bool boss = level.GetStageType() == StageType::Boss;
-    HudParts::SetActive(Owner(), "CurrentStage", !cleared);
-    HudParts::SetActive(Owner(), "StageClear", cleared);
-    HudParts::SetText(Owner(), "StageText", level.GetName());
-    HudParts::SetActive(Owner(), "NormalStage", !boss);
-    HudParts::SetActive(Owner(), "BossStage", boss);
+    Show(Objects::CurrentStage, !cleared);
+    Show(Objects::StageClear, cleared);
+    SetText(Texts::StageText, level.GetName());
+    Show(Objects::NormalStage, !boss);
+    Show(Objects::BossStage, boss);
     if (!cleared)
-        HudParts::SetText(
-            Owner(), "MissionText",
-            boss ? DbLanguage::Get(518).Value
-                 : StringMaker::Fill(DbLanguage::Get(517).Value, NumberFormat::Plain(level.GetStageGoalCount())));
+        SetText(Texts::MissionText,
+                boss ? DbLanguage::Get(518).Value
+                     : StringMaker::Fill(DbLanguage::Get(517).Value, NumberFormat::Plain(level.GetStageGoalCount())));
 }

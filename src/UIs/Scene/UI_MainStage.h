@@ -1,23 +1,38 @@
 #pragma once
 
-#include "UIs/Scene/HudScreen.h"
+#include "UIBases/UI_Scene.h"
+#include "UIs/Scene/HudEvents.h"
 
 #include <cstdint>
+#include <string>
 
 // The stage panel: the stage's name, its mission ("Defeat 30 monsters", or the boss in time),
 // the kill progress or the boss's health bar with the seconds left, and the button to the next
 // stage once it is cleared.
-class UI_MainStage : public HudScreen {
+class UI_MainStage : public UI_Scene {
 public:
+    UI_BINDING(Objects, CurrentStage, StageClear, NormalStage, BossStage);
+    UI_BINDING(Transforms, NextButton);
+    UI_BINDING(Images, NormalProgressImage, BossProgressImage);
+    UI_BINDING(Texts, TimeText, MissionText, StageText);
+
+    void Init() override;
+    bool NeedRaycast() const override { return true; }
+
     void RefreshProgress();
     void RefreshBoss();
     void RefreshTime();
     void RefreshStatus();
 
 protected:
-    void Start() override;
+    void OnEnable() override { _events.Reconnect(); }
+    void OnDisable() override { _events.Dispose(); }
     void OnDestroy() override;
 
 private:
+    void Show(Objects which, bool shown);
+    void SetText(Texts which, const std::string& value);
+
+    HudEvents _events;
     uint64_t _dungeonToken = 0;
 };

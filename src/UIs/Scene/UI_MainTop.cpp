@@ -5,28 +5,43 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
-#include "UIs/Scene/HudParts.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
 #include <algorithm>
 
-void UI_MainTop::Start() {
+void UI_MainTop::Init() {
+    UI_Scene::Init();
+    Bind<Engine::Text, Texts>();
+    Bind<Engine::Image, Images>();
     auto& currency = CurrencyController::Data();
     auto& level = LevelController::Data();
-    Listen([this] { Refresh(); }, {&currency.Gold, &currency.Dia, &level.Exp, &level.Power});
+    _events.Listen(
+        this, [this] { SetText(Texts::GoldText, NumberFormat::Format(CurrencyController::Data().Gold.Value(), "N0")); },
+        {&currency.Gold});
+    _events.Listen(
+        this, [this] { SetText(Texts::DiaText, NumberFormat::Format(CurrencyController::Data().Dia.Value(), "N0")); },
+        {&currency.Dia});
+    _events.Listen(this, [this] { WhenExpChanged(); }, {&level.Exp});
+    _events.Listen(this,
+                   [this] {
+                       SetText(Texts::PowerText, DbLanguage::Get(503).Value + " " +
+                                                     NumberFormat::Format(LevelController::Data().Power.Value(), "N0"));
+                   },
+                   {&level.Power});
 }
 
-void UI_MainTop::Refresh() {
-    auto& currency = CurrencyController::Data();
-    auto& level = LevelController::Data();
-    HudParts::SetText(Owner(), "GoldText", NumberFormat::Format(currency.Gold.Value(), "N0"));
-    HudParts::SetText(Owner(), "DiaText", NumberFormat::Format(currency.Dia.Value(), "N0"));
-    const float ratio = LevelController::ExpPerNeed();
-    if (auto* bar = HudParts::Find<Engine::Image>(Owner(), "ExpImage")) bar->SetFillAmount(std::min(1.0f, ratio));
-    HudParts::SetText(Owner(), "LevelText", "Lv." + NumberFormat::Plain(level.Level.Value()));
-    HudParts::SetText(Owner(), "ExpPercentageText", NumberFormat::Format(ratio, "P0"));
-    HudParts::SetText(Owner(), "PowerText",
-                      DbLanguage::Get(503).Value + " " + NumberFormat::Format(level.Power.Value(), "N0"));
+void UI_MainTop::SetText(Texts which, const std::string& value) {
+    if (auto* text = Get<Engine::Text>(which)) text->SetText(value);
+}
+
+void UI_MainTop::WhenExpChanged() {
+    // Experience waits over the need while level-ups are pending (they are taken on the character
+    // screen): the bar and the percentage stop at full rather than read 250 %.
+    const float ratio = std::clamp(LevelController::ExpPerNeed(), 0.0f, 1.0f);
+    if (auto* bar = Get<Engine::Image>(Images::ExpImage)) bar->SetFillAmount(ratio);
+    SetText(Texts::LevelText, "Lv." + NumberFormat::Plain(LevelController::Data().Level.Value()));
+    SetText(Texts::ExpPercentageText, NumberFormat::Format(ratio, "P0"));
 }

@@ -2,8 +2,12 @@
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
+#include "Controller/CurrencyController.h"
+#include "Controller/LevelController.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserBadge.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
@@ -13,12 +17,26 @@
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Scene/UI_FloatingJoystick.h"
 #include "UIs/Scene/UI_MainBottom.h"
+#include "UIs/Scene/UI_MainLeft.h"
+#include "UIs/Scene/UI_MainRight.h"
+#include "UIs/Scene/UI_MainTop.h"
+#include "Utils/NumberFormat.h"
 #include "Utils/ShellComponents.h"
 
+#include "Managers/Base/ResourceManager.h"
+#include "Utils/Util.h"
+
 #include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/Resources/Prefab.h"
+#include "engine/Resources/Resources.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/UIQuery.h"
 
 #include <memory>
 #include <string>
@@ -180,4 +198,112 @@ TEST_F(FieldHudTest, BottomBadgesFollowTheBadgeRecordOnTheNextFrame) {
     EXPECT_EQ(Shown(O::CharacterBadge), BadgeController::IsStatBadgeOn());
     EXPECT_FALSE(Shown(O::ShopBadge));
     EXPECT_FALSE(Shown(O::PetBadge));
+}
+
+TEST_F(FieldHudTest, TheTopBarGroupsCurrenciesAndShowsExperienceUpToFull) {
+    auto* top = Manager::UI().ShowSceneUI<UI_MainTop>();
+    Frames(1);
+    EXPECT_EQ(top->MissingBindings(), std::vector<std::string>{});
+    auto text = [top](UI_MainTop::Texts t) { return top->Get<Engine::Text>(t)->GetText(); };
+    CurrencyController::Data().Gold.SetValue(1234567);
+    Frames(1);
+    EXPECT_EQ(text(UI_MainTop::Texts::GoldText), "1,234,567");
+
+    const int64_t need = LevelController::NextLevelNeedExp();
+    ASSERT_GT(need, 0);
+    struct Case {
+        int64_t exp;
+        std::string percent;
+        float fill;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, "0%", 0.0f},
+                           {need / 2, NumberFormat::Format(float(need / 2) / need, "P0"), float(need / 2) / need},
+                           {need, "100%", 1.0f},
+                           // Level-ups waiting: the bar is full, never past it.
+                           {need * 3, "100%", 1.0f}}) {
+        LevelController::Data().Exp.SetValue(c.exp);
+        Frames(1);
+        EXPECT_EQ(text(UI_MainTop::Texts::ExpPercentageText), c.percent) << c.exp;
+        EXPECT_FLOAT_EQ(top->Get<Engine::Image>(UI_MainTop::Images::ExpImage)->FillAmount(), c.fill) << c.exp;
+    }
+    EXPECT_EQ(text(UI_MainTop::Texts::LevelText), "Lv.1") << "the level waits for the level-up";
+}
+
+TEST_F(FieldHudTest, TheSideMenuOpensAndClosesAndItsButtonsOpenTheirScreens) {
+    auto* left = Manager::UI().ShowSceneUI<UI_MainLeft>();
+    Frames(1);
+    EXPECT_EQ(left->MissingBindings(), std::vector<std::string>{});
+    auto* menu = left->Get<Engine::GameObject>(UI_MainLeft::Objects::Menu);
+    EXPECT_FALSE(menu->ActiveSelf());
+    Tap(Util::FindChild(left->Owner(), "MenuButton", true));
+    EXPECT_TRUE(menu->ActiveSelf());
+    Tap(Util::FindChild(left->Owner(), "SettingButton", true));
+    Frames(1);
+    EXPECT_EQ(Popups(), std::vector<std::string>{"UI_Setting"});
+    Manager::UI().CloseAllPopupUI();
+    Tap(Util::FindChild(left->Owner(), "CloseButton", true));
+    EXPECT_FALSE(menu->ActiveSelf());
+
+    Tap(Util::FindChild(left->Owner(), "QuestButton", true));
+    Frames(1);
+    if (PopupOpeners::Has("UI_Quest"))
+        EXPECT_EQ(Popups(), std::vector<std::string>{"UI_Quest"});
+    else
+        EXPECT_NE(Engine::GameObject::FindObjectOfType<UI_Toast>(), nullptr);
+}
+
+TEST_F(FieldHudTest, TheRightColumnSwitchesFollowTheSettings) {
+    auto* right = Manager::UI().ShowSceneUI<UI_MainRight>();
+    Frames(1);
+    EXPECT_EQ(right->MissingBindings(), std::vector<std::string>{});
+    auto& setting = SettingController::Data();
+    auto* skillOn = right->Get<Engine::GameObject>(UI_MainRight::Objects::AutoSkillOnImage);
+    const bool before = setting.IsAutoSkill.Value();
+    EXPECT_EQ(skillOn->ActiveSelf(), before);
+    Tap(Util::FindChild(right->Owner(), "AutoSkillOnOff", true));
+    EXPECT_EQ(setting.IsAutoSkill.Value(), !before);
+    Frames(1);
+    EXPECT_EQ(skillOn->ActiveSelf(), !before);
+    BadgeController::Data().Dungeon.SetValue(true);
+    Frames(1);
+    EXPECT_TRUE(right->Get<Engine::GameObject>(UI_MainRight::Objects::DungeonBadge)->ActiveSelf());
+}
+
+// One finger drags the joystick while another taps a switch: both go through the event system,
+// each pointer on its own.
+TEST_F(FieldHudTest, AFingerOnTheJoystickDoesNotStopAnotherFromTappingTheHud) {
+    Engine::GameObject* events = Manager::Resource().Instantiate("UI/EventSystem");
+    ASSERT_NE(events, nullptr);
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Joystick");
+    ASSERT_NE(prefab, nullptr);
+    auto* joystick = prefab->Instantiate(nullptr)->GetComponentInChildren<UI_FloatingJoystick>();
+    ASSERT_NE(joystick, nullptr);
+    auto* right = Manager::UI().ShowSceneUI<UI_MainRight>();
+    Frames(2);
+    auto at = Engine::UIQuery::ScreenCenter(Util::FindChild(right->Owner(), "AutoProgressOnOff", true));
+    ASSERT_TRUE(at.has_value());
+    const bool before = SettingController::Data().IsAutoProgress.Value();
+
+    using Phase = Engine::Input::PointerPhase;
+    Engine::Input::InjectPointerEvent(1, Phase::Down, {300, 1300});
+    Frames(1);
+    Engine::Input::InjectPointerEvent(1, Phase::Move, {420, 1300});
+    Frames(1);
+    ASSERT_TRUE(joystick->InUse());
+    EXPECT_GT(joystick->Input().X, 0.0f);
+
+    Engine::Input::InjectPointerEvent(2, Phase::Down, *at);
+    Frames(1);
+    Engine::Input::InjectPointerEvent(1, Phase::Move, {460, 1300});
+    Engine::Input::InjectPointerEvent(2, Phase::Up, *at);
+    Frames(1);
+    EXPECT_EQ(SettingController::Data().IsAutoProgress.Value(), !before) << "the tap went through";
+    EXPECT_TRUE(joystick->InUse()) << "the drag goes on";
+    EXPECT_GT(joystick->Input().X, 0.0f);
+
+    Engine::Input::InjectPointerEvent(1, Phase::Up, {460, 1300});
+    Frames(1);
+    EXPECT_FALSE(joystick->InUse());
+    EXPECT_EQ(SettingController::Data().IsAutoProgress.Value(), !before) << "lifting the joystick finger taps nothing";
 }

@@ -1,6 +1,7 @@
 #include "game/Field/HeroFixture.h"
 
 #include "Data/DbDefinition/DbPlay.h"
+#include "UIBases/UI_EventHandler.h"
 #include "UIs/Scene/UI_MainSkill.h"
 #include "UIs/Scene/UI_MainSkill_Item.h"
 
@@ -38,7 +39,15 @@ protected:
         SkillBarPort::Set(nullptr);
         HeroFixture::TearDown();
     }
-    void Tap(int32_t slot) { bar->Item(slot)->Owner()->GetComponent<Engine::Button>()->OnClick.Invoke(); }
+    // As the event system delivers a tap to the item's pointer handler.
+    void Tap(int32_t slot) {
+        auto* handler = bar->Item(slot)->Owner()->GetComponent<UI_EventHandler>();
+        ASSERT_NE(handler, nullptr);
+        UIPointerEvent e{};
+        handler->OnPointerDown(e);
+        handler->OnPointerUp(e);
+        handler->OnPointerClick(e);
+    }
     bool Ready(int32_t slot) const { return bar->Rules().GetItem(slot).CanUse; }
     std::vector<bool> ReadyAll() const { return {Ready(0), Ready(1), Ready(2), Ready(3)}; }
     void Auto(bool on) { DbUserSetting::Get(0).IsAutoSkill.SetValue(on); }
