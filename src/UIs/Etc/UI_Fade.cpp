@@ -1,12 +1,22 @@
 #include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Ref.h"
-#include "engine/Graphics/ScreenDraw.h"
 #include "engine/Tweens/Tweens.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 
-// The overlay itself comes with OnEnable; a new fade replaces one under way.
-void UI_Fade::Init() { Engine::Tweens::Kill(_tween); }
+void UI_Fade::Init() {
+    Engine::Tweens::Kill(_tween);
+    _fade = GetComponent<Engine::Image>();
+    if (_fade == nullptr) Engine::Log::Error("the fade overlay \"" + Owner()->Name() + "\" has no image");
+    if (auto* canvas = GetComponent<Engine::Canvas>()) {
+        // Also when it lies under another screen's canvas, as the login scene's does.
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(SortingOrder);
+    }
+}
 
 void UI_Fade::FadeIn(std::function<void()> finish) {
     Init();
@@ -21,33 +31,23 @@ void UI_Fade::FadeOut() {
     });
 }
 
+float UI_Fade::Alpha() const { return _fade ? _fade->GetColor().A : 0.0f; }
+
+void UI_Fade::SetAlpha(float alpha) {
+    if (_fade) _fade->SetColor(Engine::Color(0, 0, 0, alpha));
+}
+
 void UI_Fade::Fade(float from, float to, std::function<void()> done) {
-    _alpha = from;
+    SetAlpha(from);
     Engine::Ref<UI_Fade> self(this);
     _tween = Engine::Tweens::Float(from, to, Seconds,
                                    [self](float a) {
-                                       if (UI_Fade* f = self.Get()) f->_alpha = a;
+                                       if (UI_Fade* f = self.Get()) f->SetAlpha(a);
                                    })
                  .SetEase(Engine::Ease::Linear)
                  .OnComplete([done = std::move(done)] {
                      if (done) done();
                  });
-}
-
-void UI_Fade::Draw(Engine::Renderer& r, float scale) const {
-    if (_alpha <= 0) return;
-    const Engine::Vec2 size = Engine::Graphics::ReferenceSize();
-    Engine::ScreenDraw::Fill(r, scale, {0, 0, size.X, size.Y}, Engine::Color(0, 0, 0, _alpha));
-}
-
-void UI_Fade::OnEnable() {
-    if (_overlay == 0)
-        _overlay = Engine::Graphics::AddOverlay(SortingOrder, [this](Engine::Renderer& r, float s) { Draw(r, s); });
-}
-
-void UI_Fade::OnDisable() {
-    if (_overlay != 0) Engine::Graphics::RemoveOverlay(_overlay);
-    _overlay = 0;
 }
 
 void UI_Fade::OnDestroy() { Engine::Tweens::Kill(_tween); }

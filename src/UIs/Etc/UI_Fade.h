@@ -1,23 +1,24 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Graphics/Graphics.h"
 #include "engine/Tweens/TweenHandle.h"
 
 #include <functional>
 
 namespace Engine {
-class Renderer;
+class Image;
 }
 
-// The black overlay between the scenes, made from the template "UI/Scene/UI_Fade": it fades the
-// screen to black before a scene loads, and from black when the next scene starts.
+// The black overlay between the scenes, made from the template "UI/Scene/UI_Fade": a full-screen
+// image on its own canvas in front of everything. It fades the screen to black before a scene
+// loads, and from black when the next scene starts. It lets touches through.
 class UI_Fade : public Engine::Component {
 public:
     static constexpr float Seconds = 0.5f;
     // In front of every screen.
     static constexpr int SortingOrder = 200;
 
+    // Finds the image and puts the canvas in front; a fade under way stops.
     void Init();
     // Clear to black, then finish.
     void FadeIn(std::function<void()> finish);
@@ -25,18 +26,15 @@ public:
     void FadeOut();
 
     // How black the screen is now, 0 to 1.
-    float Alpha() const { return _alpha; }
-    void Draw(Engine::Renderer& renderer, float scale) const;
+    float Alpha() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Fade(float from, float to, std::function<void()> done);
+    void SetAlpha(float alpha);
 
-    float _alpha = 0;
+    Engine::Image* _fade = nullptr;
     Engine::TweenHandle _tween;
-    Engine::Graphics::OverlayId _overlay = 0;
 };

@@ -12,6 +12,7 @@
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
 #include "UIBases/UI_EventHandler.h"
+#include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
@@ -23,6 +24,7 @@
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Core/Transform.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
@@ -280,4 +282,35 @@ TEST_F(SmallScreensTest, ABadgePulsesWhileShownAndSettlesWhenHidden) {
     EXPECT_LE(largest, 1.0f + RepeatingScale::Amount + 1e-4f);
     badge->SetActive(false);
     EXPECT_FLOAT_EQ(badge->GetTransform()->LocalScale().X, 1.0f);
+}
+
+TEST_F(SmallScreensTest, TheFadeTurnsBlackInHalfASecondAndBackThenRemovesItself) {
+    auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Fade");
+    ASSERT_NE(prefab, nullptr);
+    auto* fade = prefab->Instantiate(nullptr)->GetComponent<UI_Fade>();
+    ASSERT_NE(fade, nullptr);
+    int finished = 0;
+    fade->FadeIn([&finished] { ++finished; });
+    auto* canvas = fade->Owner()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->SortingOrder(), UI_Fade::SortingOrder);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    auto* image = fade->Owner()->GetComponent<Engine::Image>();
+    EXPECT_FALSE(image->RaycastTarget) << "touches go through the overlay";
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0.0f);
+    Seconds(0.25);
+    EXPECT_NEAR(fade->Alpha(), 0.5f, 0.05f);
+    EXPECT_EQ(finished, 0);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+    EXPECT_EQ(image->GetColor().R, 0.0f) << "black";
+    EXPECT_EQ(finished, 1);
+
+    Engine::Ref<UI_Fade> alive(fade);
+    fade->FadeOut();
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f) << "out starts from black";
+    Seconds(0.25);
+    EXPECT_NEAR(fade->Alpha(), 0.5f, 0.05f);
+    Seconds(0.35);
+    EXPECT_EQ(alive.Get(), nullptr) << "gone once clear";
 }
