@@ -84,11 +84,11 @@ def equip_skill_panel():
     return node("EquipSkill", rect(stretch=True), {"type": "Canvas", "overrideSorting": True}, children=[
         node("Dim", rect(stretch=True), image(color="#000000B0")),
         node("Hint", rect(anchor=(0.5, 0.5), pos=(0, -230), size=(880, 110)),
-             image("PanelInner", "#151925F2", sliced=True, raycast=False), children=[
+             image("PanelPopup", OPAQUE, sliced=True, raycast=False), children=[
                  label("Label", 20049, "Choose a slot to replace", 42, GOLD, box=dict(anchor=(0.5, 0.5), size=(840, 96)),
                        wrap=False)]),
         node("Slots", rect(anchor=(0.5, 0.5), size=(880, 230)),
-             image("PanelPopup", PANEL, sliced=True, raycast=False), children=slots),
+             image("PanelPopup", OPAQUE, sliced=True, raycast=False), children=slots),
         node("CloseButton", rect(anchor=(0.5, 0.5), pos=(0, 250), size=(310, 120)),
              image("ButtonSecondary", sliced=True), {"type": "Button"},
              children=[label("Label", 20026, "Cancel", 42)]),
@@ -96,13 +96,16 @@ def equip_skill_panel():
 
 
 def preview():
+    # Stays up after the long press, until the next tap anywhere (the finger hid the card while held).
     w = 880
-    return node("Preview", rect(**top_center(60, (w, 520))),
-                image("PanelInner", "#151925F2", sliced=True, raycast=False), children=[
-                    plain("PreviewNameText", top_center(20, (w - 60, 60)), 40, GOLD, style="Outline"),
-                    plain("PreviewLevelText", top_center(90, (w - 60, 220)), 30, LIGHT, align="UpperLeft"),
-                    plain("PreviewAwakeningText", top_center(320, (w - 60, 180)), 30, LIGHT, align="UpperLeft"),
-                ])
+    return node("Preview", rect(stretch=True), image(color="#00000066"), children=[
+        node("PreviewPanel", rect(**top_center(60, (w, 520))),
+             image("PanelPopup", OPAQUE, sliced=True, raycast=False), children=[
+                 plain("PreviewNameText", top_center(20, (w - 60, 60)), 40, GOLD, style="Outline"),
+                 plain("PreviewLevelText", top_center(90, (w - 60, 220)), 30, LIGHT, align="UpperLeft"),
+                 plain("PreviewAwakeningText", top_center(320, (w - 60, 180)), 30, LIGHT, align="UpperLeft"),
+             ]),
+    ])
 
 
 def skill_inventory():

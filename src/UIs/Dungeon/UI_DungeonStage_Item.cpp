@@ -24,6 +24,8 @@ void UI_DungeonStage_Item::Setup(UI_DungeonStage* stages) {
 
 void UI_DungeonStage_Item::Show(const DungeonStageItem& entry) {
     _stage = entry.level;
+    // Named by its stage, so a script can tap the line of a stage wherever recycling put it.
+    Owner()->SetName(LineName(_stage));
     if (_text) _text->SetText(NumberFormat::Plain(_stage));
     const bool selected = _stages && _stage == _stages->CurStage;
     if (_selectedImage) {
@@ -39,6 +41,8 @@ void UI_DungeonStage_Item::Select() {
     if (_selectedImage) _selectedImage->SetActive(true);
     if (_stageBlock) _stageBlock->SetActive(Locked());
 }
+
+std::string UI_DungeonStage_Item::LineName(int32_t stage) { return "StageLine" + NumberFormat::Plain(stage); }
 
 bool UI_DungeonStage_Item::Selected() const { return _selectedImage && _selectedImage->ActiveSelf(); }
 

@@ -5,6 +5,8 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
+#include <string>
+
 namespace Engine {
 class GameObject;
 class Text;
@@ -20,6 +22,8 @@ public:
     void Select();
 
     int32_t Stage() const { return _stage; }
+    // "StageLine3": the name a line takes while it shows that stage.
+    static std::string LineName(int32_t stage);
     bool Selected() const;
     bool Locked() const;
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 // The long press on a skill card: Held once the finger has stayed still long enough, Released
-// when it lifts. The release that ends a long press is no tap: EndsLongPress() says so once.
+// (when set) when it lifts. The release that ends a long press is no tap: EndsLongPress() says so once.
 class SkillCardPress : public Engine::Component,
                        public Engine::ILongPressHandler,
                        public Engine::IPointerDownHandler,

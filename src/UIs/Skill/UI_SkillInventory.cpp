@@ -1,5 +1,6 @@
 #include "UIs/Skill/UI_SkillInventory.h"
 
+#include "Controller/SkillController.h"
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserSkill.h"
@@ -25,6 +26,8 @@ constexpr float CardGap = 16;
 
 void UI_SkillInventory::Init() {
     UI_Popup::Init();
+    // The skill rules start with the first skill screen: copies gained from now on make a skill owned.
+    SkillController::I();
     Bind<Engine::GameObject, Objects>();
     BindEvent(Util::FindChild(Owner(), "CloseButton", true), Functions::TrueCondition,
               [this](const UIPointerEvent&) { ClosePopupUI(); });
@@ -65,6 +68,9 @@ void UI_SkillInventory::Init() {
         });
         _list->SetItemCount((DbSkill::Count() + Columns - 1) / Columns);
     }
+    // The preview stays after the long press that opened it; the next tap anywhere puts it away.
+    BindEvent(Util::FindChild(Owner(), "Preview"), Functions::TrueCondition,
+              [this](const UIPointerEvent&) { HidePreview(); });
     HidePreview();
 }
 

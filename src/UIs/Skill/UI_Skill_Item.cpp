@@ -55,9 +55,6 @@ void UI_Skill_Item::SetInfo(const DbSkill& row, UI_SkillInventory* inventory) {
             press->Held = [this] {
                 if (_inventory && _skill) _inventory->ShowPreview(*_skill);
             };
-            press->Released = [this] {
-                if (_inventory) _inventory->HidePreview();
-            };
             if (auto* b = button->GetComponent<Engine::Button>())
                 b->OnClick.Subscribe([this, press] {
                     if (!press->EndsLongPress()) OnInfoButtonClicked();

@@ -330,8 +330,10 @@ TEST_F(SkillDungeonScreensTest, ALongPressPreviewsTheNextLevelAndAwakeningWithou
               SkillScreenRules::NextLevelPreview(skill) + "\n" + SkillScreenRules::NextAwakeningPreview(skill) + "\n");
     press->OnPointerUp(e);
     button->GetComponent<Engine::Button>()->OnClick.Invoke();
-    EXPECT_FALSE(inventory->PreviewShown());
     EXPECT_EQ(Manager::UI().GetPopupUI<UI_Skill>(), nullptr) << "the release of a long press is no tap";
+    EXPECT_TRUE(inventory->PreviewShown()) << "it stays to be read once the finger is off the card";
+    Tap(Named(inventory->Owner(), "Preview"));
+    EXPECT_FALSE(inventory->PreviewShown());
     // A plain tap afterwards opens the skill.
     press->OnPointerDown(e);
     button->GetComponent<Engine::Button>()->OnClick.Invoke();
