@@ -56,7 +56,8 @@ void UI_EquipSkill::ShowSlots(bool shown) {
     for (int32_t i = 0; i <= static_cast<int32_t>(Objects::CloseButton); ++i)
         if (auto* obj = Get<Engine::GameObject>(static_cast<Objects>(i))) obj->SetActive(shown);
     if (auto* dim = Owner()->GetTransform()->Find("Dim")) dim->Owner()->SetActive(shown);
-    if (auto* hint = Owner()->GetTransform()->Find("Hint")) hint->Owner()->SetActive(shown);
+    for (const char* part : {"Hint", "Slots"})
+        if (auto* t = Owner()->GetTransform()->Find(part)) t->Owner()->SetActive(shown);
 }
 
 void UI_EquipSkill::OpenEquipChange() {
