@@ -49,7 +49,7 @@ tap EnterButton
 key back
 open UI_SkillInventory
 wait 0.5
-tap SkillButton
+tap UI_Skill_Item/SkillButton
 wait 0.3
 tap EquipButton
 tap GrowthButton
@@ -74,7 +74,7 @@ tap EquipSkill/CloseButton
 key back
 wait 0.5
 screenshot $out/UI_SkillInventory-$language.png
-hold SkillButton 0.8
+hold UI_Skill_Item/SkillButton 0.8
 wait 0.3
 screenshot $out/UI_SkillPreview-$language.png
 tap Preview

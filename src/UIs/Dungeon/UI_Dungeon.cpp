@@ -6,6 +6,7 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Dungeon/DungeonScreenRules.h"
 #include "UIs/Dungeon/UI_DungeonStage.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Utils/Functions.h"
 #include "Utils/EventsManager.h"
 #include "Utils/Util.h"
@@ -37,8 +38,10 @@ void UI_Dungeon::Init() {
     WhenSkillGrowthTicketChanged();
 }
 
-// The bottom bar keeps no inner-popup state on main yet; it is told once it does.
-void UI_Dungeon::WhenPopupClosed() {}
+// The bottom bar ends its inner-popup state (its close button gives way to the menu button).
+void UI_Dungeon::WhenPopupClosed() {
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) bottom->CloseInnerPopup();
+}
 
 void UI_Dungeon::OnEnable() {
     if (_awakeningTicketEventsManager) _awakeningTicketEventsManager->Reconnect();

@@ -6,6 +6,7 @@
 #include "Data/DbUser/DbUserSkill.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_EquipSkill.h"
 #include "UIs/Skill/UI_Skill.h"
@@ -74,8 +75,10 @@ void UI_SkillInventory::Init() {
     HidePreview();
 }
 
-// The bottom bar keeps no inner-popup state on main yet; it is told once it does.
-void UI_SkillInventory::WhenPopupClosed() {}
+// The bottom bar gives the skill button its place back.
+void UI_SkillInventory::WhenPopupClosed() {
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) bottom->CloseInnerPopup();
+}
 
 void UI_SkillInventory::OpenSkill(DbUserSkill& skill) {
     HidePreview();
