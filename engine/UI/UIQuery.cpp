@@ -42,9 +42,17 @@ void Walk(Canvas* canvas, GameObject* obj, float alpha, Rect clip,
     for (Transform* child : obj->GetTransform()->Children()) Walk(canvas, child->Owner(), alpha, clip, visit);
 }
 
+// Runs the layout groups of every shown canvas, as drawing and hit tests do first: a headless
+// frame draws nothing, and rectangles read before a list was laid out would be stale.
+void LayOut() {
+    std::vector<CanvasItem> items;
+    for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Collect(items);
+}
+
 } // namespace
 
 std::vector<UIElementInfo> UIQuery::Elements() {
+    LayOut();
     std::vector<UIElementInfo> out;
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         float k = canvas->ReferencePerUnit();
@@ -137,6 +145,7 @@ std::optional<Vec2> UIQuery::ScreenCenter(GameObject* element) {
     auto* rt = element->GetComponent<RectTransform>();
     Canvas* canvas = element->GetComponentInParent<Canvas>();
     if (!rt || !canvas) return std::nullopt;
+    LayOut();
     return rt->CanvasRect().Center() * canvas->ReferencePerUnit();
 }
 

@@ -8,6 +8,8 @@ from layout import *  # noqa: F401,F403
 GREY = "#B8BCC8"
 GREEN = "#C4FF5D"
 INNER = "#2A3044E6"
+# Nearly opaque: the HUD's panels and the fight would show through the lists otherwise.
+SOLID = "#1E2230F8"
 # The popup leaves the top bar (gold, dia) and the bottom bar (its close button) uncovered.
 TOP_BAR, BOTTOM_BAR = 200, 240
 
@@ -43,7 +45,7 @@ def big_popup(name, title_id, title_en, children):
     """A popup over the field between the top and the bottom bar, titled, with a close button."""
     box = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
            "anchoredPosition": [0, (TOP_BAR - BOTTOM_BAR) / 2], "sizeDelta": [-20, -(TOP_BAR + BOTTOM_BAR)]}
-    return screen(name, [], 10, [node("Panel", box, image("PanelPopup", PANEL, sliced=True), children=[
+    return screen(name, [], 10, [node("Panel", box, image("PanelPopup", SOLID, sliced=True), children=[
         label("Title", title_id, title_en, 52, GOLD, box=dict(anchor=(0, 0), pivot=(0, 0), pos=(40, 30), size=(600, 80)),
               align="MiddleLeft", wrap=False),
         close_button(),

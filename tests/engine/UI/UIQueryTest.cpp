@@ -3,6 +3,8 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventHandlers.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/UI/PointerGestures.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
@@ -106,4 +108,29 @@ TEST_F(UITest, GesturesGoThroughTheInputAndTheEventSystem) {
     EXPECT_EQ(clicks, 3);
     EXPECT_NEAR(stick->Last.X, 300, 0.01f) << "the drag ended where it was sent";
     EXPECT_EQ(stick->Log.size(), 2u);
+}
+
+// A headless frame draws nothing, so nothing else lays out a list: the tree and a tap's point must
+// see its rows where the event system will find them, not where they were made.
+TEST_F(UITest, TheTreeAndTapPointsSeeListsLaidOutWithoutADraw) {
+    auto* hud = MakeCanvas("Hud", 0);
+    auto* list = MakeBox("List", hud, {0, 0, 400, 600});
+    auto* column = list->AddComponent<VerticalLayoutGroup>();
+    column->Spacing = 10;
+    for (const char* row : {"First", "Second", "Third"}) MakeImage(row, list, {0, 0, 400, 100});
+    Frames(1);
+
+    auto rows = UIQuery::Elements();
+    auto top = [&](const char* name) {
+        return std::find_if(rows.begin(), rows.end(), [&](auto& e) { return e.Name == name; })->ScreenRect.Y;
+    };
+    EXPECT_FLOAT_EQ(top("First"), 0);
+    EXPECT_FLOAT_EQ(top("Second"), 110);
+    EXPECT_FLOAT_EQ(top("Third"), 220);
+    auto centre = UIQuery::ScreenCenter(UIQuery::Find("Third"));
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_FLOAT_EQ(centre->Y, 270);
+    auto hit = EventSystem::Raycast(*centre);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->Object->Name(), "Third");
 }

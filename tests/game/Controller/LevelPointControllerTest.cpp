@@ -134,4 +134,28 @@ TEST_F(LevelPointControllerTest, BonusRatesRaiseTheirAmountByTheirPercentTruncat
     }
 }
 
+// The next level is worth one row's Value more and costs one point; at MaxLevel there is none.
+TEST_F(LevelPointControllerTest, ThePreviewOfTheNextLevelCostsOnePointAndStopsAtTheMaximum) {
+    struct Case {
+        int32_t level;
+        bool atMax;
+        int64_t value, nextValue, cost;
+    };
+    // Attack is worth 5 a level.
+    const std::vector<Case> cases = {{0, false, 0, 5, 1},
+                                     {7, false, 35, 40, 1},
+                                     {LevelPointMax - 1, false, 95, 100, 1},
+                                     {LevelPointMax, true, 100, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        SetLevel(LevelPointController::Attack(), c.level);
+        const LevelPreview p = LevelPointController::Attack().PreviewNextLevel();
+        EXPECT_EQ(p.Level, c.level);
+        EXPECT_EQ(p.Value, c.value);
+        EXPECT_EQ(p.AtMax, c.atMax);
+        EXPECT_EQ(p.NextValue, c.nextValue);
+        EXPECT_EQ(p.Cost, c.cost);
+    }
+}
+
 } // namespace

@@ -103,6 +103,41 @@ TEST_F(StatControllerTest, ALevelWithoutATableRowKeepsTheLastFigures) {
     EXPECT_EQ(StatController::Attack().Power()->Value(), 1);
 }
 
+// What the screens show before a purchase: the next level's value and the price of that level now.
+TEST_F(StatControllerTest, ThePreviewOfTheNextLevelStopsAtTheMaximumAndAtTheTablesEnd) {
+    // Attack may go to 30 here, but its table ends at 20.
+    std::vector<DbStat> stats = DbStat::All();
+    for (DbStat& row : stats)
+        if (row.Id == StatType::Attack) row.GoldMaxLevel = 30;
+    DbStat::SetRecords(std::move(stats));
+    struct Case {
+        StatType type;
+        int32_t level;
+        bool atMax;
+        int64_t nextValue, cost;
+    };
+    const std::vector<Case> cases = {
+        {StatType::Attack, 1, false, 20, CostAt(1)}, {StatType::Attack, 19, false, 200, CostAt(19)},
+        {StatType::Attack, 20, true, 0, 0}, // no row for 21
+        {StatType::Hp, 14, false, 150, CostAt(14)},  {StatType::Hp, GoldMaxLevel, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.type)) + " at " + std::to_string(c.level));
+        StatLevel& stat = C().Get(c.type);
+        stat.Level.SetValue(c.level);
+        stat.SetValueByLevel();
+        const LevelPreview p = stat.PreviewNextLevel();
+        EXPECT_EQ(p.Level, c.level);
+        EXPECT_EQ(p.Value, stat.Value());
+        EXPECT_EQ(p.AtMax, c.atMax);
+        EXPECT_EQ(p.NextValue, c.nextValue);
+        EXPECT_EQ(p.Cost, c.cost);
+    }
+    const int64_t gold = CurrencyController::Data().Gold.Value();
+    EXPECT_EQ(C().Get(StatType::Hp).Level.Value(), GoldMaxLevel) << "a preview buys nothing";
+    EXPECT_EQ(CurrencyController::Data().Gold.Value(), gold);
+}
+
 TEST_F(StatControllerTest, StatTypesItDoesNotHoldAreRefused) {
     for (StatType type : {StatType::ExpBonusRate, StatType::SkillDamageRate, StatType::None}) {
         SCOPED_TRACE(static_cast<int>(type));
