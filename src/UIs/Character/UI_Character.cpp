@@ -11,6 +11,7 @@
 #include "UIs/Character/UI_Stat_Item.h"
 #include "UIs/Character/UI_UpCount.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Utils/BadgeSources.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
@@ -91,7 +92,9 @@ void UI_Character::Init() {
 
 void UI_Character::OnTabClicked(TabButtons tab) { _tabs.Open(static_cast<int>(tab)); }
 
-void UI_Character::WhenPopupClosed() {}
+void UI_Character::WhenPopupClosed() {
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) bottom->CloseInnerPopup();
+}
 
 void UI_Character::OnEnable() {
     if (_statBadgeEvents) _statBadgeEvents->Reconnect();

@@ -27,6 +27,7 @@
 #include "UIs/Character/UI_Stat_Item.h"
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Utils/UI_LongPress.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/ShellComponents.h"
@@ -445,4 +446,27 @@ TEST_F(CharacterScreensTest, LongPressOnAStatPreviewsTheNextLevelWithoutSpending
     EXPECT_TRUE(Shown(preview, "MaxText"));
     EXPECT_FALSE(Shown(preview, "CostRow"));
     EXPECT_EQ(TextOf(preview, "LevelText"), "Lv." + std::to_string(rate.Level.Value()));
+}
+
+// Opened from the bottom bar, the popup gives the bar its buttons back when it closes, whichever
+// way it is closed.
+TEST_F(CharacterScreensTest, ClosingThePopupEndsTheBottomBarsInnerPopup) {
+    Manager::UI().CloseAllPopupUI();
+    auto* bottom = Manager::UI().ShowSceneUI<UI_MainBottom>();
+    Frames(2);
+    for (const char* closer : {"CloseButton", "back key"}) {
+        SCOPED_TRACE(closer);
+        bottom->OnButtonClicked(UI_MainBottom::Buttons::CharacterButton, nullptr);
+        Frames(2);
+        ASSERT_NE(Manager::UI().GetPopupUI<UI_Character>(), nullptr);
+        ASSERT_TRUE(bottom->CurOpened().has_value());
+        if (std::string(closer) == "CloseButton")
+            Tap(Named(Manager::UI().GetPopupUI<UI_Character>()->Owner(), "CloseButton"));
+        else
+            Manager::UI().ClosePopupUI();
+        Frames(1);
+        EXPECT_EQ(Manager::UI().PopupCount(), 0);
+        EXPECT_FALSE(bottom->CurOpened().has_value());
+        EXPECT_FALSE(bottom->Get<Engine::GameObject>(UI_MainBottom::Objects::CloseButton)->ActiveSelf());
+    }
 }
