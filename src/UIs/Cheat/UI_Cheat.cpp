@@ -6,9 +6,13 @@
 #include "Data/DbString/DbLanguage.h"
 #include "UIs/Cheat/CheatGrant.h"
 #include "UIs/Utils/Functions.h"
+#include "Utils/GameLanguages.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Transform.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Text/Font.h"
 #include "engine/UI/Dropdown.h"
 #include "engine/UI/Text.h"
 
@@ -30,6 +34,7 @@ void UI_Cheat::Init() {
     UI_Popup::Init();
     Bind<Engine::Dropdown, Dropdowns>();
     Bind<Engine::Text, Texts>();
+    UseKoreanFont();
     // In CurrencyType order, then in Define::Language order: the option index is the value.
     _fieldOptions = {
         {"다이아", "골드", "무기강화석", "각성석", "장신구강화석", "스킬강화석", "레벨포인트", "스킬강화석던전티켓",
@@ -48,6 +53,17 @@ void UI_Cheat::Init() {
     BindEvent(Util::FindChild(Owner(), "CloseButton", true), Functions::TrueCondition,
               [this](const UIPointerEvent&) { ClosePopupUI(); });
     OnCategoryChanged(0);
+}
+
+// The labels are Korean whatever the language, and a Thai or Latin face has no Hangul. The entries
+// keep the language's face: they are the tables' names in the player's language.
+void UI_Cheat::UseKoreanFont() {
+    auto korean = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(Define::Language::Korean));
+    if (!korean) return;
+    auto* field = Get<Engine::Dropdown>(Dropdowns::Field);
+    for (Engine::Text* text : Owner()->GetComponentsInChildren<Engine::Text>(true))
+        if (!field || !text->Owner()->GetTransform()->IsChildOf(field->Owner()->GetTransform()))
+            text->SetFont(std::const_pointer_cast<Engine::Font>(korean));
 }
 
 void UI_Cheat::OnCategoryChanged(int category) {

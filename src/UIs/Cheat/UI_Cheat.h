@@ -25,5 +25,7 @@ public:
     const std::vector<std::string>& FieldOptions(int category) const { return _fieldOptions.at(category); }
 
 private:
+    void UseKoreanFont();
+
     std::vector<std::vector<std::string>> _fieldOptions;
 };
