@@ -45,7 +45,12 @@ def big_popup(name, title_id, title_en, children):
     """A popup over the field between the top and the bottom bar, titled, with a close button."""
     box = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
            "anchoredPosition": [0, (TOP_BAR - BOTTOM_BAR) / 2], "sizeDelta": [-20, -(TOP_BAR + BOTTOM_BAR)]}
+    # The panel's picture is itself translucent: an opaque backing inside its rounded edge.
+    backing = node("Backing", {"type": "RectTransform", "stretch": True}, image(color="#1A1D29", raycast=False))
+    backing["components"][0] = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [-24, -24]}
     return screen(name, [], 10, [node("Panel", box, image("PanelPopup", SOLID, sliced=True), children=[
+        backing,
         label("Title", title_id, title_en, 52, GOLD, box=dict(anchor=(0, 0), pivot=(0, 0), pos=(40, 30), size=(600, 80)),
               align="MiddleLeft", wrap=False),
         close_button(),
@@ -91,7 +96,7 @@ def up_count(name, heading_id, heading_en, top):
     return node(name, {**band(top, 0), "anchorMax": [1, 0], "sizeDelta": [0, 100]},
                 image("PanelInner", INNER, sliced=True, raycast=False), children=[
                     label("Heading", heading_id, heading_en, 36, GOLD, style="Shadow", align="MiddleLeft",
-                          box=dict(anchor=(0, 0.5), pivot=(0, 0.5), pos=(24, 0), size=(380, 80)), wrap=False),
+                          box=dict(anchor=(0, 0.5), pivot=(0, 0.5), pos=(24, 0), size=(360, 80)), wrap=False),
                 ] + buttons)
 
 
@@ -101,8 +106,8 @@ def stat_line_left(width):
                 image(color="#00000000"), children=[
                     sprite("Icon", at(18, 0, 112, 112, anchor=(0, 0.5)), "Stat_Attack"),
                     plain("NameText", at(148, 14, width - 160, 52), "Attack", 38),
-                    plain("LevelText", at(148, 66, 170, 44), "Lv.0", 32, GOLD, style="Outline"),
-                    plain("MaxLevelText", at(322, 66, width - 334, 44), "Max Lv.5000", 26, GREY),
+                    plain("LevelText", at(148, 66, 124, 44), "Lv.0", 32, GOLD, style="Outline"),
+                    plain("MaxLevelText", at(276, 66, width - 284, 44), "Max Lv.5000", 26, GREY),
                     plain("StatText", at(148, 110, width - 160, 50), "0", 36, GREEN, style="Outline"),
                 ])
 
@@ -128,10 +133,11 @@ def level_point_item():
     w, h = 860, 176
     return {"name": "UI_LevelPoint_Item", "components": [rect(size=(w, h)), image("PanelInner", INNER, sliced=True)],
             "children": [
-                stat_line_left(460),
-                node("ResetButton", at(-238, 0, 150, 140, anchor=(1, 0.5)), image("ButtonSecondary", sliced=True),
+                stat_line_left(436),
+                node("ResetButton", at(-232, 0, 184, 140, anchor=(1, 0.5)), image("ButtonSecondary", sliced=True),
                      {"type": "Button"}, children=[
-                         label("Label", 20018, "Reset", 32, LIGHT, box=dict(anchor=(0.5, 0.5), size=(136, 110))),
+                         label("Label", 20018, "Reset", 32, LIGHT, box=dict(anchor=(0.5, 0.5), size=(170, 110)),
+                               wrap=False),
                          block("ResetBlock"),
                      ]),
                 node("LevelUpButton", at(-18, 0, 206, 140, anchor=(1, 0.5)), image("ButtonGreen", sliced=True),
