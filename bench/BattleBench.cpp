@@ -12,6 +12,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
+#include "NullRenderer.h"
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
 
@@ -116,20 +117,6 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleFrame)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-// Draws without a picture; the UI's batcher counts the texture switches it sends.
-class NullRenderer : public Engine::Renderer {
-public:
-    int Width() const override { return 922; }
-    int Height() const override { return 2048; }
-    bool Draws() const override { return true; }
-    void BeginFrame(Engine::Color) override {}
-    void DrawQuad(const Engine::Texture*, const Engine::Vertex (&)[4], Engine::BlendMode) override {}
-    void EndFrame() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    void SetClip(const Engine::Rect&) override {}
-};
 
 // The field's HUD drawn over the same fight: texture switches of the UI per frame, and rectangles
 // laid out per frame (only what changed: numbers, bars and cool-down masks).

@@ -1,6 +1,7 @@
 #include "Controller/ControllerStartup.h"
 
 #include "Controller/AccessoryController.h"
+#include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
 #include "Controller/LevelController.h"
 #include "Controller/PlayController.h"
@@ -23,4 +24,6 @@ void ControllerStartup::InitRoot() {
     PlayController::I().Init();
     QuestController::I().Init();
     LevelController::I().Init();
+    // The badges exist from here on: items new in this run are the ones not owned now.
+    BadgeController::I();
 }

@@ -6,6 +6,7 @@
 void RegisterCharacterScreens();
 
 // Inventory screens (UIs/Inventory)
+void RegisterInventoryScreens();
 
 // Skill screens (UIs/Skill)
 void RegisterSkillScreens();
@@ -28,6 +29,7 @@ void RegisterScreens() {
     RegisterCharacterScreens();
 
     // Inventory
+    RegisterInventoryScreens();
 
     // Skill
     RegisterSkillScreens();
