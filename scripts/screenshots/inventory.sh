@@ -1,7 +1,7 @@
 #!/bin/sh
 # Pictures of the inventory screens (the weapon and accessory grids, the weapon and accessory
 # popups) in English, Korean, Japanese, Chinese and Thai, from a real window under a virtual X
-# server, with a few items owned, grown and equipped so every mark shows:
+# server, with a few items granted through the cheat console, grown and equipped so every mark shows:
 #   scripts/screenshots/inventory.sh [OUT_DIR]   (default build/screenshots)
 # Writes OUT_DIR/<Screen>-<Language>.png. Needs a built game (make build) and xvfb-run.
 set -eu
@@ -9,6 +9,11 @@ set -eu
 name=inventory.sh
 . "$(dirname "$0")/common.sh"
 status=0
+# One grant through the cheat console: category, entry and amount (index into 1, 3, 5, 10, 50, 100,
+# 500, 1000, ...).
+cheat() {
+    printf 'select Category %s\nselect Field %s\nselect Count %s\ntap EnterButton\nframes 1' "$1" "$2" "$3"
+}
 screens="UI_Inventory-Weapons UI_Weapon UI_Inventory-Accessories UI_Accessory"
 for language in English Korean Japanese Chinese Thai; do
     mkdir -p "$work/$language"
@@ -16,15 +21,22 @@ for language in English Korean Japanese Chinese Thai; do
 wait 1.5
 tap TouchToStart
 wait 1.5
-grant WeaponGrowthStone 5000
-grant AwakeningStone 300
-grant AccessoryGrowthStone 5000
-grant-copies weapon 1 7
-grant-copies weapon 2 3
-grant-copies weapon 6 1
-grant-copies accessory 1 9
-grant-copies accessory 3 2
-open UI_Inventory
+open UI_Cheat
+$(cheat 0 2 7)
+$(cheat 0 3 5)
+$(cheat 0 4 7)
+$(cheat 1 0 2)
+$(cheat 1 0 0)
+$(cheat 1 0 0)
+$(cheat 1 1 1)
+$(cheat 1 5 0)
+$(cheat 2 0 2)
+$(cheat 2 0 1)
+$(cheat 2 0 0)
+$(cheat 2 2 0)
+$(cheat 2 2 0)
+key back
+tap InventoryButton
 wait 0.5
 tap UI_Weapon_Item/WeaponButton
 wait 0.3

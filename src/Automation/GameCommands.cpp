@@ -1,7 +1,6 @@
 #include "Automation/GameCommands.h"
 
 #include "Automation/GameStateReport.h"
-#include "Automation/ItemCommands.h"
 #include "Automation/ScreenCommands.h"
 #include "Automation/ScriptOutput.h"
 #include "Automation/ServiceCommands.h"
@@ -253,6 +252,5 @@ ScriptCommandSet GameCommands::Create() {
     set.Add("quit", ScriptCommandSet::Exactly(0, "quit"), [](const ScriptCommand&) { return ScriptStep::Stop(); });
     ServiceCommands::AddTo(set);
     ScreenCommands::AddTo(set);
-    ItemCommands::AddTo(set);
     return set;
 }

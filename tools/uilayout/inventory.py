@@ -105,13 +105,15 @@ def preview_panel():
 
 
 def inventory_popup():
+    # No close button of its own: the bottom bar's close button takes the inventory button's place.
     w, h = 922, 1180
     panel_box = dict(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -BOTTOM_BAR), size=(w, h))
     return screen("UI_Inventory", [], 10, [
-        # Opaque: the field's skill bar and damage numbers would show through a translucent panel.
-        node("Panel", rect(**panel_box), image("PanelPopup", PANEL[:7], sliced=True), children=[
-            node("TabBar", rect(**top_left((20, 20), (750, 110))), image("TabOff", sliced=True, raycast=False)),
-            node("TabParent", rect(**top_left((20, 20), (750, 110))),
+        # A flat opaque fill across the width: the field's skill bar and damage numbers would show
+        # through the translucent panel picture.
+        node("Panel", rect(**panel_box), image(color=PANEL[:7]), children=[
+            node("TabBar", rect(**top_left((21, 20), (880, 110))), image("TabOff", sliced=True, raycast=False)),
+            node("TabParent", rect(**top_left((21, 20), (880, 110))),
                  {"type": "HorizontalLayoutGroup", "spacing": 6, "padding": [6, 6, 5, 5],
                   "childControlWidth": True, "childControlHeight": True,
                   "childForceExpandWidth": True, "childForceExpandHeight": True},
@@ -122,8 +124,6 @@ def inventory_popup():
                      tab("CostumeTab", 22003, "Costumes"),
                      tab("CurrencyTab", 22004, "Materials"),
                  ]),
-            node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-16, 20), size=(110, 110)),
-                 image("ButtonClose"), {"type": "Button"}),
             grid_view("Weapon"),
             grid_view("Accessory"),
             preview_panel(),

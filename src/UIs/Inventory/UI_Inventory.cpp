@@ -6,6 +6,7 @@
 #include "UIs/Inventory/UI_Weapon_Item.h"
 
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "Utils/Extension.h"
 
@@ -99,8 +100,6 @@ void UI_Inventory::Init() {
     BindEvent(
         Util::FindChild(Owner(), "AccessoryMergeButton", true), [this] { return ConditionAccessory(); },
         [this](const UIPointerEvent&) { MergeAllAccessories(); }, Define::UIEffect::None);
-    BindEvent(Util::FindChild(Owner(), "CloseButton", true), Functions::TrueCondition,
-              [this](const UIPointerEvent&) { ClosePopupUI(); });
 
     _weaponList = MakeGrid<UI_Weapon_Item>("WeaponList", "WeaponRow", DbUserWeapon::EntityCount());
     _accessoryList = MakeGrid<UI_Accessory_Item>("AccessoryList", "AccessoryRow", DbUserAccessory::EntityCount());
@@ -119,8 +118,10 @@ void UI_Inventory::Init() {
     WhenAccessoryChanged();
 }
 
-// Nothing to hand back yet: the bottom bar keeps no state of its inner popup on main so far.
-void UI_Inventory::WhenPopupClosed() {}
+// The bottom bar puts its button back and hides its close button.
+void UI_Inventory::WhenPopupClosed() {
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) bottom->CloseInnerPopup();
+}
 
 void UI_Inventory::OnEnable() {
     if (_weaponBadgeEventsManager) _weaponBadgeEventsManager->Reconnect();
