@@ -135,7 +135,7 @@ def check(on):
 def build(write):
     write("UI/Widgets/Panel.svg", panel())
     write("UI/Widgets/PanelInner.svg", panel(fill="#2A3042", alpha=1.0, size=64, r=16))
-    write("UI/Widgets/PanelPopup.svg", panel(trim=GOLD, size=112, r=28))
+    write("UI/Widgets/PanelPopup.svg", panel(alpha=1.0, trim=GOLD, size=112, r=28))
     write("UI/Widgets/PanelHeader.svg", panel(fill="#2C3350", alpha=1.0, size=96, r=24, trim="#4A5578"))
     write("UI/Widgets/ToastPanel.svg", toast())
     write("UI/Widgets/ButtonPrimary.svg", button("#FFE08A", GOLD))
