@@ -353,12 +353,27 @@ TEST_F(InventoryScreensTest, TheGridReachesEveryItemAndMergeAllFollowsItsConditi
             }
     }
     for (int32_t id = 1; id <= count; ++id) EXPECT_TRUE(seen[static_cast<size_t>(id)]) << id;
+    // Scrolled to the end, a recycled card follows the record it shows now, not the one before.
+    auto* lastCard = Card<UI_Weapon_Item>(list, count);
+    ASSERT_NE(lastCard, nullptr);
+    DbUserWeapon::Get(count).Count.SetValue(3);
+    DbUserWeapon::Get(1).Count.SetValue(6);
+    Frames(1);
+    EXPECT_EQ(lastCard->TextOf(UI_Weapon_Item::Texts::CountText), "3/5");
+    EXPECT_FALSE(lastCard->Shows(UI_Weapon_Item::Objects::DontHave));
+    list->ScrollTo(0);
+    Frames(1);
+    ASSERT_NE(Card<UI_Weapon_Item>(list, 1), nullptr);
+    EXPECT_EQ(Card<UI_Weapon_Item>(list, 1)->TextOf(UI_Weapon_Item::Texts::CountText), "6/5");
+    DbUserWeapon::Get(1).Count.SetValue(0);
+    DbUserWeapon::Get(count).Count.SetValue(0);
 
     auto* block = inventory->Get<Engine::GameObject>(UI_Inventory::Objects::WeaponMergeBlock);
     EXPECT_TRUE(block->ActiveSelf());
     inventory->MergeAllWeapons();
     EXPECT_EQ(DbUserWeapon::Get(2).Count.Value(), 0) << "blocked: nothing to merge";
     Give(1, 125);
+    Give(count, 0);
     OpenWeapon(inventory, 1);
     Manager::UI().ClosePopupUI();
     EXPECT_FALSE(block->ActiveSelf()) << "back from the popup, the block is refreshed";
@@ -398,6 +413,45 @@ TEST_F(InventoryScreensTest, ALongPressPreviewsTheNextLevelAndAwakening) {
     EXPECT_NE(Manager::UI().GetPopupUI<UI_Weapon>(), nullptr);
     EXPECT_EQ(EquipController::Data().Weapon.Value(), 0) << "nothing was spent or changed";
     EXPECT_EQ(DbUserWeapon::Get(1).Growth.Value(), 1);
+}
+
+// The accessory popup is the weapon popup's twin: accessory growth stones pay its growth, its
+// equip bonus is hp, equipping fills the accessory slot, and closing it returns to the accessory grid.
+TEST_F(InventoryScreensTest, TheAccessoryPopupPaysAndEquipsAsAnAccessory) {
+    UI_Inventory* inventory = OpenInventory();
+    inventory->OnTabClicked(UI_Inventory::TabButtons::AccessoryTab);
+    DbUserAccessory& item = DbUserAccessory::Get(2);
+    item.Count.SetValue(1);
+    const int64_t cost = AccessoryController::I().GetGrowthStoneCount(item);
+    CurrencyController::Data().AccessoryGrowthStone.SetValue(cost);
+    CurrencyController::Data().WeaponGrowthStone.SetValue(1'000'000);
+    inventory->OpenAccessory(item);
+    Frames(2);
+    auto* a = Manager::UI().GetPopupUI<UI_Accessory>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(inventory->Get<Engine::GameObject>(UI_Inventory::Objects::AccessoryView)->ActiveSelf());
+    const DbAccessory& row = DbAccessory::Get(2);
+    EXPECT_EQ(a->Get<Engine::Text>(UI_Accessory::Texts::EquipAttackText)->GetText(),
+              StringMaker::GetIncreaseString(StatType::Hp, row.EquipHp + row.EquipGrowthHp,
+                                             row.EquipHp + 2 * row.EquipGrowthHp));
+    EXPECT_TRUE(a->ConditionGrowth());
+    Tap(Find(a, "GrowthButton"));
+    EXPECT_EQ(item.Growth.Value(), 2);
+    EXPECT_EQ(CurrencyController::Data().AccessoryGrowthStone.Value(), 0);
+    EXPECT_EQ(CurrencyController::Data().WeaponGrowthStone.Value(), 1'000'000) << "weapon stones untouched";
+    Frames(1);
+    EXPECT_TRUE(a->Get<Engine::GameObject>(UI_Accessory::Objects::GrowthBlock)->ActiveSelf());
+    Tap(Find(a, "EquipButton"));
+    EXPECT_EQ(EquipController::Data().Accessory.Value(), 2);
+    EXPECT_EQ(EquipController::Data().Weapon.Value(), 0);
+    Tap(Find(a, "BackButton"));
+    EXPECT_EQ(Manager::UI().PopupNames(), std::vector<std::string>{"UI_Inventory"});
+    EXPECT_TRUE(inventory->Get<Engine::GameObject>(UI_Inventory::Objects::AccessoryView)->ActiveSelf());
+    Frames(1);
+    auto* card = Card<UI_Accessory_Item>(inventory->AccessoryList(), 2);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Shows(UI_Accessory_Item::Objects::Equip));
+    EXPECT_EQ(card->TextOf(UI_Accessory_Item::Texts::LevelText), "Lv.2");
 }
 
 } // namespace
