@@ -1,6 +1,6 @@
 #!/bin/sh
 # Pictures of the inventory screens (the weapon and accessory grids, the weapon and accessory
-# popups) in English, Korean, Japanese, Chinese and Thai, from a real window under a virtual X
+# popups) in each of the game's six languages, from a real window under a virtual X
 # server, with a few items granted through the cheat console, grown and equipped so every mark shows:
 #   scripts/screenshots/inventory.sh [OUT_DIR]   (default build/screenshots)
 # Writes OUT_DIR/<Screen>-<Language>.png. Needs a built game (make build) and xvfb-run.
@@ -15,7 +15,7 @@ cheat() {
     printf 'select Category %s\nselect Field %s\nselect Count %s\ntap EnterButton\nframes 1' "$1" "$2" "$3"
 }
 screens="UI_Inventory-Weapons UI_Weapon UI_Inventory-Accessories UI_Accessory"
-for language in English Korean Japanese Chinese Thai; do
+for language in English Korean Japanese Chinese Thai French; do
     mkdir -p "$work/$language"
     cat > "$work/$language/shot.txt" <<SCRIPT
 wait 1.5
