@@ -1,5 +1,6 @@
 #include "UIs/Skill/UI_SkillInventory.h"
 
+#include "Controller/BadgeController.h"
 #include "Controller/SkillController.h"
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbString/DbLanguage.h"
@@ -29,6 +30,7 @@ void UI_SkillInventory::Init() {
     UI_Popup::Init();
     // The skill rules start with the first skill screen: copies gained from now on make a skill owned.
     SkillController::I();
+    BadgeController::I(); // the skills' new marks exist once the controller does
     Bind<Engine::GameObject, Objects>();
     BindEvent(Util::FindChild(Owner(), "CloseButton", true), Functions::TrueCondition,
               [this](const UIPointerEvent&) { ClosePopupUI(); });
