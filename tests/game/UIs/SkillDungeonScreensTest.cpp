@@ -246,6 +246,48 @@ TEST_F(SkillDungeonScreensTest, HoldingGrowGrowsUntilTheStonesRunOut) {
     EXPECT_EQ(detail->Get<Engine::Text>(UI_Skill::Texts::GrowthLevelText)->GetText(), "Lv.6");
 }
 
+// Awakening through the detail pays the stones and the copies, and lights the awakening lines up to
+// the new level; the lines above stay in the disabled colour.
+TEST_F(SkillDungeonScreensTest, AwakeningPaysAndLightsTheLinesUpToTheLevel) {
+    DbUserSkill& skill = Own(2, 40);
+    const SkillController& rules = SkillController::I();
+    const int64_t stones = rules.GetAwakeningStoneCount(skill);
+    const int32_t copies = rules.GetAwakeningEquipCount(skill);
+    CurrencyController::Data().AwakeningStone.SetValue(stones + 5);
+    auto* inventory = OpenInventory();
+    inventory->OpenSkill(skill);
+    auto* detail = Manager::UI().GetPopupUI<UI_Skill>();
+    const int32_t before = skill.Count.Value();
+    Tap(Named(detail->Owner(), "AwakeningButton"));
+    EXPECT_EQ(skill.Awakening.Value(), 1);
+    EXPECT_EQ(skill.Count.Value(), before - copies);
+    EXPECT_EQ(CurrencyController::Data().AwakeningStone.Value(), 5);
+    struct Case {
+        int32_t awakening;
+        int32_t lit;
+    };
+    for (const Case c : std::vector<Case>{{1, 1}, {0, 0}, {3, 3}, {5, 5}}) {
+        skill.Awakening.SetValue(c.awakening);
+        Frames(2);
+        for (int32_t level = 1; level <= SkillController::MaxAwakening; ++level) {
+            const auto text =
+                static_cast<UI_Skill::Texts>(static_cast<int32_t>(UI_Skill::Texts::Awakening1Text) + level - 1);
+            const Engine::Color color = detail->Get<Engine::Text>(text)->GetColor();
+            const Engine::Color want = level <= c.lit ? Engine::Color{1, 1, 1, 1} : Define::DisableTextColor;
+            EXPECT_FLOAT_EQ(color.G, want.G) << "awakening " << c.awakening << ", line " << level;
+            EXPECT_FLOAT_EQ(color.B, want.B) << "awakening " << c.awakening << ", line " << level;
+        }
+        EXPECT_EQ(detail->Get<Engine::Text>(UI_Skill::Texts::AwakeningLevelText)->GetText(),
+                  std::to_string(c.awakening) + "★");
+    }
+    // Fully awakened: the button no longer acts and its block covers it.
+    const int64_t held = CurrencyController::Data().AwakeningStone.Value();
+    Tap(Named(detail->Owner(), "AwakeningButton"));
+    EXPECT_EQ(skill.Awakening.Value(), 5);
+    EXPECT_EQ(CurrencyController::Data().AwakeningStone.Value(), held);
+    EXPECT_TRUE(detail->Get<Engine::GameObject>(UI_Skill::Objects::AwakeningBlock)->ActiveSelf());
+}
+
 // With every slot taken, equipping opens the replacement panel; the slot picked takes the skill and
 // the grid's equipped marks move at once.
 TEST_F(SkillDungeonScreensTest, AFullSlotRowOpensTheReplacementPanelAndThePickedSlotTakesTheSkill) {
