@@ -4,7 +4,7 @@
 # and 100 (each line priced at the current level's price times the batch); the same player, saved
 # 30 levels below attack's maximum, sees the price of the 30 levels left with a batch of 100, buys
 # them and then sees the line covered at price 0; 12 level points go into attack and a reset gives
-# all 12 back for its dia.
+# all 12 back for its dia; a drag scrolls the level view's list to its last line.
 set -euo pipefail
 game=$1 data=$2
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -54,7 +54,8 @@ run max "$(grant 0 7)" "$(grant 6 3)" "$(grant 6 0)" "$(grant 6 0)" "state $d/s0
     "tap LevelTab" "frames 2" "tap X10Button" "tap UI_LevelPoint_Item/LevelUpButton" "frames 2" "tap X1Button" \
     "tap UI_LevelPoint_Item/LevelUpButton" "frames 2" "tap UI_LevelPoint_Item/LevelUpButton" "frames 3" \
     "state $d/s2.json" "tap UI_LevelPoint_Item/ResetButton" "frames 3" "ui $d/u3.json" \
-    "tap UI_ResetLevelPoint/Panel/ResetButton" "frames 3" "state $d/s3.json" "ui $d/u4.json"
+    "tap UI_ResetLevelPoint/Panel/ResetButton" "frames 3" "state $d/s3.json" "ui $d/u4.json" \
+    "drag 460 1500 460 900 0.5" "wait 1" "ui $d/u5.json"
 
 python3 - "$data" "$src/assets/Excels/Source" <<'PY'
 import csv, json, sys
@@ -132,5 +133,12 @@ need(done["records"]["DbUserCurrency"][0]["LevelPoint"] == 12, "refund gave %d p
 need(done["records"]["DbUserCurrency"][0]["Dia"] == spent["records"]["DbUserCurrency"][0]["Dia"] - reset,
      "dia %d after the reset, %d before" % (done["records"]["DbUserCurrency"][0]["Dia"], spent["records"]["DbUserCurrency"][0]["Dia"]))
 need(done["ui"]["popups"] == ["UI_Character"], "after the reset the popups are %r" % done["ui"]["popups"])
+# The level view's list is longer than the view: a drag brings its last line in.
+def last_shown(tree):
+    rows = [e for e in tree if e["name"] == "NameText" and "UI_LevelPoint_Item" in e["path"].split("/")]
+    need(len(rows) == 7, "the level view lists %d stats" % len(rows))
+    return rows[-1]["visible"]
+need(not last_shown(load("max/u4.json")), "the last level-point line shows before any drag")
+need(last_shown(load("max/u5.json")), "a drag up does not bring the last level-point line in")
 print("character: batches 1/10/100, the 30 levels left, the maximum and the reset as the rules say")
 PY
