@@ -49,7 +49,7 @@ def item_card(kind):
     return {"name": f"UI_{kind}_Item", "components": [rect(size=(CARD_W, CARD_H))], "children": [
         node("GradeImage", rect(**frame_box), image("Normal", raycast=False)),
         picture(f"{kind}Image", f"{kind}01", top_center(18, (118, 118))),
-        plain_text("GradeText", top_center(122, (150, 34)), 22, LIGHT),
+        plain_text("GradeText", top_center(122, (150, 34)), 22, LIGHT, style="Outline"),
         plain_text("LevelText", top_left((10, 6), (110, 36)), 26, LIGHT, align="MiddleLeft", style="Outline",
                    value="Lv.0"),
         picture("Equip", "Icon_Equipped", dict(anchor=(1, 0), pivot=(1, 0), pos=(-8, 40), size=(44, 44))),

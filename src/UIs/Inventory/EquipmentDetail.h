@@ -8,6 +8,7 @@
 #include "Managers/Manager.h"
 #include "UIBases/UI_Popup.h"
 #include "UIs/Utils/Functions.h"
+#include "UIs/Utils/GradeColors.h"
 #include "Utils/Define.h"
 #include "Utils/EventsManager.h"
 #include "Utils/Util.h"
@@ -81,6 +82,8 @@ public:
         if (auto* image = this->template Get<Engine::Image>(Self::Images::GradeImage))
             image->SetSprite(resources.LoadSprite(EnumName(row.Grade)));
         SetText(Self::Texts::GradeText, ItemPreviewText::Lang(DbGrade::Get(row.Grade).NameId));
+        if (auto* grade = this->template Get<Engine::Text>(Self::Texts::GradeText))
+            grade->SetColor(GradeColors::Of(row.Grade));
         SetText(Self::Texts::NameText, ItemPreviewText::Lang(row.NameId));
         Show(Self::PrevButton, Rules::HasPrev(item));
         Show(Self::NextButton, Rules::HasNext(item));

@@ -10,6 +10,7 @@
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
+#include "UIs/Utils/GradeColors.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "Utils/EventsManager.h"
 #include "Utils/Util.h"
@@ -59,8 +60,10 @@ public:
     void SetInfo(const Row& row) {
         _item = &Record::Get(row.Id);
         auto& resources = Manager::Resource();
-        if (auto* text = Util::FindChild<Engine::Text>(Owner(), "GradeText"))
+        if (auto* text = Util::FindChild<Engine::Text>(Owner(), "GradeText")) {
             text->SetText(ItemPreviewText::Lang(DbGrade::Get(row.Grade).NameId));
+            text->SetColor(GradeColors::Of(row.Grade));
+        }
         if (auto* image = Util::FindChild<Engine::Image>(Owner(), Kind::ImageName, true))
             image->SetSprite(resources.LoadSprite(row.Resource));
         if (auto* image = Util::FindChild<Engine::Image>(Owner(), "GradeImage", true))

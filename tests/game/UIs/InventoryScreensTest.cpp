@@ -353,6 +353,14 @@ TEST_F(InventoryScreensTest, TheGridReachesEveryItemAndMergeAllFollowsItsConditi
             }
     }
     for (int32_t id = 1; id <= count; ++id) EXPECT_TRUE(seen[static_cast<size_t>(id)]) << id;
+    // The grade text takes its grade's colour, also on a card recycled from another grade.
+    for (int32_t id : {count, count - 10}) {
+        auto* card = Card<UI_Weapon_Item>(list, id);
+        ASSERT_NE(card, nullptr) << id;
+        auto* grade = Util::FindChild<Engine::Text>(card->Owner(), "GradeText");
+        EXPECT_EQ(grade->GetColor(), GradeColors::Of(DbWeapon::Get(id).Grade)) << id;
+    }
+    EXPECT_NE(GradeColors::Of(DbWeapon::Get(count).Grade), GradeColors::Of(DbWeapon::Get(1).Grade));
     // Scrolled to the end, a recycled card follows the record it shows now, not the one before.
     auto* lastCard = Card<UI_Weapon_Item>(list, count);
     ASSERT_NE(lastCard, nullptr);
