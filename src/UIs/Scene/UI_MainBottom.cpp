@@ -6,6 +6,7 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Utils/BadgeSources.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/RepeatingScale.h"
 
@@ -62,33 +63,37 @@ void UI_MainBottom::Init() {
     if (auto* shop = Get<Engine::GameObject>(Objects::ShopBadge)) shop->SetActive(false);
     if (auto* pet = Get<Engine::GameObject>(Objects::PetBadge)) pet->SetActive(false);
 
+    // The lists' entries flip one by one, which the lists themselves do not report.
+    BadgeController::I();
     auto& badge = BadgeController::Data();
-    _events.Listen(this,
-                   [this] {
-                       if (auto* obj = Get<Engine::GameObject>(Objects::InventoryBadge))
-                           obj->SetActive(BadgeController::IsWeaponBadgeOn() || BadgeController::IsAccessoryBadgeOn());
-                   },
-                   {&badge.Weapons, &badge.Accessories});
-    _events.Listen(this,
-                   [this] {
-                       const auto& b = BadgeController::Data();
-                       if (auto* obj = Get<Engine::GameObject>(Objects::CharacterBadge))
-                           obj->SetActive(BadgeController::IsStatBadgeOn() || b.LevelPoint.Value() ||
-                                          b.LevelUp.Value());
-                   },
-                   {&badge.Stats, &badge.LevelPoint, &badge.LevelUp});
+    _events.Listen(
+        this,
+        [this] {
+            if (auto* obj = Get<Engine::GameObject>(Objects::InventoryBadge))
+                obj->SetActive(BadgeController::IsWeaponBadgeOn() || BadgeController::IsAccessoryBadgeOn());
+        },
+        BadgeSources(badge.Weapons, BadgeSources(badge.Accessories)));
+    _events.Listen(
+        this,
+        [this] {
+            const auto& b = BadgeController::Data();
+            if (auto* obj = Get<Engine::GameObject>(Objects::CharacterBadge))
+                obj->SetActive(BadgeController::IsStatBadgeOn() || b.LevelPoint.Value() || b.LevelUp.Value());
+        },
+        BadgeSources(badge.Stats, {&badge.LevelPoint, &badge.LevelUp}));
     _events.Listen(this,
                    [this] {
                        if (auto* obj = Get<Engine::GameObject>(Objects::SummonBadge))
                            obj->SetActive(BadgeController::Data().Summon.Value());
                    },
                    {&badge.Summon});
-    _events.Listen(this,
-                   [this] {
-                       if (auto* obj = Get<Engine::GameObject>(Objects::SkillBadge))
-                           obj->SetActive(BadgeController::IsSkillBadgeOn());
-                   },
-                   {&badge.Skills});
+    _events.Listen(
+        this,
+        [this] {
+            if (auto* obj = Get<Engine::GameObject>(Objects::SkillBadge))
+                obj->SetActive(BadgeController::IsSkillBadgeOn());
+        },
+        BadgeSources(badge.Skills));
 }
 
 void UI_MainBottom::OnButtonClicked(Buttons button, Engine::Transform* transform) {

@@ -6,6 +6,7 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Scene/HudParts.h"
+#include "UIs/Utils/BadgeSources.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "Utils/Util.h"
@@ -29,13 +30,15 @@ void UI_MainLeft::Init() {
         bind(name, [] { HudParts::ShowToast(); });
     Show(Objects::Menu, false);
 
-    _events.Listen(this,
-                   [this] {
-                       const bool on = BadgeController::IsQuestBadgeOn();
-                       Show(Objects::QuestBadge, on);
-                       Show(Objects::Badge, on);
-                   },
-                   {&BadgeController::Data().Quests});
+    BadgeController::I();
+    _events.Listen(
+        this,
+        [this] {
+            const bool on = BadgeController::IsQuestBadgeOn();
+            Show(Objects::QuestBadge, on);
+            Show(Objects::Badge, on);
+        },
+        BadgeSources(BadgeController::Data().Quests)); // its entries flip one by one
 }
 
 void UI_MainLeft::Show(Objects which, bool shown) {

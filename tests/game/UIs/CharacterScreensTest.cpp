@@ -470,3 +470,21 @@ TEST_F(CharacterScreensTest, ClosingThePopupEndsTheBottomBarsInnerPopup) {
         EXPECT_FALSE(bottom->Get<Engine::GameObject>(UI_MainBottom::Objects::CloseButton)->ActiveSelf());
     }
 }
+
+// The bottom bar's character badge follows the stat badges, which flip one entry at a time.
+TEST_F(CharacterScreensTest, TheBottomBarsCharacterBadgeLightsWhenGoldBuysAStatLevel) {
+    auto* bottom = Manager::UI().ShowSceneUI<UI_MainBottom>();
+    Wallet().Gold.SetValue(0);
+    Frames(2);
+    Engine::GameObject* badge = bottom->Get<Engine::GameObject>(UI_MainBottom::Objects::CharacterBadge);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->ActiveSelf());
+    Wallet().Gold.SetValue(StatController::Attack().Cost());
+    Frames(2);
+    EXPECT_TRUE(BadgeController::IsStatBadgeOn());
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_TRUE(Shown(popup, "StatBadge"));
+    Wallet().Gold.SetValue(0);
+    Frames(2);
+    EXPECT_FALSE(badge->ActiveSelf());
+}

@@ -16,6 +16,7 @@
 #include "UIs/PopupOpeners.h"
 #include "UIs/Quest/UI_Quest.h"
 #include "UIs/Quest/UI_Quest_Item.h"
+#include "UIs/Scene/UI_MainLeft.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/ShellComponents.h"
 
@@ -251,4 +252,21 @@ TEST_F(QuestScreenTest, TabBadgesFollowTheirCycleWhicheverTabIsOpen) {
         EXPECT_EQ(Shown(popup, "DailyBadge"), c.daily);
         EXPECT_EQ(Shown(popup, "WeeklyBadge"), c.weekly);
     }
+}
+
+// The side menu's quest badge follows the quest badges, which flip one entry at a time.
+TEST_F(QuestScreenTest, TheSideMenusQuestBadgeLightsWhileAQuestCanBeCollected) {
+    auto* left = Manager::UI().ShowSceneUI<UI_MainLeft>();
+    Frames(2);
+    Engine::GameObject* badge = left->Get<Engine::GameObject>(UI_MainLeft::Objects::QuestBadge);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->ActiveSelf());
+    const DbQuest& row = First(QuestCycleType::Weekly, 1);
+    DbUserQuest::Get(row.Id).Count.SetValue(row.Goal);
+    Frames(2);
+    EXPECT_TRUE(badge->ActiveSelf());
+    OpenTab("WeeklyTab");
+    Tap(Named(Line(row.Id)->Owner(), "GetButton"));
+    Frames(2);
+    EXPECT_FALSE(badge->ActiveSelf());
 }
