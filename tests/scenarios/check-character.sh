@@ -4,7 +4,8 @@
 # and 100 (each line priced at the current level's price times the batch); the same player, saved
 # 30 levels below attack's maximum, sees the price of the 30 levels left with a batch of 100, buys
 # them and then sees the line covered at price 0; 12 level points go into attack and a reset gives
-# all 12 back for its dia; a drag scrolls the level view's list to its last line.
+# all 12 back for its dia; a drag scrolls the level view's list to its last line; with 500 experience
+# granted, holding the level button takes every level it pays for.
 set -euo pipefail
 game=$1 data=$2
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,16 +20,16 @@ run() { # NAME SCRIPT-LINES...
         --script "$data/$name/script.txt" > "$data/$name/out.txt" 2>&1 ||
         { cat "$data/$name/out.txt" >&2; exit 1; }
 }
-# The cheat console's currency grant: FIELD is the currency's option (its CurrencyType value),
-# COUNT the amount's option (0: 1, 3: 10, 7: 1000, 9: 1000000, 10: the 32-bit limit).
-grant() { printf 'open UI_Cheat\nselect Category 0\nselect Field %s\nselect Count %s\ntap EnterButton\nframes 2\nkey back\nframes 2\n' "$1" "$2"; }
+# The cheat console's grant: CATEGORY 0 currencies (FIELD: the CurrencyType value), 4 experience
+# (FIELD 0); COUNT the amount's option (0: 1, 3: 10, 6: 500, 7: 1000, 9: 1000000).
+grant() { printf 'open UI_Cheat\nselect Category %s\nselect Field %s\nselect Count %s\ntap EnterButton\nframes 2\nkey back\nframes 2\n' "$1" "$2" "$3"; }
 
 d=$data/batches
-run batches "$(grant 1 9)" "state $d/s0.json" "open UI_Character" "frames 3" \
+run batches "$(grant 0 1 9)" "state $d/s0.json" "open UI_Character" "frames 3" \
     "tap X1Button" "frames 2" "ui $d/u1.json" "tap UI_Stat_Item/LevelUpButton" "frames 3" "state $d/s1.json" \
     "tap X10Button" "frames 2" "ui $d/u10.json" "tap UI_Stat_Item/LevelUpButton" "frames 3" "state $d/s10.json" \
     "tap X100Button" "frames 2" "ui $d/u100.json" "tap UI_Stat_Item/LevelUpButton" "frames 3" "state $d/s100.json" \
-    "$(grant 0 7)" "frames 6"
+    "$(grant 0 0 7)" "frames 6"
 
 # The saved player, 30 attack levels short of the maximum, with the gold for exactly those 30.
 python3 - "$data/player/backend.db" "$src/assets/Excels/Source" <<'PY'
@@ -48,7 +49,7 @@ db.commit()
 PY
 
 d=$data/max
-run max "$(grant 0 7)" "$(grant 6 3)" "$(grant 6 0)" "$(grant 6 0)" "state $d/s0.json" "open UI_Character" "frames 3" \
+run max "$(grant 0 0 7)" "$(grant 0 6 3)" "$(grant 0 6 0)" "$(grant 0 6 0)" "state $d/s0.json" "open UI_Character" "frames 3" \
     "tap X100Button" "frames 2" "ui $d/u0.json" "tap UI_Stat_Item/LevelUpButton" "frames 3" "ui $d/u1.json" \
     "state $d/s1.json" \
     "tap LevelTab" "frames 2" "tap X10Button" "tap UI_LevelPoint_Item/LevelUpButton" "frames 2" "tap X1Button" \
@@ -56,6 +57,11 @@ run max "$(grant 0 7)" "$(grant 6 3)" "$(grant 6 0)" "$(grant 6 0)" "state $d/s0
     "state $d/s2.json" "tap UI_LevelPoint_Item/ResetButton" "frames 3" "ui $d/u3.json" \
     "tap UI_ResetLevelPoint/Panel/ResetButton" "frames 3" "state $d/s3.json" "ui $d/u4.json" \
     "drag 460 1500 460 900 0.5" "wait 1" "ui $d/u5.json"
+
+# 500 experience, then the level button held: a level-up at every repeat while the experience lasts.
+d=$data/level
+run level "$(grant 4 0 6)" "state $d/s0.json" "open UI_Character" "frames 3" "tap LevelTab" "frames 2" \
+    "hold Level/LevelUpButton 1.5" "frames 3" "state $d/s1.json"
 
 python3 - "$data" "$src/assets/Excels/Source" <<'PY'
 import csv, json, sys
@@ -140,5 +146,11 @@ def last_shown(tree):
     return rows[-1]["visible"]
 need(not last_shown(load("max/u4.json")), "the last level-point line shows before any drag")
 need(last_shown(load("max/u5.json")), "a drag up does not bring the last level-point line in")
+# Held, the level button takes every level the experience pays for, one at a time.
+need_exp = {int(r["Id"]): int(r["NeedExp"]) for r in csv.DictReader(open(source + "/DbCharacters/CharacterLevel.csv"))}
+held0, held1 = load("level/s0.json")["records"]["DbUserLevel"][0], load("level/s1.json")["records"]["DbUserLevel"][0]
+need(held1["Level"] >= held0["Level"] + 3, "holding took the level from %d to %d" % (held0["Level"], held1["Level"]))
+need(held1["Exp"] < need_exp[held1["Level"] + 1], "held to the end, %d exp are left for a level needing %d" %
+     (held1["Exp"], need_exp[held1["Level"] + 1]))
 print("character: batches 1/10/100, the 30 levels left, the maximum and the reset as the rules say")
 PY
