@@ -9,6 +9,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -99,6 +100,22 @@ bool UIManager::ClosePopupUI() {
 }
 
 void UIManager::ClosePopupUI(UI_Popup*) { ClosePopupUI(); }
+
+bool UIManager::CloseThisPopupUI(UI_Popup* popup) {
+    DropGonePopups();
+    auto it = std::find_if(_popupStack.begin(), _popupStack.end(),
+                           [popup](const Engine::Ref<UI_Popup>& p) { return p.Get() == popup; });
+    if (popup == nullptr || it == _popupStack.end()) return false;
+    it = _popupStack.erase(it);
+    for (; it != _popupStack.end(); ++it)
+        if (auto* canvas = (*it)->Owner()->GetComponent<Engine::Canvas>())
+            canvas->SetSortingOrder(canvas->SortingOrder() - 1);
+    --_order;
+    Engine::Ref<UI_Popup> alive(popup);
+    popup->WhenPopupClosed();
+    if (alive) Manager::Resource().Destroy(popup->Owner());
+    return true;
+}
 
 void UIManager::CloseAllPopupUI() {
     while (ClosePopupUI()) {}

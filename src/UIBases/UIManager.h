@@ -44,6 +44,10 @@ public:
     bool ClosePopupUI();
     // Closes the topmost popup when any is open (the argument is not compared with it).
     void ClosePopupUI(UI_Popup* popup);
+    // Closes exactly this popup wherever it lies in the stack (those above it move down one
+    // order); false when it is not open. For popups that close themselves on a timer, so they
+    // never close the screen the player opened over them.
+    bool CloseThisPopupUI(UI_Popup* popup);
     void CloseAllPopupUI();
 
     template <typename T>

@@ -1,4 +1,5 @@
 #include "UIs/Stage/UI_StageClear.h"
+#include "UIBases/UIManager.h"
 
 #include "Managers/Base/SoundManager.h"
 #include "Managers/Manager.h"
@@ -33,7 +34,7 @@ void UI_StageClear::Set(const std::vector<UIReward>& rewards) {
     }
     Engine::Ref<UI_StageClear> self(this);
     Engine::Routines::CallDelayed(Seconds, [self] {
-        if (UI_StageClear* popup = self.Get()) popup->ClosePopupUI();
+        if (UI_StageClear* popup = self.Get()) Manager::UI().CloseThisPopupUI(popup);
     });
 }
 

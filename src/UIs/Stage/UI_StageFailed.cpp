@@ -1,4 +1,6 @@
 #include "UIs/Stage/UI_StageFailed.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Routines.h"
@@ -28,7 +30,7 @@ void UI_StageFailed::OnEnable() {
                 UI_StageFailed* p = self.Get();
                 if (!p) return;
                 if (p->_canvasGroup) p->_canvasGroup->Alpha = 1;
-                p->ClosePopupUI();
+                Manager::UI().CloseThisPopupUI(p);
             });
         },
         Owner());

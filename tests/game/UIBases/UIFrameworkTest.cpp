@@ -127,6 +127,27 @@ TEST_F(UIFrameworkTest, ClosingAGivenPopupClosesTheTopOneAndAnEmptyStackSaysSo) 
     EXPECT_EQ(Manager::UI().NextOrder(), 10);
 }
 
+TEST_F(UIFrameworkTest, ClosingThisPopupTakesOnlyItWhereverItLies) {
+    auto* timed = OpenPopup("Timed");
+    auto* opened = OpenPopup("Opened");
+    auto* top = OpenPopup("Top");
+    Engine::Ref<TestPopup> timedRef(timed);
+    Frames(1);
+    EXPECT_TRUE(Manager::UI().CloseThisPopupUI(timed));
+    Frames(1);
+    EXPECT_FALSE(timedRef);
+    EXPECT_EQ(Manager::UI().PopupNames(), (std::vector<std::string>{"Opened", "Top"}));
+    EXPECT_EQ(Order(opened), 10) << "those above move down";
+    EXPECT_EQ(Order(top), 11);
+    EXPECT_EQ(Manager::UI().NextOrder(), 12);
+    EXPECT_FALSE(Manager::UI().CloseThisPopupUI(timed)) << "not open any more";
+    EXPECT_FALSE(Manager::UI().CloseThisPopupUI(nullptr));
+    EXPECT_EQ(Manager::UI().PopupCount(), 2);
+    EXPECT_TRUE(Manager::UI().CloseThisPopupUI(top));
+    EXPECT_EQ(Manager::UI().TopPopup(), opened);
+    EXPECT_EQ(Manager::UI().NextOrder(), 11);
+}
+
 TEST_F(UIFrameworkTest, WhenPopupClosedRunsBeforeTheObjectGoes) {
     struct Watch : TestPopup {
         bool* alive = nullptr;

@@ -314,3 +314,17 @@ TEST_F(SmallScreensTest, TheFadeTurnsBlackInHalfASecondAndBackThenRemovesItself)
     Seconds(0.35);
     EXPECT_EQ(alive.Get(), nullptr) << "gone once clear";
 }
+
+// A result popup closing itself on its timer must not take the screen the player opened over it.
+TEST_F(SmallScreensTest, ResultPopupsCloseThemselvesNotTheScreenOpenedOverThem) {
+    auto* clear = Manager::UI().ShowPopupUI<UI_StageClear>();
+    clear->Set({});
+    Manager::UI().ShowPopupUI<UI_StageFailed>();
+    Frames(1);
+    Manager::UI().ShowPopupUI<UI_Setting>();
+    Frames(1);
+    Seconds(3.5);
+    EXPECT_EQ(Manager::UI().PopupNames(), std::vector<std::string>{"UI_Setting"});
+    Manager::UI().ClosePopupUI();
+    EXPECT_EQ(Manager::UI().PopupCount(), 0);
+}
