@@ -41,6 +41,11 @@ def block(name, sprite_name="DisabledOverlay"):
     return node(name, rect(stretch=True), image(sprite_name, "#0000008C", sliced=True, raycast=False))
 
 
+def solid_panel(size, children):
+    """A centred popup panel that hides what lies under it."""
+    return node("Panel", rect(size=size), image("PanelPopup", SOLID, sliced=True), children=children)
+
+
 def big_popup(name, title_id, title_en, children):
     """A popup over the field between the top and the bottom bar, titled, with a close button."""
     box = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
@@ -199,7 +204,7 @@ def character_popup():
 
 def reset_popup():
     w, h = 780, 820
-    return screen("UI_ResetLevelPoint", [], 10, [dim(), panel((w, h), [
+    return screen("UI_ResetLevelPoint", [], 10, [dim(), solid_panel((w, h), [
         title(20018, "Reset", w),
         close_button(),
         plain("NameText", at(0, 150, w - 100, 70, anchor=(0.5, 0)), "Attack", 46, GOLD, align="MiddleCenter",
@@ -219,7 +224,7 @@ def reset_popup():
 def preview_popup():
     w, h = 760, 640
     return screen("UI_StatPreview", [], 10, [node("Dim", rect(stretch=True), image(color="#00000080")),
-                                             panel((w, h), [
+                                             solid_panel((w, h), [
         title(21000, "Next Level", w),
         close_button(),
         plain("NameText", at(0, 150, w - 80, 70, anchor=(0.5, 0)), "Attack", 46, GOLD, align="MiddleCenter",
