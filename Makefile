@@ -1,4 +1,4 @@
-# The commands a new player or developer needs: `make run`, `make test`, `make install`.
+# The commands a new player or developer needs: `make run`, `make test`, `make install`, `make uninstall`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # CMake's progress lines stay; make's "Entering/Leaving directory" lines go.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build game run test bench install fuzz clean
+.PHONY: setup configure build game run test bench install uninstall fuzz clean
 
 setup:
 	@./scripts/setup
@@ -32,8 +32,13 @@ bench: setup configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-bench
 	./$(BUILD_DIR)/bench/idle-rpg-bench
 
+# The list of what was installed is kept apart from CMake's own manifest, which the install test rewrites.
 install: setup game
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
+
+uninstall:
+	@./scripts/uninstall $(BUILD_DIR)/installed-files.txt
 
 # Fuzzes every reader of outside input for SECONDS each, all at once, with clang's libFuzzer and the
 # address and undefined-behaviour sanitizers; an input that crashes is kept under fuzz/corpus/.
