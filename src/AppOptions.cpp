@@ -57,18 +57,31 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 throw AppOptionsError("option --now: '" + text +
                                       "' is not an ISO 8601 date-time (2026-03-02T10:00:00Z or 2026-03-02)");
             o.now = text;
+        } else if (a == "--simulate") {
+            std::string text = Need(args, i, a);
+            auto hours = Engine::NumberText::Decimal<double>(text);
+            if (!hours || !(*hours > 0) || *hours > 24.0 * 365)
+                throw AppOptionsError("option --simulate: '" + text +
+                                      "' is not a number of hours above 0 (at most a year)");
+            o.simulateHours = *hours;
+        } else if (a == "--out") {
+            o.outDir = Need(args, i, a);
+            if (o.outDir.empty()) throw AppOptionsError("option --out needs a folder");
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
             throw AppOptionsError("unknown option '" + a + "' (see --help)");
         }
     }
+    if (!o.outDir.empty() && !o.simulateHours) throw AppOptionsError("option --out goes with --simulate");
+    if (o.simulateHours && (!o.scriptFile.empty() || o.seconds || !o.dataDir.empty()))
+        throw AppOptionsError("option --simulate plays by itself: it takes no --script, --seconds or --data-dir");
     return o;
 }
 
 std::string AppOptions::Usage() {
     return "usage: idle-rpg [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE]\n"
-           "                [--pref KEY=VALUE]... [--now ISO-TIME]\n"
+           "                [--pref KEY=VALUE]... [--now ISO-TIME] [--simulate HOURS [--out DIR]]\n"
            "  --headless        no window and no audio; fixed 1/60 s steps at full speed\n"
            "  --seconds S       stop after S seconds of game time\n"
            "  --seed N          seed of the game's random generator\n"
@@ -77,7 +90,9 @@ std::string AppOptions::Usage() {
            ")\n"
            "  --script FILE     run an automation script\n"
            "  --pref KEY=VALUE  set a preference before start-up (repeatable)\n"
-           "  --now ISO-TIME    start the backend's clock at this moment (2026-03-02T10:00:00Z)\n";
+           "  --now ISO-TIME    start the backend's clock at this moment (2026-03-02T10:00:00Z)\n"
+           "  --simulate HOURS  play a new player headless for HOURS of game time; write progress.csv\n"
+           "                    and progress.png to --out DIR (default ./simulation)\n";
 }
 
 std::string AppOptions::DefaultDataDir() {

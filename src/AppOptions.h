@@ -15,6 +15,8 @@ struct AppOptions {
     std::string scriptFile;                                 // automation script, empty for none
     std::vector<std::pair<std::string, std::string>> prefs; // --pref KEY=VALUE, in order
     std::optional<std::string> now;                         // --now: the backend clock's start
+    std::optional<double> simulateHours;                    // --simulate: play a new player this long
+    std::string outDir;                                     // --out: where the simulation writes
     bool help = false;
 
     // Throws AppOptionsError naming the offending option.

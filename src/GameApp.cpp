@@ -6,20 +6,18 @@
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
 #include "Controller/ControllerState.h"
-#include "Controller/LevelController.h"
-#include "Controller/SettingController.h"
-#include "Controller/StatController.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
-#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/FieldState.h"
 #include "Managers/Manager.h"
-#include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
+#include "Services/OfflineRewards.h"
 #include "Services/ServicesState.h"
+#include "Simulation/AutoPlayer.h"
+#include "Simulation/Simulation.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Stage/StageResultPopups.h"
@@ -88,22 +86,6 @@ std::string ProgressLine() {
     return line;
 }
 
-// What a player at the screens would do in an unattended run: take every level as soon as it is
-// earned, spend gold on stats, and keep moving on (a lost stage switches automatic progress off; it goes on again after
-// a while on the stage before).
-void AutoplayOnTheField(double now) {
-    static double nextProgressCheck = 0;
-    if (Engine::FindObjectOfType<FieldScene>() == nullptr || !PlayerData::IsLoadComplete()) return;
-    while (LevelController::CanLevelUp() && !LevelController::IsMaxLevel()) LevelController::I().LevelUp();
-    // Gold goes into the three stats of the fight, in turn, as the stat screen's button would.
-    static int nextStat = 0;
-    static constexpr StatType Buys[] = {StatType::Attack, StatType::Hp, StatType::HpRecovery};
-    if (StatController::I().BuyLevels(Buys[nextStat], 1)) nextStat = (nextStat + 1) % 3;
-    if (now < nextProgressCheck) return;
-    nextProgressCheck = now + 30.0;
-    if (!DbUserSetting::Find(0)->IsAutoProgress.Value()) SettingController::I().ChangeAutoProgress();
-}
-
 std::string Clock(double seconds) {
     long long s = static_cast<long long>(seconds + 1e-6);
     char text[32];
@@ -116,7 +98,20 @@ std::string Clock(double seconds) {
 GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
 
 int GameApp::Run() {
-    const std::string dataDir = _options.dataDir.empty() ? AppOptions::DefaultDataDir() : _options.dataDir;
+    // A simulation plays a new player: its save lives in a fresh folder beside its table.
+    std::unique_ptr<Simulation> simulation;
+    if (_options.simulateHours) {
+        simulation = std::make_unique<Simulation>(*_options.simulateHours,
+                                                  _options.outDir.empty() ? "simulation" : _options.outDir);
+        std::string error;
+        if (!simulation->PrepareFolders(error)) {
+            std::fprintf(stderr, "idle-rpg: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    const std::string dataDir = simulation                 ? simulation->DataDir()
+                                : _options.dataDir.empty() ? AppOptions::DefaultDataDir()
+                                                           : _options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
@@ -124,13 +119,18 @@ int GameApp::Run() {
         return 2;
     }
     Engine::Log::OpenFile(dataDir);
+    // The simulation's console is its progress bar; the whole log still goes to its data folder.
+    if (simulation) Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
     GameServices::OpenAnalytics(dataDir);
 
-    const bool headless = _options.headless || !Engine::Application::HasDisplay();
+    const bool headless = _options.headless || simulation || !Engine::Application::HasDisplay();
     const bool scripted = !_options.scriptFile.empty();
     const bool autoplay = headless && !scripted;
     std::optional<double> limit = _options.seconds;
-    if (!limit && autoplay) limit = AutoplaySeconds;
+    if (simulation)
+        limit = simulation->Seconds();
+    else if (!limit && autoplay)
+        limit = AutoplaySeconds;
 
     // The script is read and checked before anything starts (the preferences included), so a bad
     // line costs nothing.
@@ -192,6 +192,7 @@ int GameApp::Run() {
 
     AddBaseStateSections();
     ServicesState::Register();
+    OfflineRewards::Register();
     ControllerState::Register();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
@@ -211,12 +212,16 @@ int GameApp::Run() {
                 return false;
             }
         }
+        OfflineRewards::Update(now);
         if (autoplay) {
             // Nobody is there to touch the start screen.
             if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();
-            AutoplayOnTheField(now);
+            if (simulation)
+                simulation->OnFrame(now);
+            else
+                AutoPlayer::Act(now);
         }
-        if (headless && now + 1e-9 >= nextProgressMinute * 60.0) {
+        if (headless && !simulation && now + 1e-9 >= nextProgressMinute * 60.0) {
             std::printf("[%s] %s\n", Clock(now).c_str(), ProgressLine().c_str());
             std::fflush(stdout);
             ++nextProgressMinute;
@@ -230,6 +235,14 @@ int GameApp::Run() {
         Engine::Log::Error(_options.scriptFile + ":" + std::to_string(runner->NextLine()) +
                            ": the run reached --seconds before the script ended");
         exitCode = 1;
+    }
+    if (simulation) {
+        try {
+            simulation->Finish(Engine::Time::NowDouble());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "idle-rpg: %s\n", e.what());
+            exitCode = 1;
+        }
     }
     Engine::Log::Info("idle-rpg stopped at " + Clock(Engine::Time::NowDouble()) + " game time");
     GameServices::Close();

@@ -12,6 +12,7 @@
 #include "Services/BackendLogin.h"
 #include "Services/GameServices.h"
 #include "Services/InAppPurchases.h"
+#include "Services/OfflineRewards.h"
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/Define.h"
 
@@ -99,6 +100,8 @@ void BackendStore::Load(const SaveTime& now) {
         backend.GetPlayerData(
             [this, now](const Platform::PlayerDataMap& data) {
                 HalfDone();
+                auto rate = data.find(OfflineRewards::Key);
+                OfflineRewards::LoadRate(rate == data.end() ? std::nullopt : std::optional<std::string>(rate->second));
                 OnHave(PlayerData::LoadHave(data, now));
             },
             [this](const Platform::BackendError& e) {
@@ -117,7 +120,7 @@ void BackendStore::OnInfo(const Platform::EntityObjectsResult& result, const Sav
     std::optional<std::string> info;
     if (auto it = result.Objects.find(Stores::Info::Key); it != result.Objects.end()) info = it->second;
     if (!PlayerData::LoadInfo(info, now)) {
-        LoadFailed("the saved \"Info\" does not read (details in the log)");
+        LoadFailed("the saved \"Info\" does not read: " + PlayerData::LastError());
         return;
     }
     _status.InfoLoaded = true;
@@ -125,9 +128,13 @@ void BackendStore::OnInfo(const Platform::EntityObjectsResult& result, const Sav
     _status.AcknowledgedSequence = result.SaveSequence;
     // A new day of play: a new player, or a save from an earlier day.
     _newDay = !info;
+    _loadTime = now;
+    _savedTime.reset();
     if (info)
-        if (auto parsed = Stores::Info::FromJson(*info))
-            _newDay = SaveTime::DayDiff(now, SaveTime::FromJsonText(parsed->time, Stores::Info::Key, ".time")) > 0;
+        if (auto parsed = Stores::Info::FromJson(*info)) {
+            _savedTime = SaveTime::FromJsonText(parsed->time, Stores::Info::Key, ".time");
+            _newDay = SaveTime::DayDiff(now, *_savedTime) > 0;
+        }
     Subscribe();
     StartPeriodic(PeriodicSaveSeconds);
     CheckLoaded();
@@ -135,7 +142,7 @@ void BackendStore::OnInfo(const Platform::EntityObjectsResult& result, const Sav
 
 void BackendStore::OnHave(bool ok) {
     if (!ok) {
-        LoadFailed("the saved items and quests do not read (details in the log)");
+        LoadFailed("the saved items and quests do not read: " + PlayerData::LastError());
         return;
     }
     _status.HaveLoaded = true;
@@ -147,6 +154,11 @@ void BackendStore::CheckLoaded() {
     if (_newDay) QuestController::I().OnDayStarted();
     _newDay = false;
     InAppPurchases::GrantUnfinished();
+    // The time away is paid and saved at once; its popup waits for the save.
+    if (_loadTime && OfflineRewards::PayOnLoad(_savedTime, *_loadTime)) {
+        _afterNextWrite = &OfflineRewards::Saved;
+        SetUserData(false);
+    }
     Engine::Log::Info("BackendStore: the player's data is loaded (save sequence " +
                       std::to_string(_status.SaveSequence) + ")");
 }
@@ -189,19 +201,24 @@ void BackendStore::WriteStep(const SaveTime& now, bool exitGame) {
     write.PlayerData[Stores::Have::SkillsKey] = Stores::Have::GetSkill();
     write.PlayerData[Stores::Have::QuestsKey] = Stores::Have::GetQuest();
     write.PlayerData["Time"] = time;
+    write.PlayerData[OfflineRewards::Key] = OfflineRewards::SavedRate();
     write.Sequence = ++_status.SaveSequence;
     ++_status.WritesSent;
     const int64_t sequence = write.Sequence;
+    std::function<void()> after = std::move(_afterNextWrite);
+    _afterNextWrite = nullptr;
     GameServices::Backend().WriteSnapshot(
         write,
-        [this, exitGame, sequence] {
+        [this, exitGame, sequence, after] {
+            if (after) after();
             ++_status.WritesAcknowledged;
             _status.AcknowledgedSequence = std::max(_status.AcknowledgedSequence, sequence);
             _status.ConsecutiveFailures = 0;
             StartPeriodic(PeriodicSaveSeconds);
             if (exitGame) Engine::Application::RequestQuit();
         },
-        [this, exitGame](const Platform::BackendError& e) {
+        [this, exitGame, after](const Platform::BackendError& e) {
+            if (after && !_afterNextWrite) _afterNextWrite = after;
             Engine::Log::Error(e.Message);
             ++_status.WritesFailed;
             _status.LastWriteError = e.Message;

@@ -3,16 +3,18 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
 
+#include "Data/Stores/SaveTime.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Platform {
 struct BackendError;
 struct EntityObjectsResult;
 } // namespace Platform
-class SaveTime;
 
 // Loads the player's snapshot from the backend into the records and writes it back: on every save
 // trigger (stage, equipment, dia and dungeon tickets), every 300 seconds after the last good write,
@@ -77,6 +79,11 @@ private:
     static Engine::Routine PeriodicSave(float seconds);
 
     Status _status;
+    // The loaded save's time and the clock's at the load, for the offline payment.
+    std::optional<SaveTime> _savedTime;
+    std::optional<SaveTime> _loadTime;
+    // Runs once the next write is stored (put back when that write fails).
+    std::function<void()> _afterNextWrite;
     bool _subscribed = false;
     bool _newDay = false;
     int _pendingHalves = 0;

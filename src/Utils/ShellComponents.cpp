@@ -9,6 +9,7 @@
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/Scene/FieldHud.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
@@ -40,4 +41,5 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_StageFailed>("UI_StageFailed");
     Engine::ComponentRegistry::Register<UI_StageRewardItem>("UI_StageRewardItem");
     Engine::ComponentRegistry::Register<UI_Cheat>("UI_Cheat");
+    Engine::ComponentRegistry::Register<UI_OfflineReward>("UI_OfflineReward");
 }

@@ -27,6 +27,15 @@ run "$d" renewal_1.txt --now 2026-03-07T10:00:00Z
 run "$d" renewal_2.txt --now 2026-03-07T10:00:00Z
 run "$d" renewal_3.txt --now 2026-03-09T10:00:00Z
 
+# Offline rewards by the backend's clock: paid after three hours away (and saved before the popup),
+# nothing for a clock moved back, at most eight hours for a day away.
+d="$root/offline" && mkdir -p "$d"
+run "$d" offline_1.txt --now 2027-01-01T09:00:00Z
+run "$d" offline_2.txt --now 2027-01-01T09:00:00Z
+run "$d" offline_3.txt --now 2027-01-01T09:00:00Z
+run "$d" offline_4.txt --now 2027-01-01T09:00:00Z
+grep -q 'saving before the popup' "$d/offline_2.txt.out" || fail "the offline payment was not logged"
+
 # A failed sign-in shows the login button; a retry succeeds.
 d="$root/signin" && mkdir -p "$d"
 run "$d" signin_retry.txt --pref AutoSignIn=0

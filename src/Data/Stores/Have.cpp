@@ -5,7 +5,6 @@
 
 #include "Data/Enums/QuestCycleType.h"
 #include "Data/Stores/SnapshotJson.h"
-#include "engine/Core/Log.h"
 
 namespace Stores {
 
@@ -38,16 +37,17 @@ std::vector<Element> ReadList(std::string_view text, const std::string& key) {
     return list;
 }
 
-// Saved elements by id; every id the table no longer has is reported and left out.
+// Saved elements by id. An id the table does not have is a load error: dropping it would lose the
+// item or quest for good at the next save (a newer build's save, or a damaged one).
 template <typename Element, typename Table>
 std::unordered_map<int32_t, const Element*> SavedRows(const std::vector<Element>& saved, const char* key) {
     std::unordered_map<int32_t, const Element*> byId;
-    for (const Element& e : saved) {
-        if (Table::Have(e.id))
-            byId.emplace(e.id, &e);
-        else
-            Engine::Log::Warning(std::string(key) + ": the saved id " + std::to_string(e.id) + " has no row in " +
-                                 std::string(Table::TableName) + " any more; dropped");
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const Element& e = saved[i];
+        if (!Table::Have(e.id))
+            throw SnapshotError(key, "[" + std::to_string(i) + "].id",
+                                std::to_string(e.id) + " has no row in " + std::string(Table::TableName));
+        byId.emplace(e.id, &e);
     }
     return byId;
 }

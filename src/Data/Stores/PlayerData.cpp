@@ -31,7 +31,10 @@ void LoadLanguageAndSessionRecords() {
     DbUserPlay::Set(std::nullopt);
 }
 
+std::string lastError;
+
 void LogFailedHalf(const char* half, const std::exception& e) {
+    lastError = e.what();
     Engine::Log::Error(std::string("PlayerData: the saved ") + half + " could not be loaded: " + e.what() +
                        ". Nothing is saved until a load succeeds, so the saved data stays as it is.");
 }
@@ -149,6 +152,8 @@ bool PlayerData::LoadHave(const std::map<std::string, std::string>& playerData, 
     haveLoaded = true;
     return true;
 }
+
+const std::string& PlayerData::LastError() { return lastError; }
 
 bool PlayerData::IsLoadComplete() { return infoLoaded && haveLoaded; }
 

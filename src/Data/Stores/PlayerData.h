@@ -28,6 +28,9 @@ public:
     // logged, when a list does not read or a key of the set is missing.
     static bool LoadHave(const std::map<std::string, std::string>& playerData, const SaveTime& now);
 
+    // Why the last half that failed did not read (empty when none failed).
+    static const std::string& LastError();
+
     // Both halves have been loaded since start-up: only then may the records be saved.
     static bool IsLoadComplete();
 

@@ -126,6 +126,11 @@ int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) {
     return static_cast<int32_t>((sys_days(now._date) - sys_days(saved._date)).count());
 }
 
+double SaveTime::SecondsBetween(const SaveTime& now, const SaveTime& saved) {
+    return static_cast<double>(DayDiff(now, saved)) * 86400.0 +
+           static_cast<double>(now._ticksOfDay - saved._ticksOfDay) / 1e7;
+}
+
 bool SaveTime::IsNewWeek(const SaveTime& now, const SaveTime& saved) {
     return now.Weekday() < saved.Weekday() || DayDiff(now, saved) > 6;
 }

@@ -37,6 +37,8 @@ public:
     // Calendar days from the date of `saved` to the date of `now`, as written (negative when the
     // save is dated later).
     static int32_t DayDiff(const SaveTime& now, const SaveTime& saved);
+    // Seconds from `saved` to `now` as written, zones not applied (negative when the save is dated later).
+    static double SecondsBetween(const SaveTime& now, const SaveTime& saved);
     // The weekday number fell (a Monday came between) or more than six days passed.
     static bool IsNewWeek(const SaveTime& now, const SaveTime& saved);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "Data/DbUser/DbUserAccessory.h"
@@ -13,6 +15,7 @@
 #include "Data/DbUser/DbUserWeapon.h"
 #include "Data/Stores/Have.h"
 #include "Data/Stores/Info.h"
+#include "Data/Stores/PlayerData.h"
 #include "Data/Stores/SaveTime.h"
 #include "Data/Stores/SnapshotError.h"
 #include "PlayerTablesFixture.h"
@@ -363,12 +366,10 @@ TEST_F(SnapshotTest, FullPlayerRoundTrip) {
 }
 
 TEST_F(SnapshotTest, SavedListsAreMergedWithTheTables) {
-    // Saved when the tables had weapons 1 and 2 and a weapon 99 that has since been removed.
+    // Saved when the tables had weapons 1 and 2; weapon 3 came later.
     json weapons = json::array({{{"id", 2}, {"cnt", 1}, {"aw", 1}, {"gr", 0}, {"have", true}},
-                                {{"id", 99}, {"cnt", 3}, {"aw", 0}, {"gr", 0}, {"have", true}},
                                 {{"id", 1}, {"cnt", 5}, {"aw", 0}, {"gr", 2}, {"have", true}}});
-    json quests = json::array({{{"id", WeeklyQuest}, {"cnt", 7}, {"isRewarded", false}, {"toDo", 1}},
-                               {{"id", 40}, {"cnt", 7}, {"isRewarded", false}, {"toDo", 1}}});
+    json quests = json::array({{{"id", WeeklyQuest}, {"cnt", 7}, {"isRewarded", false}, {"toDo", 1}}});
     Stores::Have have = Stores::Have::FromJson(weapons.dump(), "[]", "[]", quests.dump());
 
     auto list = have.ConvertToWeapon();
@@ -386,10 +387,48 @@ TEST_F(SnapshotTest, SavedListsAreMergedWithTheTables) {
     auto questList = have.ConvertToQuest(1, false);
     ASSERT_EQ(questList.size(), 3u);
     EXPECT_EQ(questList[WeeklyQuest]->Count.Value(), 7);
+}
 
-    std::string log = LogText();
-    EXPECT_NE(log.find("Weapons: the saved id 99 has no row in DbWeapon"), std::string::npos) << log;
-    EXPECT_NE(log.find("Quests: the saved id 40 has no row in DbQuest"), std::string::npos) << log;
+// A saved id the tables do not have (a newer build's save, a damaged one) must stop the load, naming
+// the list and the element: dropped, it would be gone for good at the next save.
+TEST_F(SnapshotTest, SavedIdsWithoutATableRowAreALoadError) {
+    const json weapon99 = json::array({{{"id", 2}, {"cnt", 1}, {"aw", 0}, {"gr", 0}, {"have", true}},
+                                       {{"id", 99}, {"cnt", 3}, {"aw", 0}, {"gr", 0}, {"have", true}}});
+    const json quest40 = json::array({{{"id", 40}, {"cnt", 7}, {"isRewarded", false}, {"toDo", 1}}});
+    struct Case {
+        const char* name;
+        std::function<void(const Stores::Have&)> convert;
+        std::string weapons, quests, message;
+    } cases[] = {
+        {"weapon", [](const Stores::Have& h) { h.ConvertToWeapon(); }, weapon99.dump(), "[]",
+         "Weapons[1].id: 99 has no row in DbWeapon"},
+        {"quest", [](const Stores::Have& h) { h.ConvertToQuest(0, false); }, "[]", quest40.dump(),
+         "Quests[0].id: 40 has no row in DbQuest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stores::Have have = Stores::Have::FromJson(c.weapons, "[]", "[]", c.quests);
+        try {
+            c.convert(have);
+            ADD_FAILURE() << "an unknown id was accepted";
+        } catch (const SnapshotError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+
+    // Through the load: the list half fails with the reason, and no record of it is set.
+    PlayerData::ResetLoadState();
+    DbUserWeapon::Set(std::nullopt);
+    std::map<std::string, std::string> saved = {{Stores::Have::WeaponsKey, weapon99.dump()},
+                                                {Stores::Have::AccessoriesKey, "[]"},
+                                                {Stores::Have::SkillsKey, "[]"},
+                                                {Stores::Have::QuestsKey, "[]"},
+                                                {"Time", "\"2024-03-09T12:00:00Z\""}};
+    const int32_t countBefore = DbUserWeapon::Get(2).Count.Value();
+    EXPECT_FALSE(PlayerData::LoadHave(saved, SaveTime::FromIso("2024-03-09T13:00:00Z")));
+    EXPECT_FALSE(PlayerData::IsLoadComplete());
+    EXPECT_NE(PlayerData::LastError().find("99 has no row in DbWeapon"), std::string::npos) << PlayerData::LastError();
+    EXPECT_EQ(DbUserWeapon::Get(2).Count.Value(), countBefore) << "the saved list must not be half applied";
 }
 
 TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
