@@ -27,6 +27,58 @@ run "$d" renewal_1.txt --now 2026-03-07T10:00:00Z
 run "$d" renewal_2.txt --now 2026-03-07T10:00:00Z
 run "$d" renewal_3.txt --now 2026-03-09T10:00:00Z
 
+# Gold granted through the cheat console (and copies of a weapon), quit through the quit popup's save
+# and exit, a new process on the same folder: the gold, the stage, the items and the quests are there.
+d="$root/persist" && mkdir -p "$d"
+cat >"$d/persist_1.txt" <<SCRIPT
+frames 12
+tap TouchToStart
+wait 40
+open UI_Cheat
+select Category 0
+select Field 1
+select Count 9
+tap EnterButton
+frames 1
+select Category 1
+select Field 2
+select Count 3
+tap EnterButton
+frames 1
+tap CloseButton
+frames 2
+expect /records/DbUserCurrency/0/Gold >= 1000000
+expect /records/DbUserWeapon/2/Count >= 10
+state $d/before.json
+key back
+expect /ui/popups == ["UI_Quit"]
+tap YesButton
+wait 5
+expect /scene == "still running"
+SCRIPT
+printf 'frames 12\nexpect /backend/load/completed == true\nstate %s/after.json\nquit\n' "$d" >"$d/persist_2.txt"
+for n in 1 2; do
+    "$game" --headless --seed 7 --data-dir "$d" --pref IsAutoProgress=1 --script "$d/persist_$n.txt" \
+        >"$d/persist_$n.out" 2>&1 || fail "persist_$n failed:$(echo; grep -E 'error|expect' "$d/persist_$n.out" | tail -5)"
+done
+python3 - "$d/before.json" "$d/after.json" <<'PY' || fail "the second process did not find what the first one saved"
+import json, sys
+before, after = (json.load(open(f))["records"] for f in sys.argv[1:3])
+g0, g1 = before["DbUserCurrency"][0]["Gold"], after["DbUserCurrency"][0]["Gold"]
+# The save is taken a few frames after the state: a kill or two may land in between.
+assert g0 >= 1000000 and g0 <= g1 <= g0 + 5000, (g0, g1)
+for key in ("Stage", "Level"):
+    assert before["DbUserLevel"][0][key] == after["DbUserLevel"][0][key], key
+assert before["DbUserLevel"][0]["Stage"] >= 2, "the first run did not leave stage 1"
+for kind in ("DbUserWeapon", "DbUserAccessory", "DbUserSkill"):
+    assert before[kind] == after[kind], kind
+assert after["DbUserWeapon"][2]["Count"] >= 10
+for q0, q1 in zip(before["DbUserQuest"], after["DbUserQuest"]):
+    assert q0["Id"] == q1["Id"] and q0["IsRewarded"] == q1["IsRewarded"], (q0, q1)
+    assert q0["Count"] <= q1["Count"] <= q0["Count"] + 1, (q0, q1)
+print("persist ok: gold %d, stage %d" % (g1, after["DbUserLevel"][0]["Stage"]))
+PY
+
 # Offline rewards by the backend's clock: paid after three hours away (and saved before the popup),
 # nothing for a clock moved back, at most eight hours for a day away.
 d="$root/offline" && mkdir -p "$d"
