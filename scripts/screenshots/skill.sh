@@ -8,7 +8,7 @@ set -eu
 
 name=skill.sh
 . "$(dirname "$0")/common.sh"
-screens="UI_SkillInventory UI_SkillPreview UI_Skill UI_EquipSkill UI_Dungeon UI_DungeonStage"
+screens="UI_SkillInventory UI_SkillPreview UI_Skill UI_EquipSkill UI_Dungeon UI_DungeonStage UI_DungeonStageCleared"
 status=0
 for language in Thai Chinese English French Japanese Korean; do
     mkdir -p "$work/$language"
@@ -45,6 +45,9 @@ select Count 1
 select Field 7
 tap EnterButton
 select Field 8
+tap EnterButton
+select Count 9
+select Field 1
 tap EnterButton
 key back
 open UI_SkillInventory
@@ -85,6 +88,30 @@ screenshot $out/UI_Dungeon-$language.png
 tap SkillGrowthStoneEntranceButton
 wait 0.5
 screenshot $out/UI_DungeonStage-$language.png
+# A hundred attack levels, then stage 1 of the awakening-stone dungeon (a boss) entered and cleared: the chooser
+# then offers the sweep of stage 1.
+key back
+key back
+open UI_Character
+wait 0.3
+tap X100Button
+tap LevelUpButton
+key back
+open UI_Dungeon
+wait 0.3
+tap AwakeningStoneEntranceButton
+wait 0.3
+tap UI_DungeonStage/EnterButton
+wait 30
+open UI_Dungeon
+wait 0.3
+tap AwakeningStoneEntranceButton
+wait 0.5
+drag 461 600 461 1000 0.4
+wait 0.5
+tap StageLine1/EnterButton
+wait 0.5
+screenshot $out/UI_DungeonStageCleared-$language.png
 quit
 SCRIPT
     if ! SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1080x1920x24" \
