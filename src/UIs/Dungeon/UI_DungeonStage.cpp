@@ -17,6 +17,7 @@
 #include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
+#include "engine/Tweens/Tweens.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RecyclingList.h"
 #include "engine/UI/ScrollRect.h"
@@ -101,14 +102,31 @@ void UI_DungeonStage::SetDungeonType(Define::DungeonType type) {
         ticket->SetSprite(Manager::Resource().LoadSprite(
             _type == Define::DungeonType::AwakeningStone ? "AwakeningDungeonTicket" : "SkillGrowthDungeonTicket"));
     SetStage(CurStage, nullptr);
-    if (_list) {
-        _list->ScrollTo(CurStage - 1);
-        _list->Refresh();
-    }
+    if (_list) ScrollToLine(CurStage - 1);
     const bool blocked = !HasTicket();
     if (auto* obj = Get<Engine::GameObject>(Objects::EnterBlock)) obj->SetActive(blocked);
     if (auto* obj = Get<Engine::GameObject>(Objects::ClearBlock)) obj->SetActive(blocked);
     WhenTicketChanged();
+}
+
+// Glides to the line in ScrollSeconds; the lines in sight are bound again at once.
+void UI_DungeonStage::ScrollToLine(int index) {
+    auto* view = Get<Engine::ScrollRect>(ScrollViews::StageView);
+    if (!view) return;
+    const Engine::Vec2 from = view->NormalizedPosition();
+    _list->ScrollTo(index);
+    const Engine::Vec2 to = view->NormalizedPosition();
+    _list->Refresh();
+    Engine::Tweens::KillTarget(view);
+    if (from.Y == to.Y) return;
+    view->SetNormalizedPosition(from);
+    Engine::Ref<Engine::ScrollRect> ref(view);
+    Engine::Tweens::Float(
+        from.Y, to.Y, ScrollSeconds,
+        [ref](float y) {
+            if (Engine::ScrollRect* v = ref.Get()) v->SetNormalizedPosition({0, y});
+        },
+        view);
 }
 
 void UI_DungeonStage::TakeSelection(Engine::GameObject* marker) {

@@ -19,6 +19,8 @@ class ScrollRect;
 // stage's rewards, entering it on the field, and sweeping it once it has been cleared.
 class UI_DungeonStage : public UI_Popup {
 public:
+    static constexpr float ScrollSeconds = 0.1f;
+
     UI_BINDING(Texts, RewardText, FirstClearRewardText, TicketCountText, TitleText);
     UI_BINDING(Objects, ClearButton, EnterBlock, ClearBlock);
     UI_BINDING(ScrollViews, StageView);
@@ -52,6 +54,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void ScrollToLine(int index);
+
     Define::DungeonType _type = Define::DungeonType::SkillGrowthStone;
     Engine::Ref<Engine::GameObject> _selected;
     std::vector<DungeonStageItem> _awakeningEntries;

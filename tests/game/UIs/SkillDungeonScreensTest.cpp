@@ -445,7 +445,7 @@ TEST_F(SkillDungeonScreensTest, ChoosingAClearedStageOffersASweepThatPaysItsSton
     CurrencyController::Data().AwakeningStone.SetValue(0);
     auto* stages = Manager::UI().ShowPopupUI<UI_DungeonStage>();
     stages->SetDungeonType(DT::AwakeningStone);
-    Frames(2);
+    Frames(12); // the list glides to the chosen line in a tenth of a second
     EXPECT_EQ(stages->CurStage, 5);
     EXPECT_FALSE(stages->Get<Engine::GameObject>(UI_DungeonStage::Objects::ClearButton)->ActiveSelf());
     EXPECT_NE(stages->Get<Engine::Text>(UI_DungeonStage::Texts::FirstClearRewardText)->GetText(), "");
@@ -504,6 +504,26 @@ TEST_F(SkillDungeonScreensTest, WithoutTicketsTheBlocksShowAndNothingIsSpent) {
     ASSERT_TRUE(swept.has_value());
     EXPECT_EQ(swept->Count, DbSkillGrowthDungeonReward::Get(1).SkillGrowthStone);
     EXPECT_EQ(CurrencyController::Data().SkillGrowthDungeonTicket.Value(), 0);
+}
+
+// The chooser glides to the record's line in a tenth of a second rather than jumping there.
+TEST_F(SkillDungeonScreensTest, TheChooserGlidesToTheRecordsLine) {
+    LevelController::Data().AwakeningStoneDungeonStage.SetValue(20);
+    auto* stages = Manager::UI().ShowPopupUI<UI_DungeonStage>();
+    stages->SetDungeonType(DT::AwakeningStone);
+    Frames(2);
+    const auto early = stages->List()->VisibleRange();
+    EXPECT_GT(early.first, 0) << "on its way";
+    EXPECT_LT(early.first, 19) << "not there yet";
+    Frames(10);
+    const auto settled = stages->List()->VisibleRange();
+    EXPECT_LE(settled.first, 19);
+    EXPECT_GE(settled.second, 19);
+    bool selectedInSight = false;
+    for (const auto& [index, row] : stages->List()->VisibleRows())
+        if (auto* line = row->GetComponent<UI_DungeonStage_Item>(); line && line->Stage() == 20)
+            selectedInSight = line->Selected();
+    EXPECT_TRUE(selectedInSight);
 }
 
 // Every stage cleared: the record is past the table, and the chooser opens on the last stage.
