@@ -26,6 +26,8 @@
 #include "UIs/Dungeon/UI_Dungeon.h"
 #include "UIs/Dungeon/UI_DungeonStage.h"
 #include "UIs/Dungeon/UI_DungeonStage_Item.h"
+#include "UIs/PopupOpeners.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Skill/SkillCardPress.h"
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_EquipSkill.h"
@@ -394,6 +396,35 @@ TEST_F(SkillDungeonScreensTest, PreviewTextsAtEachStage) {
     EXPECT_EQ(SkillScreenRules::NextAwakeningPreview(skill), DbLanguage::Get(SkillScreenRules::FullyAwakenedId).Value);
     skill.Growth.SetValue(skill.Meta().AwakeningMeta().GetLevel(SkillController::MaxAwakening));
     EXPECT_EQ(SkillScreenRules::NextLevelPreview(skill), DbLanguage::Get(SkillScreenRules::MaxLevelId).Value);
+}
+
+// Opened from the bottom bar, the grid and the dungeon entrance hand the bar its buttons back when
+// they close, whichever close button closed them.
+TEST_F(SkillDungeonScreensTest, ClosingTheGridOrTheDungeonEndsTheBottomBarsInnerPopup) {
+    RegisterScreens();
+    auto* bottom = Manager::UI().ShowSceneUI<UI_MainBottom>();
+    Frames(2);
+    bottom->OnButtonClicked(UI_MainBottom::Buttons::SkillButton, nullptr);
+    auto* inventory = Manager::UI().GetPopupUI<UI_SkillInventory>();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(bottom->CurOpened().has_value());
+    Frames(1);
+    Tap(Named(inventory->Owner(), "CloseButton"));
+    EXPECT_EQ(Manager::UI().PopupCount(), 0);
+    EXPECT_FALSE(bottom->CurOpened().has_value());
+    bottom->OnButtonClicked(UI_MainBottom::Buttons::SkillButton, nullptr);
+    ASSERT_TRUE(bottom->CurOpened().has_value());
+    Manager::UI().GetPopupUI<UI_SkillInventory>()->ClosePopupUI();
+    EXPECT_FALSE(bottom->CurOpened().has_value());
+    // The dungeon entrance does the same: closed over the grid, it ends the bar's state too.
+    bottom->OnButtonClicked(UI_MainBottom::Buttons::SkillButton, nullptr);
+    ASSERT_TRUE(bottom->CurOpened().has_value());
+    PopupOpeners::Show("UI_Dungeon");
+    Frames(1);
+    ASSERT_NE(Manager::UI().GetPopupUI<UI_Dungeon>(), nullptr);
+    Manager::UI().ClosePopupUI();
+    EXPECT_EQ(Manager::UI().PopupCount(), 1) << "the grid stays";
+    EXPECT_FALSE(bottom->CurOpened().has_value());
 }
 
 // ---- dungeons ------------------------------------------------------------------------------
