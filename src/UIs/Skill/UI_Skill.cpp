@@ -17,6 +17,7 @@
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 #include "UIs/Utils/Functions.h"
+#include "UIs/Utils/GradeColors.h"
 #include "Utils/Define.h"
 #include "Utils/EventsManager.h"
 #include "Utils/NumberFormat.h"
@@ -105,7 +106,10 @@ void UI_Skill::SetInfo(DbUserSkill& skill, UI_SkillInventory* inventory) {
         image->SetSprite(Manager::Resource().LoadSprite(row.Resource));
     if (auto* image = Get<Engine::Image>(Images::GradeImage))
         image->SetSprite(Manager::Resource().LoadSprite(std::string(EnumName(row.Grade))));
-    if (auto* t = Get<Engine::Text>(Texts::GradeText)) t->SetText(Lang(DbGrade::Get(row.Grade).NameId));
+    if (auto* t = Get<Engine::Text>(Texts::GradeText)) {
+        t->SetText(Lang(DbGrade::Get(row.Grade).NameId));
+        t->SetColor(GradeColors::Of(row.Grade));
+    }
     if (auto* t = Get<Engine::Text>(Texts::NameText)) t->SetText(Lang(row.NameId));
     if (auto* obj = Get<Engine::GameObject>(Objects::PrevSkillButton)) obj->SetActive(row.PrevSkill != -1);
     if (auto* obj = Get<Engine::GameObject>(Objects::NextSkillButton)) obj->SetActive(row.NextSkill != -1);

@@ -14,6 +14,7 @@
 #include "UIs/Skill/SkillCardPress.h"
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_SkillInventory.h"
+#include "UIs/Utils/GradeColors.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "Utils/EventsManager.h"
 #include "Utils/Util.h"
@@ -46,8 +47,10 @@ void UI_Skill_Item::SetInfo(const DbSkill& row, UI_SkillInventory* inventory) {
     SetDirectImage(Owner(), "SkillImage", row.Resource);
     const GradeType grade = row.Grade;
     SetDirectImage(Owner(), "GradeImage", std::string(EnumName(grade)));
-    if (auto* gradeText = Util::FindChild<Engine::Text>(Owner(), "GradeText"))
+    if (auto* gradeText = Util::FindChild<Engine::Text>(Owner(), "GradeText")) {
         gradeText->SetText(DbLanguage::Get(DbGrade::Get(grade).NameId).Value);
+        gradeText->SetColor(GradeColors::Of(grade));
+    }
     if (auto* button = Util::FindChild(Owner(), "SkillButton")) {
         // A recycled card keeps its one listener; only the skill it points at changes.
         if (!button->GetComponent<SkillCardPress>()) {

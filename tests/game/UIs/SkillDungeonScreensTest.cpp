@@ -7,6 +7,7 @@
 #include "Controller/LevelController.h"
 #include "Controller/Ports/StageResultPort.h"
 #include "Controller/SkillController.h"
+#include "Data/DbDefinition/DbGrade.h"
 #include "Data/DbDungeon/DbAwakeningDungeonReward.h"
 #include "Data/DbDungeon/DbSkillGrowthDungeonReward.h"
 #include "Data/DbEquipment/DbSkill.h"
@@ -34,6 +35,7 @@
 #include "UIs/Skill/UI_Skill.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 #include "UIs/Skill/UI_Skill_Item.h"
+#include "UIs/Utils/GradeColors.h"
 #include "Utils/ShellComponents.h"
 #include "Utils/StringMaker.h"
 
@@ -142,6 +144,12 @@ TEST_F(SkillDungeonScreensTest, TheGridHasOneCardPerSkillRowAndMarksWhatIsNotOwn
     EXPECT_EQ(owned->TextOf(UI_Skill_Item::Texts::LevelText), "Lv.1");
     EXPECT_EQ(owned->TextOf(UI_Skill_Item::Texts::CountText), "1/5");
     EXPECT_TRUE(missing->Shows(UI_Skill_Item::Objects::DontHave));
+    // Grade names in their grade's colour: a Magic skill's differs from a Normal one's.
+    for (int32_t id : {1, 5}) {
+        auto* grade = Named(Card(inventory, id)->Owner(), "GradeText")->GetComponent<Engine::Text>();
+        EXPECT_EQ(grade->GetText(), DbLanguage::Get(DbGrade::Get(DbSkill::Get(id).Grade).NameId).Value);
+        EXPECT_FLOAT_EQ(grade->GetColor().G, GradeColors::Of(DbSkill::Get(id).Grade).G) << id;
+    }
     EXPECT_EQ(missing->TextOf(UI_Skill_Item::Texts::LevelText), "Lv.0");
     // The last line shows the skills left over and hides its other cards.
     inventory->List()->ScrollTo(inventory->List()->ItemCount() - 1);
