@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes scripts/touch-only-30min.txt: a new player for 30 minutes of game time, by taps alone (no
+cheat console, no grants), buying what gold and the rewards allow on every screen that takes them.
+Taps inside popups go to screen points (`drag X Y X Y` with no movement is a tap there), which
+never fail when a list moved or a screen did not open; the menu buttons go by name.
+Run from the repository root after a layout change: python3 tests/scenarios/make-touch-only.py"""
+import os
+
+
+def tap_at(x, y):
+    return "drag %d %d %d %d 0.05" % (x, y, x, y)
+
+
+def close_at(x, y):
+    """A popup's close button, tapped again once a stage-failed banner that may have taken the first
+    tap (it holds the screen for 2.5 s) is gone; the point is empty ground once the popup closed."""
+    return [tap_at(x, y), "frames 2", "wait 2.6", tap_at(x, y), "frames 2"]
+
+
+def minute(m):
+    lines = ["# minute %d" % m, "wait 35",
+             tap_at(461, 330)]  # the stage panel's next-stage button, when a cleared stage offers it
+    # Character: gold into attack, hp and hp regeneration one level at a time, then the hero's
+    # levels and their points into attack.
+    lines += ["tap CharacterButton", "frames 3", tap_at(120, 398), "frames 2", tap_at(502, 520), "frames 1"]
+    lines += [tap_at(739, 722)] * 8 + [tap_at(739, 910)] * 4 + [tap_at(739, 1474)] * 2
+    lines += [tap_at(290, 398), "frames 2"] + [tap_at(753, 615)] * 3 + [tap_at(771, 976)] * 3
+    # Inventory (the bar closes the character screen first): the first two weapons grown with the
+    # growth stones the stages pay, awakened with the dungeon's awakening stones, and equipped.
+    lines += ["tap InventoryButton", "frames 3"]
+    for card in (113, 287):
+        lines += [tap_at(card, 896), "frames 3"] + [tap_at(256, 1518)] * 3 + [tap_at(666, 1518)]
+        lines += [tap_at(666, 1686), "frames 2"] + close_at(826, 319)
+    # The close button stands where the inventory button was.
+    lines += ["tap InventoryButton", "frames 3"]
+    # Quests: every finished one collected on each tab.
+    lines += ["tap QuestButton", "frames 3"]
+    for tab_x in (176, 461, 745):
+        lines += [tap_at(tab_x, 398), "frames 2"] + [tap_at(776, y) for y in (562, 750, 938, 1126, 1314, 1502)]
+    lines += close_at(837, 275)
+    # A dungeon's first stage, with a ticket of the day: the entrance, the stage chooser, enter.
+    # Entering closes both popups. Whatever a stage-failed banner took of these taps, two back
+    # presses and the quit popup's "no" leave no popup open: with none left, back opens the quit
+    # popup and the next press or the "no" closes it; with the quit popup gone, "no" is empty ground.
+    entrance = {8: 750, 16: 750, 24: 750, 12: 1194, 20: 1194, 28: 1194}.get(m)
+    if entrance:
+        # A stage-failed banner holds the screen for 2.5 s: let one that is up go first.
+        lines += ["wait 2.6", "tap DungeonButton", "frames 3", tap_at(461, entrance), "frames 3", tap_at(261, 1659),
+                  "frames 3", "key back", "frames 2", "key back", "frames 2", tap_at(286, 1192), "frames 2",
+                  "wait 40"]
+    return lines
+
+
+def script():
+    lines = [__doc__.split("\n")[0].replace("Writes scripts/touch-only-30min.txt: a", "# A"),
+             "# Written by tests/scenarios/make-touch-only.py; edit that and run it again.",
+             "frames 12", "tap TouchToStart", "wait 1"]
+    for m in range(1, 31):
+        lines += minute(m)
+    lines += [
+        "wait 60",
+        "# Beyond the first boss (stage 10), with purchases on every screen.",
+        "expect /time >= 1800",
+        "expect /records/DbUserLevel/0/Stage > 10",
+        "expect /records/DbUserStat/0/AttackLevel > 10",
+        "expect /records/DbUserStat/0/HpLevel > 5",
+        "expect /records/DbUserStat/0/HpRecoveryLevel > 5",
+        "expect /records/DbUserLevel/0/Level > 10",
+        "expect /records/DbUserLevelPoint/0/AttackLevel > 5",
+        "expect /records/DbUserWeapon/0/Growth > 1",
+        "expect /records/DbUserWeapon/0/Awakening >= 1",
+        "expect /records/DbUserEquip/0/Weapon >= 1",
+        "expect /records/DbUserQuest/1/IsRewarded == true",
+        "expect /records/DbUserLevel/0/AwakeningStoneDungeonStage > 1",
+        "quit",
+    ]
+    return "\n".join(lines) + "\n"
+
+
+if __name__ == "__main__":
+    path = os.path.join(os.path.dirname(__file__), "scripts", "touch-only-30min.txt")
+    with open(path, "w") as f:
+        f.write(script())
