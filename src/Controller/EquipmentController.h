@@ -126,6 +126,27 @@ public:
         return sum;
     }
 
+    // What AddRandom draws from (and the odds panel shows): the step-1 rows of the grade table
+    // in key order.
+    static std::vector<WeightedDraw::Row<FullGradeType>> GradeRows() {
+        std::vector<WeightedDraw::Row<FullGradeType>> rows;
+        DbSummonGradeProbability::ForEach([&rows](const DbSummonGradeProbability& row) {
+            if (static_cast<int32_t>(row.Id) % MergeCopies == 0) rows.push_back({row.Id, row.Probability});
+        });
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+        return rows;
+    }
+
+    // Steps 0..4 inside a grade, in key order.
+    static std::vector<WeightedDraw::Row<int32_t>> StepRows() {
+        std::vector<WeightedDraw::Row<int32_t>> rows;
+        DbSummonNumberProbability::ForEach([&rows](const DbSummonNumberProbability& row) {
+            if (row.Id >= 0 && row.Id < MergeCopies) rows.push_back({row.Id, row.Probability});
+        });
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+        return rows;
+    }
+
     // Every change of a record's copies: the first copy makes the item owned at growth 1.
     void OnCountUpdated(const DbEventArgs& e) {
         Record& item = Record::Get(e.Id);
@@ -162,25 +183,5 @@ private:
         next.Count.SetValue(next.Count.Value() + q);
         item.Count.SetValue(c - MergeCopies * q);
         QuestController::I().DoQuests(Self::MergeQuest, q);
-    }
-
-    // The step-1 rows of the grade table in key order.
-    static std::vector<WeightedDraw::Row<FullGradeType>> GradeRows() {
-        std::vector<WeightedDraw::Row<FullGradeType>> rows;
-        DbSummonGradeProbability::ForEach([&rows](const DbSummonGradeProbability& row) {
-            if (static_cast<int32_t>(row.Id) % MergeCopies == 0) rows.push_back({row.Id, row.Probability});
-        });
-        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
-        return rows;
-    }
-
-    // Steps 0..4 inside a grade, in key order.
-    static std::vector<WeightedDraw::Row<int32_t>> StepRows() {
-        std::vector<WeightedDraw::Row<int32_t>> rows;
-        DbSummonNumberProbability::ForEach([&rows](const DbSummonNumberProbability& row) {
-            if (row.Id >= 0 && row.Id < MergeCopies) rows.push_back({row.Id, row.Probability});
-        });
-        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
-        return rows;
     }
 };

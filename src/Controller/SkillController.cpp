@@ -54,15 +54,28 @@ int64_t SkillController::GetAwakeningStoneCount(const DbUserSkill& skill) const 
 
 bool SkillController::Awakening(DbUserSkill& skill) { return ItemRules::Awaken<MaxAwakening>(skill); }
 
+std::vector<WeightedDraw::Row<GradeType>> SkillController::GradeRows() {
+    std::vector<WeightedDraw::Row<GradeType>> grades;
+    DbSummonSkillProbability::ForEach([&](const DbSummonSkillProbability& row) {
+        grades.push_back({row.Id, SkillsOfGrade(row.Id).empty() ? 0 : row.Probability});
+    });
+    std::sort(grades.begin(), grades.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+    return grades;
+}
+
+std::vector<const DbSkill*> SkillController::SkillsOfGrade(GradeType grade) {
+    std::vector<const DbSkill*> skills;
+    DbSkill::ForEach([&](const DbSkill& skill) {
+        if (skill.Grade == grade) skills.push_back(&skill);
+    });
+    return skills;
+}
+
 std::vector<const DbSkill*> SkillController::AddRandom(int32_t count) {
     // Skills of each grade in table order; a grade with none is left out of the draw.
     std::map<GradeType, std::vector<const DbSkill*>> byGrade;
     DbSkill::ForEach([&byGrade](const DbSkill& skill) { byGrade[skill.Grade].push_back(&skill); });
-    std::vector<WeightedDraw::Row<GradeType>> grades;
-    DbSummonSkillProbability::ForEach([&](const DbSummonSkillProbability& row) {
-        grades.push_back({row.Id, byGrade.count(row.Id) ? row.Probability : 0});
-    });
-    std::sort(grades.begin(), grades.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+    const std::vector<WeightedDraw::Row<GradeType>> grades = GradeRows();
 
     std::vector<const DbSkill*> drawn;
     std::vector<std::pair<const DbSkill*, int32_t>> tally;

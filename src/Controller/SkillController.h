@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Controller/Utils/Controller.h"
+#include "Controller/Utils/WeightedDraw.h"
+#include "Data/Enums/GradeType.h"
 
 class DbUserSkill;
 class DbSkill;
@@ -31,6 +33,11 @@ public:
     // A summon of `count` skills, in draw order. A grade is drawn among the grades that have skills
     // (a grade without any has no chance), then one of its skills uniformly.
     std::vector<const DbSkill*> AddRandom(int32_t count);
+    // What AddRandom draws a grade from (and the odds panel shows): every grade row in key order,
+    // weight 0 for a grade without skills.
+    static std::vector<WeightedDraw::Row<GradeType>> GradeRows();
+    // The skills AddRandom picks from once `grade` is drawn, in table order.
+    static std::vector<const DbSkill*> SkillsOfGrade(GradeType grade);
 
     // Every change of a skill's copies: the first copy makes it owned at growth 1.
     void OnCountUpdated(const DbEventArgs& e);

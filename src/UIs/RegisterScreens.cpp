@@ -12,6 +12,8 @@ void RegisterInventoryScreens();
 void RegisterSkillScreens();
 
 // Summon and shop screens (UIs/Summon, UIs/Shop)
+void RegisterSummonScreens();
+void RegisterShopScreens();
 
 // Quest and dungeon screens (UIs/Quest, UIs/Dungeon)
 void RegisterQuestScreens();
@@ -35,6 +37,8 @@ void RegisterScreens() {
     RegisterSkillScreens();
 
     // Summon and shop
+    RegisterSummonScreens();
+    RegisterShopScreens();
 
     // Quest and dungeon
     RegisterQuestScreens();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Data/Enums/RenewalType.h"
+#include "UIBases/UI_Base.h"
+
+#include <cstdint>
+#include <string>
+
+// What both shop entries show alike: the picture, the name, the purchases left of a limited item
+// with how its limit renews, and the cover while it cannot be bought.
+class UI_ShopItemBase : public UI_Base {
+public:
+    UI_BINDING(Texts, CountText);
+    UI_BINDING(Objects, BuyBlock);
+
+    void Init() override;
+
+    // "left/limit"; empty for an item without a limit.
+    static std::string CountText(RenewalType renewal, int32_t canBuyCount, int32_t buyLimit);
+    bool Blocked() const;
+
+protected:
+    Engine::GameObject* Child(const char* name) const;
+    void SetText(const char* child, const std::string& value) const;
+    void SetLook(int32_t nameId, const std::string& resource, RenewalType renewal) const;
+    void ShowCount(RenewalType renewal, int32_t canBuyCount, int32_t buyLimit);
+    void ShowBlock(bool blocked);
+};

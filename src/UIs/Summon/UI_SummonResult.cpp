@@ -1,0 +1,152 @@
+#include "UIs/Summon/UI_SummonResult.h"
+
+#include "Data/DbEquipment/DbAccessory.h"
+#include "Data/DbEquipment/DbSkill.h"
+#include "Data/DbEquipment/DbWeapon.h"
+#include "Data/DbString/DbLanguage.h"
+#include "Data/DbSummon/DbSummonProduct.h"
+#include "Data/Enums/EnumTraits.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+#include "UIs/Summon/SummonPurchase.h"
+#include "UIs/Summon/UI_SummonResult_Item.h"
+#include "UIs/Utils/ChildByName.h"
+#include "UIs/Utils/Functions.h"
+#include "Utils/NumberFormat.h"
+#include "Utils/StringMaker.h"
+
+#include "engine/Core/Transform.h"
+#include "engine/UI/Text.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr int32_t SummonCountTextId = 1001;
+
+// The table row of the weapon or accessory of a full grade (one item per full grade).
+template <typename Row>
+const Row& ItemOfFullGrade(FullGradeType fullGrade) {
+    const Row* found = nullptr;
+    Row::ForEach([&](const Row& row) {
+        if (!found && row.FullGrade == fullGrade) found = &row;
+    });
+    if (!found) throw std::runtime_error("summon result: no item of full grade " + std::string(EnumName(fullGrade)));
+    return *found;
+}
+
+// The sprite names a slot shows: the grade's member name and the item's picture.
+template <typename Row>
+std::pair<std::string, std::string> Pictures(const Row& row) {
+    return {std::string(EnumName(row.Grade)), row.Resource};
+}
+
+} // namespace
+
+void UI_SummonResult::Init() {
+    UI_Popup::Init();
+    Bind<Engine::GameObject, Objects>();
+    Bind<Engine::Text, Texts>();
+    BindEvent(Get<Engine::GameObject>(Objects::CloseButton), Functions::TrueCondition,
+              [this](const UIPointerEvent&) { ClosePopupUI(); });
+    BindEvent(
+        Get<Engine::GameObject>(Objects::RepeatButton), [this] { return SummonPurchase::CanBuy(_type, _isFirst); },
+        [this](const UIPointerEvent&) { SummonPurchase::Buy(_type, _isFirst); }, Define::UIEffect::Bounce);
+    Engine::Transform* parent = ChildByName<Engine::Transform>(Owner(), "Summoned");
+    for (int32_t i = 0; i < DbSummonProduct::GetMaxCount(); ++i) {
+        auto* slot = Manager::UI().MakeSubItem<UI_SummonResult_Item>(parent);
+        slot->EnsureInit(); // bound while shown: a slot waits hidden for its turn
+        _slots.emplace_back(slot);
+    }
+}
+
+void UI_SummonResult::WhenPopupClosed() { StopTimers(); }
+
+void UI_SummonResult::SetOffer(SummonType type, bool isFirst) {
+    EnsureInit();
+    _type = type;
+    _isFirst = isFirst;
+    const DbSummonProduct& product = DbSummonProduct::Get(type, isFirst);
+    if (auto* text = Get<Engine::Text>(Texts::RepeatCountText))
+        text->SetText(StringMaker::Fill(DbLanguage::Get(SummonCountTextId).Value, std::to_string(product.Counts)));
+    if (auto* text = Get<Engine::Text>(Texts::RepeatCostText)) text->SetText(NumberFormat::Format(product.Cost, "N0"));
+}
+
+void UI_SummonResult::SetResult(bool isWeapon, const std::vector<FullGradeType>& drawn) {
+    EnsureInit();
+    StopTimers();
+    ShowButtons(false);
+    for (size_t i = 0; i < drawn.size() && i < _slots.size(); ++i) {
+        auto [grade, picture] =
+            isWeapon ? Pictures(ItemOfFullGrade<DbWeapon>(drawn[i])) : Pictures(ItemOfFullGrade<DbAccessory>(drawn[i]));
+        PopIn(static_cast<int>(i), std::move(grade), std::move(picture));
+    }
+    Disabling(static_cast<int>(drawn.size()));
+}
+
+void UI_SummonResult::SetResult(const std::vector<const DbSkill*>& drawn) {
+    EnsureInit();
+    StopTimers();
+    ShowButtons(false);
+    Disabling(static_cast<int>(drawn.size()));
+    for (size_t i = 0; i < drawn.size() && i < _slots.size(); ++i) {
+        auto [grade, picture] = Pictures(*drawn[i]);
+        PopIn(static_cast<int>(i), std::move(grade), std::move(picture));
+    }
+}
+
+float UI_SummonResult::CloseDelay(int n) { return static_cast<float>(n - 1) * SlotInterval + CloseAfterLastSlot; }
+
+void UI_SummonResult::Disabling(int n) {
+    Engine::Ref<UI_SummonResult> self(this);
+    _timers.push_back(Engine::Routines::CallDelayed(
+        CloseDelay(n),
+        [self] {
+            if (UI_SummonResult* popup = self.Get()) popup->ShowButtons(true);
+        },
+        Owner()));
+    for (size_t i = static_cast<size_t>(std::max(n, 0)); i < _slots.size(); ++i)
+        if (UI_SummonResult_Item* slot = _slots[i].Get()) slot->Hide();
+}
+
+void UI_SummonResult::PopIn(int index, std::string grade, std::string picture) {
+    UI_SummonResult_Item* slot = _slots[static_cast<size_t>(index)].Get();
+    if (!slot) return;
+    slot->Hide();
+    Engine::Ref<UI_SummonResult_Item> ref(slot);
+    _timers.push_back(Engine::Routines::CallDelayed(
+        static_cast<float>(index) * SlotInterval,
+        [ref, grade = std::move(grade), picture = std::move(picture)] {
+            if (UI_SummonResult_Item* s = ref.Get()) s->PopIn(grade, picture);
+        },
+        Owner()));
+}
+
+void UI_SummonResult::ShowButtons(bool shown) {
+    if (auto* close = Get<Engine::GameObject>(Objects::CloseButton)) close->SetActive(shown);
+    if (auto* repeat = Get<Engine::GameObject>(Objects::RepeatButton)) repeat->SetActive(shown);
+}
+
+void UI_SummonResult::StopTimers() {
+    for (const auto& timer : _timers) Engine::Routines::Kill(timer);
+    _timers.clear();
+}
+
+int UI_SummonResult::ShownSlots() const {
+    int n = 0;
+    for (const auto& slot : _slots)
+        if (slot && slot->Owner()->ActiveSelf()) ++n;
+    return n;
+}
+
+bool UI_SummonResult::CloseShown() const {
+    auto* close = Get<Engine::GameObject>(Objects::CloseButton);
+    return close && close->ActiveSelf();
+}
+
+bool UI_SummonResult::RepeatShown() const {
+    auto* repeat = Get<Engine::GameObject>(Objects::RepeatButton);
+    return repeat && repeat->ActiveSelf();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Data/Enums/FullGradeType.h"
+#include "Data/Enums/SummonType.h"
+#include "UIBases/UI_Popup.h"
+
+#include "engine/Core/Ref.h"
+#include "engine/Core/Routines.h"
+
+#include <vector>
+
+class DbSkill;
+class UI_SummonResult_Item;
+
+// What a summon drew: one slot per item under "Summoned", popping in one after another 0.05 s
+// apart. The close button and the repeat button (the same offer once more) come back when the
+// last slot has started to appear. Made once and reused for every summon.
+class UI_SummonResult : public UI_Popup {
+public:
+    static constexpr float SlotInterval = 0.05f;
+    static constexpr float CloseAfterLastSlot = 0.5f;
+
+    UI_BINDING(Objects, CloseButton, RepeatButton);
+    UI_BINDING(Texts, RepeatCountText, RepeatCostText);
+
+    void Init() override;
+    bool NeedRaycast() const override { return true; }
+    void WhenPopupClosed() override;
+
+    // The offer the repeat button buys again.
+    void SetOffer(SummonType type, bool isFirst);
+    // Weapons (isWeapon) or accessories by full grade, in draw order.
+    void SetResult(bool isWeapon, const std::vector<FullGradeType>& drawn);
+    void SetResult(const std::vector<const DbSkill*>& drawn);
+
+    // Seconds after a result of n items until the close button shows: (n - 1) x 0.05 + 0.5.
+    static float CloseDelay(int n);
+    int SlotCount() const { return static_cast<int>(_slots.size()); }
+    // Slots whose pop-in has started (shown), in order from the first.
+    int ShownSlots() const;
+    bool CloseShown() const;
+    bool RepeatShown() const;
+
+private:
+    void Disabling(int n);
+    void StopTimers();
+    void ShowButtons(bool shown);
+    void PopIn(int index, std::string grade, std::string picture);
+
+    std::vector<Engine::Ref<UI_SummonResult_Item>> _slots;
+    std::vector<Engine::RoutineHandle> _timers;
+    SummonType _type = SummonType::Weapon;
+    bool _isFirst = true;
+};
