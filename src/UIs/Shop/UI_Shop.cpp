@@ -4,6 +4,7 @@
 #include "Data/DbShop/DbInGameShop.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Shop/UI_ShopInApp_Item.h"
 #include "UIs/Shop/UI_ShopInGame_Item.h"
 #include "UIs/Utils/ChildByName.h"
@@ -49,7 +50,9 @@ void UI_Shop::Init() {
     OnTabClicked(TabButtons::InGameTab);
 }
 
-void UI_Shop::WhenPopupClosed() {}
+void UI_Shop::WhenPopupClosed() {
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) bottom->CloseInnerPopup();
+}
 
 void UI_Shop::OnTabClicked(TabButtons tab) { _tabs.Open(static_cast<int>(tab)); }
 

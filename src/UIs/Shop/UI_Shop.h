@@ -12,7 +12,7 @@ class UI_ShopInApp_Item;
 class UI_ShopInGame_Item;
 
 // The shop: the in-game tab (currencies and watched ads) and the in-app tab (the platform store),
-// one entry per row of each shop table.
+// one entry per row of each shop table. Opened from the bottom bar, which it tells when it closes.
 class UI_Shop : public UI_Popup {
 public:
     UI_BINDING(Transforms, SelectedTab, TabParent);

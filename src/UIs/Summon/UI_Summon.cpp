@@ -4,6 +4,7 @@
 #include "Data/Enums/SummonType.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Summon/UI_Summon_Item.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
@@ -23,4 +24,6 @@ void UI_Summon::Init() {
     }
 }
 
-void UI_Summon::WhenPopupClosed() {}
+void UI_Summon::WhenPopupClosed() {
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) bottom->CloseInnerPopup();
+}

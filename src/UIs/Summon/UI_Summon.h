@@ -8,7 +8,8 @@
 
 class UI_Summon_Item;
 
-// The summon shop: one panel per summon type under "Summons", in type order.
+// The summon shop: one panel per summon type under "Summons", in type order. Opened from the
+// bottom bar, which it tells when it closes.
 class UI_Summon : public UI_Popup {
 public:
     UI_BINDING(Objects, CloseButton);

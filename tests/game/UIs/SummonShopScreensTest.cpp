@@ -20,6 +20,7 @@
 #include "Services/GameServices.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
+#include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Shop/ShopStore.h"
 #include "UIs/Shop/UI_Shop.h"
 #include "UIs/Shop/UI_ShopInApp_Item.h"
@@ -594,4 +595,33 @@ TEST_F(SummonShopScreensTest, InAppEntriesBuyThroughTheStoreAndCountDown) {
     Tap(Named(handful->Owner(), "BuyButton"));
     EXPECT_EQ(Money().Dia.Value(), 4000);
     EXPECT_FALSE(handful->Blocked());
+}
+
+// Both popups open from the bottom bar; closing them by their own close button frees the bar,
+// while the summon's own result and odds popups leave it as it is.
+TEST_F(SummonShopScreensTest, ClosingTheSummonOrTheShopFreesTheBottomBar) {
+    auto* bottom = Manager::UI().ShowSceneUI<UI_MainBottom>();
+    Frames(1);
+    struct Case {
+        UI_MainBottom::Buttons button;
+        const char* popup;
+    };
+    for (const Case& c : {Case{UI_MainBottom::Buttons::SummonButton, "UI_Summon"},
+                          Case{UI_MainBottom::Buttons::ShopButton, "UI_Shop"}}) {
+        SCOPED_TRACE(c.popup);
+        bottom->OnButtonClicked(c.button, nullptr);
+        Frames(1);
+        ASSERT_EQ(Manager::UI().PopupNames(), std::vector<std::string>{c.popup});
+        EXPECT_EQ(bottom->CurOpened(), c.button);
+        if (std::string(c.popup) == "UI_Summon") {
+            SetDia(500);
+            ASSERT_TRUE(SummonPurchase::Buy(SummonType::Weapon, true));
+            Manager::UI().ClosePopupUI();
+            EXPECT_EQ(bottom->CurOpened(), c.button) << "the result closing leaves the summon open";
+        }
+        Tap(Named(Manager::UI().TopPopup()->Owner(), "CloseButton"));
+        EXPECT_TRUE(Manager::UI().PopupNames().empty());
+        EXPECT_FALSE(bottom->CurOpened().has_value());
+        Frames(1);
+    }
 }
