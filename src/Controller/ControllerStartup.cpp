@@ -6,6 +6,7 @@
 #include "Controller/LevelController.h"
 #include "Controller/PlayController.h"
 #include "Controller/QuestController.h"
+#include "Controller/SkillController.h"
 #include "Controller/WeaponController.h"
 
 namespace {
@@ -24,6 +25,9 @@ void ControllerStartup::InitRoot() {
     PlayController::I().Init();
     QuestController::I().Init();
     LevelController::I().Init();
+    // Skill copies can arrive before any skill screen opens (a stage reward, the cheat console);
+    // the controller must be listening by then, or a first copy is owned at level 0.
+    SkillController::I();
     // The badges exist from here on: items new in this run are the ones not owned now.
     BadgeController::I();
 }

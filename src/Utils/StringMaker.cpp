@@ -42,5 +42,11 @@ std::string StringMaker::GetIncreaseString(StatType type, int64_t value1, int64_
         return Fill(format, CriticalPercent(value1)) + " > <color=#C4FF5D>" +
                NumberFormat::Format(static_cast<float>(value2) * 0.0001f, "P2") + "</color>";
     }
-    return Fill(format, NumberFormat::Plain(value1)) + " > <color=#C4FF5D>" + NumberFormat::Plain(value2) + "</color>";
+    // The unit after the figure ("Attack +{0}%") goes with the next value too, or "+3% > 4" reads
+    // as if the next value dropped its percent.
+    const size_t last = format.rfind("{0}");
+    const std::string_view unit =
+        last == std::string::npos ? std::string_view() : std::string_view(format).substr(last + 3);
+    return Fill(format, NumberFormat::Plain(value1)) + " > <color=#C4FF5D>" + NumberFormat::Plain(value2) +
+           std::string(unit) + "</color>";
 }

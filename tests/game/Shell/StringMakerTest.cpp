@@ -26,7 +26,7 @@ protected:
         heal.NameId = 3;
         DbSkillUpgrade::SetRecords({heal});
         DbLanguage::SetRecords({Text(1, "Critical chance {0}%"), Text(2, "Attack +{0}"), Text(3, "Heals {0} HP"),
-                                Text(4, "HP {0} ({0})")});
+                                Text(4, "HP {0} ({0})"), Text(5, "Attack +{0}%")});
     }
     void TearDown() override {
         DbStat::Unload();
@@ -59,6 +59,14 @@ TEST_F(StringMakerTest, OtherStatsArePlainDecimals) {
               "Attack +9000000000 > <color=#C4FF5D>9000000001</color>");
     // Every "{0}" is filled.
     EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Hp, 5), "HP 5 (5)");
+}
+
+TEST_F(StringMakerTest, TheNextValueKeepsTheUnitThatFollowsTheFigure) {
+    DbStat attack;
+    attack.Id = StatType::Attack;
+    attack.NameId = 5;
+    DbStat::SetRecords({attack});
+    EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 3, 4), "Attack +3% > <color=#C4FF5D>4%</color>");
 }
 
 TEST_F(StringMakerTest, SkillUpgradeDescription) {
