@@ -12,22 +12,23 @@ shots="UI_Summon UI_SummonResult-PoppingIn UI_SummonResult UI_SummonOdds-Weapon 
 status=0
 for language in English Korean Japanese Chinese Thai French; do
     mkdir -p "$work/$language"
-    # 2000 dia: the 10-item offers are open, the 30-item ones blocked once 1400 are spent.
+    # 1900 dia: after the 30-item summon (1400) the 10-item offers stay open, the 30-item ones
+    # are covered.
     cat > "$work/$language/shot.txt" <<SCRIPT
 wait 1.5
 tap TouchToStart
 wait 1.5
-grant Dia 3400
+grant Dia 1900
 open UI_Summon
 wait 0.5
-screenshot $out/UI_Summon-$language.png
 tap Summon2Button
 wait 0.6
 screenshot $out/UI_SummonResult-PoppingIn-$language.png
 wait 2
 screenshot $out/UI_SummonResult-$language.png
 tap UI_SummonResult/Panel/CloseButton
-wait 0.3
+wait 0.5
+screenshot $out/UI_Summon-$language.png
 tap OddsButton
 wait 0.4
 screenshot $out/UI_SummonOdds-Weapon-$language.png

@@ -76,8 +76,8 @@ def dim(color="#000000A0"):
     return node("Dim", rect(stretch=True), image(color=color))
 
 
-def panel(size, children, pos=(0, 0)):
-    return node("Panel", rect(pos=pos, size=size), image("PanelPopup", PANEL, sliced=True), children=children)
+def panel(size, children, pos=(0, 0), color=PANEL):
+    return node("Panel", rect(pos=pos, size=size), image("PanelPopup", color, sliced=True), children=children)
 
 
 def title(id_, english, width):

@@ -6,6 +6,7 @@ from layout import *  # noqa: F401,F403
 
 DIM_TEXT = "#B8BCC8"
 INNER = "#2A3044E6"
+SOLID = "#1E2230"  # popup panels: the HUD and the fight would show through the lists otherwise
 CARD = (400, 450)
 
 
@@ -57,7 +58,7 @@ def page(name, parent):
 
 def shop_popup():
     w, h = 900, 1740
-    return screen("UI_Shop", [], 10, [dim(), panel((w, h), [
+    return screen("UI_Shop", [], 10, [dim(), panel((w, h), color=SOLID, children=[
         title(24500, "Shop", w),
         node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 20), size=(110, 110)),
              image("ButtonClose"), {"type": "Button"}),

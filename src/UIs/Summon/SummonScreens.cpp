@@ -32,7 +32,8 @@ std::string SummonState() {
     if (auto* result = Manager::UI().GetPopupUI<UI_SummonResult>())
         state["result"] = {{"shownSlots", result->ShownSlots()},
                            {"closeShown", result->CloseShown()},
-                           {"repeatShown", result->RepeatShown()}};
+                           {"repeatShown", result->RepeatShown()},
+                           {"repeatBlocked", result->RepeatBlocked()}};
     if (auto* odds = Manager::UI().GetPopupUI<UI_SummonOdds>())
         state["odds"] = {{"grades", odds->GradeTexts()},
                          {"steps", odds->StepTexts()},

@@ -127,6 +127,8 @@ void UI_SummonResult::PopIn(int index, std::string grade, std::string picture) {
 void UI_SummonResult::ShowButtons(bool shown) {
     if (auto* close = Get<Engine::GameObject>(Objects::CloseButton)) close->SetActive(shown);
     if (auto* repeat = Get<Engine::GameObject>(Objects::RepeatButton)) repeat->SetActive(shown);
+    if (auto* block = Get<Engine::GameObject>(Objects::RepeatBlock))
+        block->SetActive(!SummonPurchase::CanBuy(_type, _isFirst));
 }
 
 void UI_SummonResult::StopTimers() {
@@ -144,6 +146,11 @@ int UI_SummonResult::ShownSlots() const {
 bool UI_SummonResult::CloseShown() const {
     auto* close = Get<Engine::GameObject>(Objects::CloseButton);
     return close && close->ActiveSelf();
+}
+
+bool UI_SummonResult::RepeatBlocked() const {
+    auto* block = Get<Engine::GameObject>(Objects::RepeatBlock);
+    return block && block->ActiveSelf();
 }
 
 bool UI_SummonResult::RepeatShown() const {

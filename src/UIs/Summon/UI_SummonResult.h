@@ -20,7 +20,7 @@ public:
     static constexpr float SlotInterval = 0.05f;
     static constexpr float CloseAfterLastSlot = 0.5f;
 
-    UI_BINDING(Objects, CloseButton, RepeatButton);
+    UI_BINDING(Objects, CloseButton, RepeatButton, RepeatBlock);
     UI_BINDING(Texts, RepeatCountText, RepeatCostText);
 
     void Init() override;
@@ -40,6 +40,8 @@ public:
     int ShownSlots() const;
     bool CloseShown() const;
     bool RepeatShown() const;
+    // The repeat button is covered: the dia does not reach the offer.
+    bool RepeatBlocked() const;
 
 private:
     void Disabling(int n);

@@ -389,6 +389,7 @@ TEST_F(SummonShopScreensTest, TheRepeatButtonBuysTheSameOfferAgainInTheSamePopup
     EXPECT_EQ(result->Get<Engine::Text>(UI_SummonResult::Texts::RepeatCostText)->GetText(), "500");
     Seconds(UI_SummonResult::CloseDelay(product.Counts) + 0.05);
     ASSERT_TRUE(result->RepeatShown());
+    EXPECT_FALSE(result->RepeatBlocked()) << "enough for one more";
     analytics.Names.clear();
     Tap(result->Get<Engine::GameObject>(UI_SummonResult::Objects::RepeatButton));
     EXPECT_EQ(Money().Dia.Value(), 1);
@@ -401,6 +402,7 @@ TEST_F(SummonShopScreensTest, TheRepeatButtonBuysTheSameOfferAgainInTheSamePopup
     EXPECT_FALSE(result->CloseShown());
     Seconds(0.1);
     ASSERT_TRUE(result->RepeatShown());
+    EXPECT_TRUE(result->RepeatBlocked()) << "1 dia left";
     // Not enough for a third: the press does nothing.
     Tap(result->Get<Engine::GameObject>(UI_SummonResult::Objects::RepeatButton));
     EXPECT_EQ(Money().Dia.Value(), 1);
