@@ -67,6 +67,11 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         } else if (a == "--out") {
             o.outDir = Need(args, i, a);
             if (o.outDir.empty()) throw AppOptionsError("option --out needs a folder");
+        } else if (a == "--backend") {
+            o.backendUrl = Need(args, i, a);
+            if (o.backendUrl.rfind("http://", 0) != 0 && o.backendUrl.rfind("https://", 0) != 0)
+                throw AppOptionsError("option --backend: '" + o.backendUrl +
+                                      "' is not a server address (http://HOST:PORT or https://HOST:PORT)");
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -82,6 +87,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
 std::string AppOptions::Usage() {
     return "usage: idle-rpg [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE]\n"
            "                [--pref KEY=VALUE]... [--now ISO-TIME] [--simulate HOURS [--out DIR]]\n"
+           "                [--backend URL]\n"
            "  --headless        no window and no audio; fixed 1/60 s steps at full speed\n"
            "  --seconds S       stop after S seconds of game time\n"
            "  --seed N          seed of the game's random generator\n"
@@ -92,7 +98,8 @@ std::string AppOptions::Usage() {
            "  --pref KEY=VALUE  set a preference before start-up (repeatable)\n"
            "  --now ISO-TIME    start the backend's clock at this moment (2026-03-02T10:00:00Z)\n"
            "  --simulate HOURS  play a new player headless for HOURS of game time; write progress.csv\n"
-           "                    and progress.png to --out DIR (default ./simulation)\n";
+           "                    and progress.png to --out DIR (default ./simulation)\n"
+           "  --backend URL     save on a backend server (idle-rpg-server) instead of the embedded backend\n";
 }
 
 std::string AppOptions::DefaultDataDir() {

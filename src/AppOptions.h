@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<std::string> now;                         // --now: the backend clock's start
     std::optional<double> simulateHours;                    // --simulate: play a new player this long
     std::string outDir;                                     // --out: where the simulation writes
+    std::string backendUrl;                                 // --backend: a backend server, empty for the embedded one
     bool help = false;
 
     // Throws AppOptionsError naming the offending option.

@@ -158,8 +158,9 @@ int GameApp::Run() {
 
     // Sign-in, cloud save, ads and the store: their settings ship with the build.
     try {
-        GameServices::Open(GameServices::Setup{
-            dataDir, (AssetFolders::Found().Assets / "Config" / "platform.json").string(), headless, _options.now});
+        GameServices::Open(GameServices::Setup{dataDir,
+                                               (AssetFolders::Found().Assets / "Config" / "platform.json").string(),
+                                               headless, _options.now, _options.backendUrl});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "idle-rpg: %s\n", e.what());
         return 2;

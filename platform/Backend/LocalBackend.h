@@ -3,18 +3,12 @@
 #include "platform/Backend/Backend.h"
 #include "platform/Backend/BackendClock.h"
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace Platform {
 
 class MainLoop;
-class SqliteDatabase;
+class RequestQueue;
 
 // The embedded backend: players, entity objects, player data, title data and the cloud functions
 // in one SQLite database in the data folder (WAL, synchronous=FULL, every write one transaction).
@@ -67,24 +61,14 @@ public:
     struct Worker; // the worker thread's own state
 
 private:
-    using Delivery = std::function<void()>;
-    template <typename R>
-    void Submit(std::function<R(Worker&)> work, std::function<void(const R&)> done, ErrorCallback error);
-    void SubmitDone(std::function<void(Worker&)> work, DoneCallback done, ErrorCallback error);
-    void Enqueue(std::packaged_task<Delivery()> task);
-    void Run();
-
     MainLoop& _loop;
     std::shared_ptr<BackendClock> _clock;
     Options _options;
     std::string _titleId;
 
     std::unique_ptr<Worker> _worker;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<std::packaged_task<Delivery()>> _tasks;
-    bool _stopping = false;
-    std::thread _thread;
+    // Declared last: its thread is finished before the worker state goes.
+    std::unique_ptr<RequestQueue> _queue;
 };
 
 } // namespace Platform

@@ -83,6 +83,11 @@ PlatformConfig PlatformConfig::Parse(const std::string& text, const std::string&
     r.Text(backend, "backend", "signingKeyFile", c.Backend.SigningKeyFile);
     r.Number(backend, "backend", "codeLifetimeSeconds", c.Backend.CodeLifetimeSeconds, 1, 86400);
     r.Number(backend, "backend", "headlessDelayFrames", c.Backend.HeadlessDelayFrames, 1, 600);
+    r.Text(backend, "backend", "url", c.Backend.Url);
+    if (!c.Backend.Url.empty() && c.Backend.Url.rfind("http://", 0) != 0 && c.Backend.Url.rfind("https://", 0) != 0)
+        r.Fail("backend.url", "must start with http:// or https://");
+    r.Number(backend, "backend", "timeoutMs", c.Backend.TimeoutMs, 100, 600000);
+    r.Number(backend, "backend", "maxAttempts", c.Backend.MaxAttempts, 1, 20);
     const Json* services = r.Section(root, "gameServices");
     r.Flag(services, "gameServices", "createAccountAutomatically", c.GameServices.CreateAccountAutomatically);
     r.Flag(services, "gameServices", "failAutomaticSignIn", c.GameServices.FailAutomaticSignIn);

@@ -22,6 +22,10 @@ struct PlatformConfig {
         int CodeLifetimeSeconds = 300;
         // Frames between a request and its result in headless runs.
         int HeadlessDelayFrames = 2;
+        // The backend server to use (http://host:port); empty: the embedded backend.
+        std::string Url;
+        int TimeoutMs = 5000;
+        int MaxAttempts = 4;
     } Backend;
 
     struct GameServicesSettings {

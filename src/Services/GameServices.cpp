@@ -6,6 +6,7 @@
 #include "platform/Analytics/JsonLinesAnalytics.h"
 #include "platform/AppServices/AppServicesCheck.h"
 #include "platform/Backend/BackendClock.h"
+#include "platform/Backend/HttpBackend.h"
 #include "platform/Backend/LocalBackend.h"
 #include "platform/Config/PlatformConfig.h"
 #include "platform/Core/MainLoop.h"
@@ -31,7 +32,8 @@ struct Services {
     std::shared_ptr<Platform::BackendClock> clock;
     std::unique_ptr<Platform::AutoPresenter> autoPresenter;
     std::unique_ptr<OverlayView> view;
-    std::unique_ptr<Platform::LocalBackend> backend;
+    std::unique_ptr<Platform::Backend> backend;
+    Platform::LocalBackend* local = nullptr; // the backend, when it is the embedded one
     std::unique_ptr<Platform::GameServicesClient> signIn;
     std::unique_ptr<Platform::RewardedAd> ad;
     std::unique_ptr<Platform::InAppStore> store;
@@ -100,12 +102,24 @@ void GameServices::Open(const Setup& setup) {
         presenter = s->view.get();
     }
 
-    Platform::LocalBackend::Options backend;
-    backend.DataDir = setup.DataDir;
-    backend.DatabaseFile = c.Backend.DatabaseFile;
-    backend.SigningKeyFile = c.Backend.SigningKeyFile;
-    backend.ServedTitleId = c.Backend.TitleId;
-    s->backend = std::make_unique<Platform::LocalBackend>(*s->loop, s->clock, backend);
+    const std::string url = setup.BackendUrl.empty() ? c.Backend.Url : setup.BackendUrl;
+    if (url.empty()) {
+        Platform::LocalBackend::Options backend;
+        backend.DataDir = setup.DataDir;
+        backend.DatabaseFile = c.Backend.DatabaseFile;
+        backend.SigningKeyFile = c.Backend.SigningKeyFile;
+        backend.ServedTitleId = c.Backend.TitleId;
+        auto local = std::make_unique<Platform::LocalBackend>(*s->loop, s->clock, backend);
+        s->local = local.get();
+        s->backend = std::move(local);
+    } else {
+        Platform::HttpBackend::Options server;
+        server.Url = url;
+        server.Timeout = std::chrono::milliseconds(c.Backend.TimeoutMs);
+        server.MaxAttempts = c.Backend.MaxAttempts;
+        s->backend = std::make_unique<Platform::HttpBackend>(*s->loop, server);
+        Engine::Log::Info("saving on the backend server " + url);
+    }
 
     Platform::GameServicesClient::Options signIn;
     signIn.DataDir = setup.DataDir;
@@ -138,7 +152,10 @@ void GameServices::Close() {
 bool GameServices::IsOpen() { return g_services != nullptr; }
 
 void GameServices::PublishTitleData(const std::string& key, const std::string& value) {
-    Need("backend").backend->PublishTitleData(key, value, {}, [key](const Platform::BackendError& e) {
+    // A backend server's title data is its owner's, published there (idle-rpg-server --title-data).
+    Platform::LocalBackend* local = Need("backend").local;
+    if (!local) return;
+    local->PublishTitleData(key, value, {}, [key](const Platform::BackendError& e) {
         Engine::Log::Error("the title data \"" + key + "\" was not published: " + e.Message);
     });
 }

@@ -42,6 +42,8 @@ public:
         bool Headless = true;
         // --now: the backend clock starts at this moment (ISO 8601).
         std::optional<std::string> Now;
+        // --backend: a backend server; empty for the settings' one, or the embedded backend.
+        std::string BackendUrl;
     };
     // Opens the backend, sign-in, ads, store and app-services stand-ins. Throws std::runtime_error
     // naming what is wrong (the settings file, --now).

@@ -49,8 +49,8 @@ protected:
         // A new process: controllers bind the records of this session.
         ControllerRegistry::ResetForTests();
         Engine::Prefs::Open(dir.string());
-        GameServices::Open(GameServices::Setup{dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json",
-                                               true, std::move(now)});
+        GameServices::Open(GameServices::Setup{
+            dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json", true, std::move(now), {}});
         Engine::SceneManager::LoadScene("Login");
         Pumped(30);
     }

@@ -1,0 +1,127 @@
+#include "platform/Backend/BackendLogic.h"
+
+#include "platform/Backend/BackendClock.h"
+#include "platform/Backend/BackendRefusal.h"
+#include "platform/Backend/BackendStorage.h"
+#include "platform/GameServices/ServerAuthCode.h"
+
+#include <nlohmann/json.hpp>
+#include <variant>
+
+namespace Platform {
+
+namespace {
+
+using Kind = BackendRefusal::Kind;
+
+int64_t Ms(ServerTime t) { return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count(); }
+
+void RequireJsonObject(const std::string& name, const std::string& text) {
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        throw BackendRefusal(Kind::BadRequest, "the entity object \"" + name + "\" is not a JSON object");
+}
+
+void RequireJsonObjects(const std::map<std::string, std::string>& objects) {
+    for (const auto& [name, json] : objects) RequireJsonObject(name, json);
+}
+
+void RequirePlayer(const std::string& player) {
+    if (player.empty()) throw BackendRefusal(Kind::NotSignedIn, "not signed in");
+}
+
+} // namespace
+
+LoginResult BackendLogic::Login(const std::string& titleId, const std::string& code, bool createAccount) {
+    if (titleId.empty() || (!_settings.ServedTitleId.empty() && titleId != _settings.ServedTitleId))
+        throw BackendRefusal(Kind::BadRequest, "unknown title '" + titleId + "'");
+    auto verified = ServerAuthCode::Verify(_settings.SigningKey, code, _clock.Now());
+    if (auto* reason = std::get_if<std::string>(&verified))
+        throw BackendRefusal(Kind::NotSignedIn, "the server authorisation code is refused (" + *reason + ")");
+    const auto& claims = std::get<ServerAuthCode::Claims>(verified);
+    BackendStorage::NewPlayer fresh{ServerAuthCode::RandomHex(8), ServerAuthCode::RandomHex(8)};
+    return _storage.SignIn(claims.AccountId, claims.Nonce, Ms(_clock.Now()), createAccount, fresh);
+}
+
+EntityObjectsResult BackendLogic::GetEntityObjects(const std::string& player) {
+    RequirePlayer(player);
+    return _storage.GetEntityObjects(player);
+}
+
+void BackendLogic::SetEntityObjects(const std::string& player, const std::map<std::string, std::string>& objects) {
+    RequirePlayer(player);
+    RequireJsonObjects(objects);
+    _storage.SetEntityObjects(player, objects);
+}
+
+PlayerDataMap BackendLogic::GetPlayerData(const std::string& player) {
+    RequirePlayer(player);
+    return _storage.GetPlayerData(player);
+}
+
+void BackendLogic::UpdatePlayerData(const std::string& player, const PlayerDataMap& data) {
+    RequirePlayer(player);
+    _storage.UpdatePlayerData(player, data);
+}
+
+void BackendLogic::WriteSnapshot(const std::string& player, const SnapshotWrite& write) {
+    RequirePlayer(player);
+    RequireJsonObjects(write.Objects);
+    _storage.WriteSnapshot(player, write);
+}
+
+TitleDataResult BackendLogic::GetTitleData() { return _storage.GetTitleData(); }
+
+void BackendLogic::PublishTitleData(const std::string& key, const std::string& value) {
+    std::optional<std::vector<BackendStorage::QuestRow>> rows;
+    if (key == "Quest") {
+        auto quests = nlohmann::json::parse(value, nullptr, false);
+        if (quests.is_discarded() || !quests.is_array())
+            throw BackendRefusal(Kind::BadRequest, "title data \"Quest\" is not a JSON array");
+        rows.emplace();
+        for (const auto& row : quests) {
+            if (!row.is_object() || !row.contains("Id") || !row["Id"].is_number_integer())
+                throw BackendRefusal(Kind::BadRequest, "title data \"Quest\": every row needs a whole-number \"Id\"");
+            rows->push_back({row["Id"].get<int64_t>(), row.dump()});
+        }
+    }
+    _storage.PublishTitleData(key, value, rows);
+}
+
+CloudFunctionResult BackendLogic::ExecuteCloudFunction(const std::string& player, const std::string& name,
+                                                       const std::string& parameterJson) {
+    auto started = std::chrono::steady_clock::now();
+    RequirePlayer(player);
+    auto params = nlohmann::json::parse(parameterJson, nullptr, false);
+    if (params.is_discarded() || !params.is_object())
+        throw BackendRefusal(Kind::BadRequest, "the parameters of " + name + " are not a JSON object");
+    nlohmann::json result;
+    if (name == "GetQuestReward") {
+        if (!params.contains("questId") || !params["questId"].is_number_integer())
+            throw BackendRefusal(Kind::BadRequest, "GetQuestReward needs a whole-number \"questId\"");
+        int64_t id = params["questId"].get<int64_t>();
+        auto row = _storage.FindQuest(id);
+        if (!row) throw BackendRefusal(Kind::NotFound, "GetQuestReward: the title has no quest " + std::to_string(id));
+        auto quest = nlohmann::json::parse(*row);
+        result = {{"questId", id},
+                  {"reward", quest.value("Reward", nlohmann::json())},
+                  {"rewardCount", quest.value("RewardCount", nlohmann::json())}};
+    } else if (name == "HelloWorld") {
+        auto input = params.value("inputValue", nlohmann::json(""));
+        result = {{"messageValue", "Hello " + (input.is_string() ? input.get<std::string>() : input.dump())}};
+    } else {
+        throw BackendRefusal(Kind::NotFound, "there is no cloud function named '" + name + "'");
+    }
+    CloudFunctionResult out;
+    out.FunctionName = name;
+    out.ResultJson = result.dump();
+    if (out.ResultJson.size() > MaxFunctionResultBytes) {
+        out.ResultJson.clear();
+        out.ResultTooLarge = true;
+    }
+    out.ExecutionTimeMilliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    return out;
+}
+
+} // namespace Platform

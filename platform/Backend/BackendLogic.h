@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Backend/BackendTypes.h"
+
+#include <string>
+
+namespace Platform {
+
+class BackendClock;
+class BackendStorage;
+
+// The backend's rules, the same for the embedded backend and the server: sign-in codes are checked
+// (signature, expiry, single use), entity objects must be JSON objects, a save never replaces a
+// newer one, and the cloud functions answer from the title's data. Synchronous, over one storage
+// connection; callers name the signed-in player. Refusals throw BackendRefusal, storage failures
+// StorageError.
+class BackendLogic {
+public:
+    struct Settings {
+        std::string SigningKey;    // the key the one-time sign-in codes are signed with
+        std::string ServedTitleId; // empty: any non-empty title
+    };
+    // Results larger than this come back flagged as too large, without the result.
+    static constexpr size_t MaxFunctionResultBytes = 64 * 1024;
+
+    BackendLogic(BackendStorage& storage, const BackendClock& clock, const Settings& settings)
+        : _storage(storage), _clock(clock), _settings(settings) {}
+
+    LoginResult Login(const std::string& titleId, const std::string& serverAuthCode, bool createAccount);
+    EntityObjectsResult GetEntityObjects(const std::string& player);
+    void SetEntityObjects(const std::string& player, const std::map<std::string, std::string>& objects);
+    PlayerDataMap GetPlayerData(const std::string& player);
+    void UpdatePlayerData(const std::string& player, const PlayerDataMap& data);
+    void WriteSnapshot(const std::string& player, const SnapshotWrite& write);
+    TitleDataResult GetTitleData();
+    // "Quest" (a JSON array of quest rows with a whole-number "Id") also refills the quest table.
+    void PublishTitleData(const std::string& key, const std::string& value);
+    CloudFunctionResult ExecuteCloudFunction(const std::string& player, const std::string& name,
+                                             const std::string& parameterJson);
+
+private:
+    BackendStorage& _storage;
+    const BackendClock& _clock;
+    const Settings& _settings;
+};
+
+} // namespace Platform

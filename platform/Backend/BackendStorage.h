@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Backend/BackendTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Where the backend keeps players, their saves and the title's data: one connection to one
+// engine (SQLite, PostgreSQL), used by one thread at a time. Every call is one transaction.
+// Failures of the store throw StorageError; refusals throw BackendRefusal.
+class BackendStorage {
+public:
+    virtual ~BackendStorage() = default;
+
+    struct NewPlayer {
+        std::string PlayerId;
+        std::string EntityId;
+    };
+    // Consumes the code's nonce (refused when it was used before) and finds the account's player,
+    // making it with `fresh`'s ids when there is none and `create` allows.
+    virtual LoginResult SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs, bool create,
+                               const NewPlayer& fresh) = 0;
+    virtual bool PlayerExists(const std::string& playerId) = 0;
+
+    virtual EntityObjectsResult GetEntityObjects(const std::string& playerId) = 0;
+    virtual void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) = 0;
+    virtual PlayerDataMap GetPlayerData(const std::string& playerId) = 0;
+    virtual void UpdatePlayerData(const std::string& playerId, const PlayerDataMap& data) = 0;
+    // Both halves and the new sequence together; refused (Stale) when the sequence is not newer.
+    virtual void WriteSnapshot(const std::string& playerId, const SnapshotWrite& write) = 0;
+
+    virtual TitleDataResult GetTitleData() = 0;
+    struct QuestRow {
+        int64_t Id = 0;
+        std::string Json;
+    };
+    // `quests` replaces the quest table when set (the "Quest" key).
+    virtual void PublishTitleData(const std::string& key, const std::string& value,
+                                  const std::optional<std::vector<QuestRow>>& quests) = 0;
+    virtual std::optional<std::string> FindQuest(int64_t id) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,232 @@
+#include "platform/Backend/HttpBackend.h"
+
+#include "platform/Backend/RequestQueue.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A failed request: `transient` ones are worth trying again.
+struct HttpFailure : std::runtime_error {
+    HttpFailure(const std::string& what, int status, bool transient)
+        : std::runtime_error(what), Status(status), Transient(transient) {}
+    int Status;
+    bool Transient;
+};
+
+Json TextsJson(const std::map<std::string, std::string>& texts) {
+    Json out = Json::object();
+    for (const auto& [k, v] : texts) out[k] = v;
+    return out;
+}
+
+std::map<std::string, std::string> TextsOf(const Json& json, const char* field) {
+    std::map<std::string, std::string> out;
+    if (!json.contains(field) || !json[field].is_object())
+        throw std::runtime_error(std::string("the server's answer has no \"") + field + "\" object");
+    for (const auto& [k, v] : json[field].items()) out[k] = v.is_string() ? v.get<std::string>() : v.dump();
+    return out;
+}
+
+} // namespace
+
+struct HttpBackend::Worker {
+    const Options& options;
+    std::unique_ptr<httplib::Client> client;
+    std::string playerId;
+    std::string token;
+
+    void Connect() {
+        client = std::make_unique<httplib::Client>(options.Url);
+        auto seconds = std::chrono::duration_cast<std::chrono::seconds>(options.Timeout).count();
+        auto micros = std::chrono::duration_cast<std::chrono::microseconds>(options.Timeout).count() % 1000000;
+        client->set_connection_timeout(seconds, micros);
+        client->set_read_timeout(seconds, micros);
+        client->set_write_timeout(seconds, micros);
+        client->set_keep_alive(true);
+    }
+
+    const std::string& Player() const {
+        if (playerId.empty()) throw std::runtime_error("not signed in");
+        return playerId;
+    }
+
+    // One attempt. Throws HttpFailure.
+    Json Once(const std::string& method, const std::string& path, const Json* body) {
+        if (!client) Connect();
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+        httplib::Result res = method == "GET"
+                                  ? client->Get(path.c_str(), headers)
+                                  : client->Post(path.c_str(), headers, body ? body->dump() : "{}", "application/json");
+        if (!res) {
+            client.reset(); // a connection that failed is not used again
+            throw HttpFailure(
+                "the server " + options.Url + " does not answer (" + httplib::to_string(res.error()) + ")", 0, true);
+        }
+        Json answer = Json::parse(res->body, nullptr, false);
+        if (res->status != 200) {
+            std::string message = "HTTP " + std::to_string(res->status);
+            if (!answer.is_discarded() && answer.contains("error") && answer["error"].is_object())
+                message = answer["error"].value("message", message);
+            bool transient = res->status >= 500 || res->status == 429 || res->status == 408;
+            throw HttpFailure(message, res->status, transient);
+        }
+        if (answer.is_discarded() || !answer.is_object())
+            throw HttpFailure("the server's answer is not a JSON object", res->status, false);
+        return answer;
+    }
+
+    // With bounded retries and a growing pause for transient faults. `attempts` tells how many were made.
+    Json Call(const std::string& method, const std::string& path, const Json* body = nullptr, int* attempts = nullptr) {
+        auto delay = options.FirstRetryDelay;
+        for (int attempt = 1;; ++attempt) {
+            if (attempts) *attempts = attempt;
+            try {
+                return Once(method, path, body);
+            } catch (const HttpFailure& e) {
+                if (!e.Transient || attempt >= options.MaxAttempts) throw;
+            }
+            std::this_thread::sleep_for(delay);
+            delay = std::min(delay * 2, options.MaxRetryDelay);
+        }
+    }
+
+    std::string PlayerPath(const std::string& what) const { return "/v1/players/" + Player() + what; }
+};
+
+HttpBackend::HttpBackend(MainLoop& loop, Options options) : _loop(loop), _options(std::move(options)) {
+    _worker = std::make_unique<Worker>(Worker{_options, nullptr, {}, {}});
+    _queue = std::make_unique<RequestQueue>(_loop);
+}
+
+HttpBackend::~HttpBackend() { _queue.reset(); }
+
+void HttpBackend::GetServerTime(std::function<void(ServerTime)> done, ErrorCallback error) {
+    _queue->Submit<ServerTime>(
+        [this] {
+            Json answer = _worker->Call("GET", "/v1/time");
+            if (!answer.contains("time") || !answer["time"].is_number_integer())
+                throw std::runtime_error("the server's time does not read");
+            return ServerTime(std::chrono::milliseconds(answer["time"].get<int64_t>()));
+        },
+        [done = std::move(done)](const ServerTime& t) {
+            if (done) done(t);
+        },
+        std::move(error));
+}
+
+void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std::string& code, bool createAccount,
+                                          std::function<void(const LoginResult&)> done, ErrorCallback error) {
+    _queue->Submit<LoginResult>(
+        [this, titleId, code, createAccount] {
+            Json body{{"titleId", titleId}, {"serverAuthCode", code}, {"createAccount", createAccount}};
+            // A code is good once: a sign-in is never sent twice.
+            Json answer = _worker->Once("POST", "/v1/login", &body);
+            LoginResult result;
+            result.PlayerId = answer.value("playerId", "");
+            result.NewlyCreated = answer.value("newlyCreated", false);
+            if (answer.contains("entity") && answer["entity"].is_object())
+                result.Entity = {answer["entity"].value("id", ""), answer["entity"].value("type", "")};
+            std::string token = answer.value("sessionToken", "");
+            if (result.PlayerId.empty() || token.empty())
+                throw std::runtime_error("the server's sign-in answer has no player or session");
+            _worker->playerId = result.PlayerId;
+            _worker->token = token;
+            return result;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) {
+    _queue->Submit<EntityObjectsResult>(
+        [this] {
+            Json answer = _worker->Call("GET", _worker->PlayerPath("/objects"));
+            EntityObjectsResult result;
+            result.Objects = TextsOf(answer, "objects");
+            result.SaveSequence = answer.value("saveSequence", int64_t(0));
+            return result;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::SetEntityObjects(const std::map<std::string, std::string>& objects, DoneCallback done,
+                                   ErrorCallback error) {
+    _queue->SubmitDone(
+        [this, objects] {
+            Json body{{"objects", TextsJson(objects)}};
+            _worker->Call("POST", _worker->PlayerPath("/objects"), &body);
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::GetPlayerData(std::function<void(const PlayerDataMap&)> done, ErrorCallback error) {
+    _queue->Submit<PlayerDataMap>(
+        [this] { return TextsOf(_worker->Call("GET", _worker->PlayerPath("/data")), "data"); }, std::move(done),
+        std::move(error));
+}
+
+void HttpBackend::UpdatePlayerData(const PlayerDataMap& data, DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone(
+        [this, data] {
+            Json body{{"data", TextsJson(data)}};
+            _worker->Call("POST", _worker->PlayerPath("/data"), &body);
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::WriteSnapshot(const SnapshotWrite& write, DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone(
+        [this, write] {
+            Json body{{"objects", TextsJson(write.Objects)},
+                      {"playerData", TextsJson(write.PlayerData)},
+                      {"sequence", write.Sequence}};
+            int attempts = 0;
+            try {
+                _worker->Call("POST", _worker->PlayerPath("/snapshot"), &body, &attempts);
+            } catch (const HttpFailure& e) {
+                // An attempt that timed out may still have landed: then the stored sequence is ours.
+                if (e.Status != 409 || attempts < 2) throw;
+                Json stored = _worker->Call("GET", _worker->PlayerPath("/objects"));
+                if (stored.value("saveSequence", int64_t(0)) != write.Sequence) throw;
+            }
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::GetTitleData(std::function<void(const TitleDataResult&)> done, ErrorCallback error) {
+    _queue->Submit<TitleDataResult>(
+        [this] {
+            Json answer = _worker->Call("GET", "/v1/title-data");
+            TitleDataResult result;
+            if (answer.contains("data") && answer["data"].is_object()) result.Data = TextsOf(answer, "data");
+            return result;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::ExecuteCloudFunction(const std::string& name, const std::string& parameterJson, bool generateEvent,
+                                       std::function<void(const CloudFunctionResult&)> done, ErrorCallback error) {
+    _queue->Submit<CloudFunctionResult>(
+        [this, name, parameterJson, generateEvent] {
+            Json params = Json::parse(parameterJson, nullptr, false);
+            if (params.is_discarded() || !params.is_object())
+                throw std::runtime_error("the parameters of " + name + " are not a JSON object");
+            Json body{{"parameters", params}, {"generatePlayStreamEvent", generateEvent}};
+            Json answer = _worker->Call("POST", _worker->PlayerPath("/functions/" + name), &body);
+            CloudFunctionResult result;
+            result.FunctionName = answer.value("functionName", name);
+            result.ExecutionTimeMilliseconds = answer.value("executionTimeMilliseconds", int64_t(0));
+            result.ResultTooLarge = answer.value("resultTooLarge", false);
+            if (!result.ResultTooLarge && answer.contains("result")) result.ResultJson = answer["result"].dump();
+            return result;
+        },
+        std::move(done), std::move(error));
+}
+
+} // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Backend/BackendStorage.h"
+
+#include <memory>
+#include <mutex>
+
+namespace Platform {
+
+class SqliteDatabase;
+
+// The SQLite engine: one database file (WAL, synchronous=FULL), its schema brought up to date on
+// open. Several connections to one file may be open at once (one per thread).
+class SqliteStorage final : public BackendStorage {
+public:
+    static constexpr int SchemaVersion = 3;
+
+    struct Options {
+        std::string Path;
+        std::string Vfs; // empty: SQLite's own file layer
+        int BusyTimeoutMs = 250;
+        // 0: no cap; otherwise the database refuses to grow past this many bytes (a disk quota).
+        int64_t MaxBytes = 0;
+        // Shared by the connections of one process to one file: writers take turns here instead
+        // of in SQLite's busy handler, which sleeps in coarse steps. Null: none (one connection).
+        std::shared_ptr<std::mutex> WriteLock;
+    };
+    // Throws StorageError naming the file when it cannot be opened or brought up to date.
+    explicit SqliteStorage(const Options& options);
+    ~SqliteStorage() override;
+
+    LoginResult SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs, bool create,
+                       const NewPlayer& fresh) override;
+    bool PlayerExists(const std::string& playerId) override;
+    EntityObjectsResult GetEntityObjects(const std::string& playerId) override;
+    void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) override;
+    PlayerDataMap GetPlayerData(const std::string& playerId) override;
+    void UpdatePlayerData(const std::string& playerId, const PlayerDataMap& data) override;
+    void WriteSnapshot(const std::string& playerId, const SnapshotWrite& write) override;
+    TitleDataResult GetTitleData() override;
+    void PublishTitleData(const std::string& key, const std::string& value,
+                          const std::optional<std::vector<QuestRow>>& quests) override;
+    std::optional<std::string> FindQuest(int64_t id) override;
+
+    SqliteDatabase& Database() { return *_db; }
+
+private:
+    std::unique_lock<std::mutex> Writing();
+
+    std::unique_ptr<SqliteDatabase> _db;
+    std::shared_ptr<std::mutex> _writeLock;
+};
+
+} // namespace Platform

@@ -1,0 +1,178 @@
+#include "server/HttpApi.h"
+
+#include "server/JsonBody.h"
+#include "server/SessionToken.h"
+#include "server/StoragePool.h"
+
+#include "platform/Backend/BackendClock.h"
+#include "platform/Backend/BackendRefusal.h"
+#include "platform/Backend/SqliteDatabase.h"
+
+#include <cstdio>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace Server {
+
+namespace {
+
+using Json = nlohmann::json;
+using Platform::BackendRefusal;
+
+// A request without a valid session, or with one for another player.
+struct Denied {
+    int Status;
+    std::string Message;
+};
+
+int64_t Ms(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+void Reply(httplib::Response& res, int status, const Json& body) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+}
+
+void Fail(httplib::Response& res, int status, const std::string& message) {
+    Reply(res, status, Json{{"error", {{"status", status}, {"message", message}}}});
+}
+
+int StatusOf(BackendRefusal::Kind kind) {
+    switch (kind) {
+    case BackendRefusal::Kind::BadRequest: return 400;
+    case BackendRefusal::Kind::NotSignedIn: return 401;
+    case BackendRefusal::Kind::Forbidden: return 403;
+    case BackendRefusal::Kind::NotFound: return 404;
+    case BackendRefusal::Kind::Stale: return 409;
+    }
+    return 400;
+}
+
+Json TextsJson(const std::map<std::string, std::string>& texts) {
+    Json out = Json::object();
+    for (const auto& [k, v] : texts) out[k] = v;
+    return out;
+}
+
+} // namespace
+
+HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings)
+    : _pool(pool), _clock(clock), _settings(std::move(settings)) {}
+
+void HttpApi::Mount(httplib::Server& server) {
+    using Request = httplib::Request;
+    using Work = std::function<Json(Platform::BackendLogic&, const Request&, const std::string& player)>;
+
+    // Runs one operation: the session checked (for player routes), the body read, a storage
+    // connection borrowed, every failure turned into its status.
+    auto handle = [this](bool playerRoute, Work work) {
+        return [this, playerRoute, work](const Request& req, httplib::Response& res) {
+            try {
+                std::string player;
+                if (playerRoute) {
+                    std::string auth = req.get_header_value("Authorization");
+                    if (auth.rfind("Bearer ", 0) != 0) throw Denied{401, "no session token: sign in first"};
+                    auto verified = SessionToken::Verify(_settings.Logic.SigningKey, auth.substr(7), _clock.Now());
+                    if (auto* refused = std::get_if<SessionToken::Refused>(&verified))
+                        throw Denied{401, "the session token is refused (" + refused->Reason + "): sign in again"};
+                    player = std::get<std::string>(verified);
+                    if (req.matches.size() < 2 || req.matches[1].str() != player)
+                        throw Denied{403, "this session belongs to another player"};
+                }
+                auto lease = _pool.Borrow();
+                Platform::BackendLogic logic(lease.Storage(), _clock, _settings.Logic);
+                Reply(res, 200, work(logic, req, player));
+            } catch (const Denied& e) {
+                Fail(res, e.Status, e.Message);
+            } catch (const BadBody& e) {
+                Fail(res, 400, e.what());
+            } catch (const BackendRefusal& e) {
+                Fail(res, StatusOf(e.GetKind()), e.what());
+            } catch (const Platform::StorageError& e) {
+                std::fprintf(stderr, "[error] %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+                res.set_header("Retry-After", "1");
+                Fail(res, 503, "the store is unavailable; try again later");
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "[error] %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+                Fail(res, 500, "internal error");
+            }
+        };
+    };
+    auto body = [](const Request& req) { return JsonBody::Parse(req.body); };
+
+    server.Get("/v1/time", handle(false, [this](auto&, const Request&, const std::string&) {
+                   return Json{{"time", Ms(_clock.Now())}};
+               }));
+
+    server.Post(
+        "/v1/login", handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {
+            Json in = body(req);
+            auto result = logic.Login(JsonBody::Text(in, "titleId"), JsonBody::Text(in, "serverAuthCode"),
+                                      JsonBody::Flag(in, "createAccount", false));
+            auto expires = _clock.Now() + _settings.SessionLifetime;
+            return Json{{"playerId", result.PlayerId},
+                        {"newlyCreated", result.NewlyCreated},
+                        {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
+                        {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
+                        {"sessionExpiresAt", Ms(expires)}};
+        }));
+
+    server.Get("/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const std::string&) {
+                   auto result = logic.GetTitleData();
+                   return Json{{"data", result.Data ? TextsJson(*result.Data) : Json(nullptr)}};
+               }));
+
+    const std::string player = "/v1/players/([^/]+)";
+    server.Get(player + "/objects",
+               handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
+                   auto result = logic.GetEntityObjects(id);
+                   return Json{{"objects", TextsJson(result.Objects)}, {"saveSequence", result.SaveSequence}};
+               }));
+    server.Post(player + "/objects",
+                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+                    logic.SetEntityObjects(id, JsonBody::Texts(body(req), "objects", false));
+                    return Json{{"ok", true}};
+                }));
+    server.Get(player + "/data", handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
+                   return Json{{"data", TextsJson(logic.GetPlayerData(id))}};
+               }));
+    server.Post(player + "/data",
+                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+                    logic.UpdatePlayerData(id, JsonBody::Texts(body(req), "data", false));
+                    return Json{{"ok", true}};
+                }));
+    server.Post(player + "/snapshot",
+                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+                    Json in = body(req);
+                    Platform::SnapshotWrite write;
+                    write.Objects = JsonBody::Texts(in, "objects", true);
+                    write.PlayerData = JsonBody::Texts(in, "playerData", true);
+                    write.Sequence = JsonBody::Integer(in, "sequence");
+                    logic.WriteSnapshot(id, write);
+                    return Json{{"ok", true}};
+                }));
+    server.Post(player + "/functions/([A-Za-z0-9_]+)",
+                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+                    Json in = body(req);
+                    Json params = in.contains("parameters") ? in["parameters"] : Json::object();
+                    if (!params.is_object()) throw BadBody("\"parameters\" must be an object");
+                    auto result = logic.ExecuteCloudFunction(id, req.matches[2].str(), params.dump());
+                    return Json{{"functionName", result.FunctionName},
+                                {"executionTimeMilliseconds", result.ExecutionTimeMilliseconds},
+                                {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
+                                {"resultTooLarge", result.ResultTooLarge}};
+                }));
+
+    // Whatever the routes did not answer (an unknown operation, a body over the limit) still gets
+    // a JSON error saying what happened.
+    server.set_error_handler([](const Request& req, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        std::string message = res.status == 404   ? "there is no operation " + req.method + " " + req.path
+                              : res.status == 413 ? "the body is larger than this server takes"
+                                                  : "HTTP " + std::to_string(res.status);
+        Fail(res, res.status, message);
+    });
+}
+
+} // namespace Server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Backend/BackendStorage.h"
+
+#include <memory>
+
+namespace Server {
+
+// The PostgreSQL engine, for deployments with several server processes on one database: every
+// call is one transaction; a save takes the player's row lock, so two processes writing for one
+// player are put in order and the older sequence is refused. Replication and failover are
+// PostgreSQL's own.
+class PostgresStorage final : public Platform::BackendStorage {
+public:
+    static constexpr int SchemaVersion = 1;
+
+    // `uri`: postgresql://user@host:port/database. Throws Platform::StorageError when the database
+    // cannot be reached or its schema is newer than this build.
+    explicit PostgresStorage(const std::string& uri);
+    ~PostgresStorage() override;
+
+    Platform::LoginResult SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs, bool create,
+                                 const NewPlayer& fresh) override;
+    bool PlayerExists(const std::string& playerId) override;
+    Platform::EntityObjectsResult GetEntityObjects(const std::string& playerId) override;
+    void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) override;
+    Platform::PlayerDataMap GetPlayerData(const std::string& playerId) override;
+    void UpdatePlayerData(const std::string& playerId, const Platform::PlayerDataMap& data) override;
+    void WriteSnapshot(const std::string& playerId, const Platform::SnapshotWrite& write) override;
+    Platform::TitleDataResult GetTitleData() override;
+    void PublishTitleData(const std::string& key, const std::string& value,
+                          const std::optional<std::vector<QuestRow>>& quests) override;
+    std::optional<std::string> FindQuest(int64_t id) override;
+
+private:
+    template <typename F>
+    auto Run(const char* what, F&& body);
+
+    struct Connection; // libpqxx's, kept out of this header
+    std::string _uri;
+    std::unique_ptr<Connection> _conn;
+};
+
+} // namespace Server

@@ -1,0 +1,163 @@
+#include "server/ServerApp.h"
+
+#include "server/HttpApi.h"
+#include "server/PostgresStorage.h"
+#include "server/StoragePool.h"
+
+#include "platform/Backend/BackendClock.h"
+#include "platform/Backend/BackendLogic.h"
+#include "platform/Backend/SqliteDatabase.h"
+#include "platform/Backend/SqliteStorage.h"
+#include "platform/Core/AtomicFile.h"
+#include "platform/GameServices/ServerAuthCode.h"
+
+#include <csignal>
+#include <cstdio>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <thread>
+
+namespace Server {
+
+namespace {
+
+StoragePool::Factory FactoryFor(const ServerOptions& o) {
+    if (o.IsPostgres()) return [uri = o.Db] { return std::make_unique<PostgresStorage>(uri); };
+    Platform::SqliteStorage::Options sqlite;
+    sqlite.Path = o.Db;
+    // Writers of this process take turns on one lock; the busy timeout covers other processes.
+    sqlite.WriteLock = std::make_shared<std::mutex>();
+    sqlite.BusyTimeoutMs = 10000;
+    sqlite.MaxBytes = o.MaxDbBytes;
+    return [sqlite] { return std::make_unique<Platform::SqliteStorage>(sqlite); };
+}
+
+std::string SigningKey(const ServerOptions& o) {
+    if (!o.Key.empty()) {
+        if (o.Key.size() < 32 || o.Key.find_first_not_of("0123456789abcdef") != std::string::npos)
+            throw std::runtime_error("IDLE_RPG_SERVER_KEY is not a hex key of at least 16 bytes");
+        return o.Key;
+    }
+    return Platform::LoadOrCreateSigningKey(o.KeyFile);
+}
+
+void PublishTitleData(const ServerOptions& o, Platform::BackendLogic& logic) {
+    if (o.TitleDataFile.empty()) return;
+    auto text = Platform::AtomicFile::Read(o.TitleDataFile);
+    if (!text) throw std::runtime_error("the title data file " + o.TitleDataFile + " cannot be read");
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        throw std::runtime_error("the title data file " + o.TitleDataFile + " is not a JSON object");
+    for (const auto& [key, value] : json.items()) {
+        try {
+            logic.PublishTitleData(key, value.is_string() ? value.get<std::string>() : value.dump());
+        } catch (const std::exception& e) {
+            throw std::runtime_error(o.TitleDataFile + ": \"" + key + "\": " + e.what());
+        }
+    }
+}
+
+// cpp-httplib listens with a backlog of 5, fixed when the library was built: under a burst of
+// connections the rest are dropped and their clients wait seconds for the SYN to be sent again.
+// Listening again on the same socket only widens its queue.
+void WidenBacklog(int port) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        int bound = address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                                                  : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        if (bound == port) ::listen(fd, SOMAXCONN);
+    }
+}
+
+std::string EngineName(const ServerOptions& o) { return o.IsPostgres() ? "PostgreSQL" : "SQLite " + o.Db; }
+
+} // namespace
+
+int RunServer(const ServerOptions& o) {
+    // SIGINT and SIGTERM are taken by one thread that stops the server; the others never see them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Platform::BackendClock clock;
+    HttpApi::Settings settings;
+    std::unique_ptr<StoragePool> pool;
+    try {
+        settings.Logic.SigningKey = SigningKey(o);
+        settings.Logic.ServedTitleId = o.TitleId;
+        settings.SessionLifetime = std::chrono::seconds(o.SessionLifetimeSeconds);
+        pool = std::make_unique<StoragePool>(FactoryFor(o), static_cast<size_t>(o.Threads));
+        // Open one connection now: a store that cannot be opened stops the start, not the first player.
+        auto lease = pool->Borrow();
+        Platform::BackendLogic logic(lease.Storage(), clock, settings.Logic);
+        PublishTitleData(o, logic);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "idle-rpg-server: %s\n", e.what());
+        return 2;
+    }
+
+    std::unique_ptr<httplib::Server> server;
+    if (!o.CertFile.empty()) {
+        auto tls = std::make_unique<httplib::SSLServer>(o.CertFile.c_str(), o.CertKeyFile.c_str());
+        if (!tls->is_valid()) {
+            std::fprintf(stderr, "idle-rpg-server: the certificate %s or its key %s does not load\n",
+                         o.CertFile.c_str(), o.CertKeyFile.c_str());
+            return 2;
+        }
+        server = std::move(tls);
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
+    const size_t threads = static_cast<size_t>(o.Threads);
+    server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server->set_payload_max_length(static_cast<size_t>(o.MaxBodyBytes));
+    server->set_read_timeout(o.ReadTimeoutSeconds, 0);
+    server->set_write_timeout(o.ReadTimeoutSeconds, 0);
+    // Idle connections give their thread back soon: a game saves every few minutes.
+    server->set_keep_alive_timeout(2);
+    HttpApi api(*pool, clock, settings);
+    api.Mount(*server);
+
+    int port = o.Port == 0 ? server->bind_to_any_port(o.Host) : (server->bind_to_port(o.Host, o.Port) ? o.Port : -1);
+    if (port <= 0) {
+        std::fprintf(stderr, "idle-rpg-server: cannot listen on %s:%d\n", o.Host.c_str(), o.Port);
+        return 2;
+    }
+    WidenBacklog(port);
+    if (!o.PortFile.empty()) {
+        std::string error;
+        if (!Platform::AtomicFile::Write(o.PortFile, std::to_string(port) + "\n", &error)) {
+            std::fprintf(stderr, "idle-rpg-server: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::fprintf(stderr, "idle-rpg-server: listening on %s://%s:%d (%s)\n", o.CertFile.empty() ? "http" : "https",
+                 o.Host.c_str(), port, EngineName(o).c_str());
+
+    std::thread stopper([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server->stop();
+    });
+    bool served = server->listen_after_bind();
+    if (stopper.joinable()) {
+        // The server may have stopped by itself; wake the waiting thread so it can end.
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+    }
+    std::fprintf(stderr, "idle-rpg-server: stopped\n");
+    return served ? 0 : 2;
+}
+
+} // namespace Server

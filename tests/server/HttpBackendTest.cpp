@@ -1,0 +1,131 @@
+// The game's client of the backend server: the same operations as the embedded backend, results in
+// request order, and a game that keeps going while its server is away.
+#include "ServerHarness.h"
+
+#include "platform/Backend/HttpBackend.h"
+#include "platform/Core/MainLoop.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace ServerTest;
+
+namespace {
+
+class HttpBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<ServerProcess>(dir.path, (dir.path / "saves.db").string(),
+                                                 std::vector<std::string>{"--title-id", "IDLERPG01"});
+        server->SetPort(FreePort());
+        server->Start();
+    }
+
+    std::unique_ptr<Platform::HttpBackend> Backend(int attempts = 4) {
+        Platform::HttpBackend::Options o;
+        o.Url = server->Url();
+        o.Timeout = std::chrono::milliseconds(2000);
+        o.MaxAttempts = attempts;
+        o.FirstRetryDelay = std::chrono::milliseconds(100);
+        o.MaxRetryDelay = std::chrono::milliseconds(400);
+        return std::make_unique<Platform::HttpBackend>(loop, o);
+    }
+
+    // Signs in and waits for the answer; returns the error text (empty on success).
+    std::string Login(Platform::HttpBackend& backend, const std::string& account) {
+        std::string error = "no answer";
+        backend.LoginWithServerAuthCode(
+            "IDLERPG01", server->Code(account), true,
+            [&](const Platform::LoginResult& r) { error = r.PlayerId.empty() ? "no player id" : ""; },
+            [&](const Platform::BackendError& e) { error = e.Message; });
+        loop.Drain();
+        return error;
+    }
+
+    std::string Save(Platform::HttpBackend& backend, int64_t sequence, const std::string& gold) {
+        Platform::SnapshotWrite write;
+        write.Objects["Info"] = R"({"gold":")" + gold + R"("})";
+        write.PlayerData["Gold"] = gold;
+        write.Sequence = sequence;
+        std::string error = "no answer";
+        backend.WriteSnapshot(
+            write, [&] { error.clear(); }, [&](const Platform::BackendError& e) { error = e.Message; });
+        loop.Drain();
+        return error;
+    }
+
+    TempDir dir;
+    Platform::MainLoop loop{Platform::MainLoop::Options{false, 1}};
+    std::unique_ptr<ServerProcess> server;
+};
+
+TEST_F(HttpBackendTest, SavesAndLoadsInRequestOrder) {
+    auto backend = Backend();
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    std::vector<std::string> order;
+    Platform::SnapshotWrite write;
+    write.Objects["Info"] = R"({"gold":"다이아"})";
+    write.PlayerData["Gold"] = "7";
+    write.Sequence = 1;
+    backend->WriteSnapshot(
+        write, [&] { order.push_back("save"); }, [&](auto& e) { order.push_back("error " + e.Message); });
+    backend->GetEntityObjects(
+        [&](const Platform::EntityObjectsResult& r) {
+            order.push_back("objects " + std::to_string(r.SaveSequence) + " " + r.Objects.at("Info"));
+        },
+        [&](auto& e) { order.push_back("error " + e.Message); });
+    backend->GetPlayerData([&](const Platform::PlayerDataMap& d) { order.push_back("data " + d.at("Gold")); },
+                           [&](auto& e) { order.push_back("error " + e.Message); });
+    backend->GetServerTime([&](Platform::ServerTime) { order.push_back("time"); },
+                           [&](auto& e) { order.push_back("error " + e.Message); });
+    loop.Drain();
+    EXPECT_EQ(order, (std::vector<std::string>{"save", "objects 1 {\"gold\":\"다이아\"}", "data 7", "time"}));
+
+    // An older save is refused, as on the embedded backend.
+    EXPECT_NE(Save(*backend, 1, "old"), "");
+    EXPECT_EQ(Save(*backend, 2, "new"), "");
+}
+
+TEST_F(HttpBackendTest, RequestsBeforeSignInAndRefusedCodesFail) {
+    auto backend = Backend();
+    EXPECT_EQ(Save(*backend, 1, "1"), "not signed in");
+    std::string error;
+    backend->LoginWithServerAuthCode(
+        "IDLERPG01", "v1.a1.1.2.3", true, [&](auto&) { error = "signed in with a bad code"; },
+        [&](const Platform::BackendError& e) { error = e.Message; });
+    loop.Drain();
+    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+}
+
+TEST_F(HttpBackendTest, AnOfflineGameSavesAgainWhenTheServerAnswers) {
+    auto backend = Backend(2);
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    ASSERT_EQ(Save(*backend, 1, "1"), "");
+    server->Kill(SIGKILL);
+    std::string offline = Save(*backend, 2, "2");
+    EXPECT_NE(offline.find("does not answer"), std::string::npos) << offline;
+    server->Start();
+    // The session outlives the server process: nothing of it was kept there.
+    EXPECT_EQ(Save(*backend, 3, "3"), "");
+    int64_t stored = 0;
+    backend->GetEntityObjects([&](const Platform::EntityObjectsResult& r) { stored = r.SaveSequence; }, {});
+    loop.Drain();
+    EXPECT_EQ(stored, 3);
+}
+
+TEST_F(HttpBackendTest, ATransientFaultIsTriedAgain) {
+    auto backend = Backend(8);
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    server->Kill(SIGKILL);
+    Platform::SnapshotWrite write;
+    write.Objects["Info"] = "{}";
+    write.Sequence = 1;
+    std::string error = "no answer";
+    backend->WriteSnapshot(
+        write, [&] { error.clear(); }, [&](const Platform::BackendError& e) { error = e.Message; });
+    server->Start(); // back within the retries' pauses
+    loop.Drain();
+    EXPECT_EQ(error, "");
+}
+
+} // namespace

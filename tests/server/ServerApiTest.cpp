@@ -1,0 +1,231 @@
+// idle-rpg-server as a client meets it: who may read and change what, and what bad input gets.
+#include "ServerHarness.h"
+
+#include "platform/GameServices/ServerAuthCode.h"
+#include "server/SessionToken.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace ServerTest;
+
+namespace {
+
+constexpr int64_t MaxBody = 64 * 1024;
+
+class ServerApiTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "postgres") {
+            if (std::string missing = PostgresCluster::Missing(); !missing.empty()) GTEST_SKIP() << missing;
+        }
+        server = std::make_unique<ServerProcess>(dir.path, DbFor(GetParam(), dir.path, "api"),
+                                                 std::vector<std::string>{"--title-id", "IDLERPG01", "--read-timeout",
+                                                                          "1", "--threads", "4", "--max-body",
+                                                                          std::to_string(MaxBody)});
+        server->Start();
+        client = server->Client();
+    }
+
+    std::string Snapshot(int64_t sequence, const std::string& gold) {
+        return Json{{"objects", {{"Info", Json{{"gold", gold}}.dump()}}},
+                    {"playerData", {{"Gold", gold}}},
+                    {"sequence", sequence}}
+            .dump();
+    }
+
+    // What the store holds for a player, read with its own session.
+    Json Stored(const Session& s) {
+        Answer objects = Call(*client, "GET", "/v1/players/" + s.playerId + "/objects", "", s.token);
+        Answer data = Call(*client, "GET", "/v1/players/" + s.playerId + "/data", "", s.token);
+        EXPECT_EQ(objects.status, 200) << objects.Message();
+        EXPECT_EQ(data.status, 200) << data.Message();
+        return Json{{"objects", objects.body}, {"data", data.body}};
+    }
+
+    TempDir dir;
+    std::unique_ptr<ServerProcess> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_P(ServerApiTest, SavesAndLoadsBothHalvesOfASnapshot) {
+    Session a = SignIn(*server, *client, "a1");
+    std::string korean = "다이아 한 줌";
+    Answer saved = Call(*client, "POST", "/v1/players/" + a.playerId + "/snapshot", Snapshot(1, korean), a.token);
+    ASSERT_EQ(saved.status, 200) << saved.Message();
+    Json stored = Stored(a);
+    EXPECT_EQ(stored["objects"]["saveSequence"], 1);
+    EXPECT_EQ(Json::parse(stored["objects"]["objects"]["Info"].get<std::string>())["gold"], korean);
+    EXPECT_EQ(stored["data"]["data"]["Gold"], korean);
+
+    // The same account signs in again to the same player; a new account gets a new one.
+    Session again = SignIn(*server, *client, "a1");
+    EXPECT_EQ(again.playerId, a.playerId);
+    EXPECT_NE(SignIn(*server, *client, "b2").playerId, a.playerId);
+
+    Answer hello = Call(*client, "POST", "/v1/players/" + a.playerId + "/functions/HelloWorld",
+                        R"({"parameters":{"inputValue":"you"}})", a.token);
+    ASSERT_EQ(hello.status, 200) << hello.Message();
+    EXPECT_EQ(hello.body["result"]["messageValue"], "Hello you");
+    EXPECT_EQ(Call(*client, "GET", "/v1/title-data").body["data"], nullptr);
+    EXPECT_EQ(Call(*client, "GET", "/v1/time").status, 200);
+}
+
+TEST_P(ServerApiTest, NoRequestReachesAnotherPlayersData) {
+    Session a = SignIn(*server, *client, "a1");
+    Session b = SignIn(*server, *client, "b2");
+    ASSERT_EQ(Call(*client, "POST", "/v1/players/" + a.playerId + "/snapshot", Snapshot(1, "10"), a.token).status, 200);
+    ASSERT_EQ(Call(*client, "POST", "/v1/players/" + b.playerId + "/snapshot", Snapshot(1, "20"), b.token).status, 200);
+    Json before = Stored(b);
+
+    std::string expired = Server::SessionToken::Issue(server->Key(), b.playerId,
+                                                      std::chrono::system_clock::now() - std::chrono::seconds(1));
+    std::string otherKey = Server::SessionToken::Issue(std::string(64, 'f'), b.playerId,
+                                                       std::chrono::system_clock::now() + std::chrono::hours(1));
+    // A's token with B's id spliced in: the signature no longer matches.
+    std::string spliced = a.token;
+    spliced.replace(3, a.playerId.size(), b.playerId);
+    const std::string guessed = "0123456789abcdef";
+    struct Case {
+        const char* what;
+        std::string method, path, token;
+        int status;
+    } cases[] = {
+        {"A's token on B's save", "POST", "/v1/players/" + b.playerId + "/snapshot", a.token, 403},
+        {"A's token on B's objects", "POST", "/v1/players/" + b.playerId + "/objects", a.token, 403},
+        {"A's token on B's data", "POST", "/v1/players/" + b.playerId + "/data", a.token, 403},
+        {"A's token reading B", "GET", "/v1/players/" + b.playerId + "/objects", a.token, 403},
+        {"A's token on a guessed id", "POST", "/v1/players/" + guessed + "/snapshot", a.token, 403},
+        {"no token", "POST", "/v1/players/" + b.playerId + "/snapshot", "", 401},
+        {"no token, guessed id", "GET", "/v1/players/" + guessed + "/data", "", 401},
+        {"an expired token", "POST", "/v1/players/" + b.playerId + "/snapshot", expired, 401},
+        {"a token signed with another key", "POST", "/v1/players/" + b.playerId + "/snapshot", otherKey, 401},
+        {"a spliced token", "POST", "/v1/players/" + b.playerId + "/snapshot", spliced, 401},
+        {"a token that is no token", "GET", "/v1/players/" + b.playerId + "/objects", "s1..", 401},
+    };
+    for (const auto& c : cases) {
+        std::string body = c.path.ends_with("/snapshot")  ? Snapshot(99, "stolen")
+                           : c.path.ends_with("/objects") ? R"({"objects":{"Info":"{\"gold\":\"stolen\"}"}})"
+                                                          : R"({"data":{"Gold":"stolen"}})";
+        Answer answer = Call(*client, c.method, c.path, body, c.token);
+        EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.Message();
+        EXPECT_FALSE(answer.Message().empty()) << c.what << " answers without saying why";
+    }
+    EXPECT_EQ(Stored(b), before);
+    EXPECT_EQ(Stored(a)["data"]["data"]["Gold"], "10");
+}
+
+TEST_P(ServerApiTest, SignInCodesAreCheckedAndGoodOnce) {
+    Json body{{"titleId", "IDLERPG01"}, {"serverAuthCode", server->Code("c3")}, {"createAccount", true}};
+    ASSERT_EQ(Call(*client, "POST", "/v1/login", body.dump()).status, 200);
+    Answer reused = Call(*client, "POST", "/v1/login", body.dump());
+    EXPECT_EQ(reused.status, 401);
+    EXPECT_NE(reused.Message().find("already used"), std::string::npos) << reused.Message();
+
+    auto login = [&](const std::string& code, const std::string& title = "IDLERPG01") {
+        return Call(*client, "POST", "/v1/login",
+                    Json{{"titleId", title}, {"serverAuthCode", code}, {"createAccount", true}}.dump());
+    };
+    std::string forged = Platform::ServerAuthCode::Issue(std::string(64, 'e'), "d4",
+                                                         std::chrono::system_clock::now() + std::chrono::minutes(1),
+                                                         Platform::ServerAuthCode::RandomHex(16));
+    EXPECT_EQ(login(server->Code("d4", std::chrono::seconds(-1))).status, 401);
+    EXPECT_EQ(login(forged).status, 401);
+    EXPECT_EQ(login("v1.d4.1.2.3").status, 401);
+    EXPECT_EQ(login(server->Code("d4"), "OTHERTITLE").status, 400);
+    // None of the refused sign-ins made the player: a code that is good makes it now.
+    Answer fresh = login(server->Code("d4"));
+    ASSERT_EQ(fresh.status, 200) << fresh.Message();
+    EXPECT_TRUE(fresh.body["newlyCreated"].get<bool>());
+    Answer existing = Call(*client, "POST", "/v1/login",
+                           Json{{"titleId", "IDLERPG01"}, {"serverAuthCode", server->Code("e5")}}.dump());
+    EXPECT_EQ(existing.status, 404) << "a sign-in that may not create a player finds none";
+}
+
+TEST_P(ServerApiTest, BadInputGetsAClearErrorAndChangesNothing) {
+    Session a = SignIn(*server, *client, "a1");
+    ASSERT_EQ(Call(*client, "POST", "/v1/players/" + a.playerId + "/snapshot", Snapshot(5, "10"), a.token).status, 200);
+    Json before = Stored(a);
+    const std::string snapshot = "/v1/players/" + a.playerId + "/snapshot";
+    std::string deep = R"({"objects":{},"sequence":6,"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    std::string huge = Snapshot(6, std::string(MaxBody + 1, 'x'));
+    struct Case {
+        const char* what;
+        std::string method, path, body;
+        int status;
+    } cases[] = {
+        {"a body that is not JSON", "POST", snapshot, "{not json", 400},
+        {"a JSON array", "POST", snapshot, "[1,2]", 400},
+        {"an empty body", "POST", snapshot, "", 400},
+        {"a sequence that is text", "POST", snapshot, R"({"sequence":"6"})", 400},
+        {"a sequence that is a fraction", "POST", snapshot, R"({"sequence":6.5})", 400},
+        {"no sequence", "POST", snapshot, R"({"objects":{}})", 400},
+        {"an object that is a number", "POST", snapshot, R"({"objects":{"Info":5},"sequence":6})", 400},
+        {"an object that is not a JSON object", "POST", snapshot, R"({"objects":{"Info":"[1]"},"sequence":6})", 400},
+        {"player data that is not text", "POST", snapshot, R"({"playerData":{"Gold":{}},"sequence":6})", 400},
+        {"deeply nested JSON", "POST", snapshot, deep, 400},
+        {"bytes that are not UTF-8", "POST", snapshot, "{\"playerData\":{\"Gold\":\"\xff\xfe\"},\"sequence\":6}", 400},
+        {"an overlong UTF-8 form", "POST", snapshot, "{\"playerData\":{\"Gold\":\"\xc0\xaf\"},\"sequence\":6}", 400},
+        {"a UTF-16 surrogate", "POST", snapshot, "{\"playerData\":{\"Gold\":\"\xed\xa0\x80\"},\"sequence\":6}", 400},
+        {"a NUL character", "POST", snapshot, R"({"playerData":{"Gold":"a\u0000b"},"sequence":6})", 400},
+        {"a body over the size limit", "POST", snapshot, huge, 413},
+        {"an older save", "POST", snapshot, Snapshot(4, "old"), 409},
+        {"the same save again", "POST", snapshot, Snapshot(5, "again"), 409},
+        {"an unknown operation", "GET", "/v1/nothing-here", "", 404},
+        {"an unknown cloud function", "POST", "/v1/players/" + a.playerId + "/functions/Nope", "{}", 404},
+        {"a quest the title lacks", "POST", "/v1/players/" + a.playerId + "/functions/GetQuestReward",
+         R"({"parameters":{"questId":7}})", 404},
+        {"function parameters that are no object", "POST", "/v1/players/" + a.playerId + "/functions/HelloWorld",
+         R"({"parameters":[1]})", 400},
+        {"a sign-in without a code", "POST", "/v1/login", R"({"titleId":"IDLERPG01"})", 400},
+        {"a sign-in with a numeric code", "POST", "/v1/login", R"({"titleId":"IDLERPG01","serverAuthCode":5})", 400},
+    };
+    for (const auto& c : cases) {
+        Answer answer = Call(*client, c.method, c.path, c.body, a.token);
+        EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.Message();
+        EXPECT_TRUE(answer.body.is_object() && answer.body.contains("error")) << c.what << ": no JSON error";
+        EXPECT_EQ(Call(*client, "GET", "/v1/time").status, 200) << "the server stopped serving after " << c.what;
+    }
+    EXPECT_EQ(Stored(a), before);
+}
+
+// Opens a connection, sends half a request and goes silent.
+int SlowClient(int port) {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return -1;
+    const char partial[] = "POST /v1/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{\"ti";
+    send(s, partial, sizeof partial - 1, 0);
+    return s;
+}
+
+TEST_P(ServerApiTest, SlowClientsAreDroppedAndOthersServed) {
+    // More silent clients than the server has threads.
+    std::vector<int> slow;
+    for (int i = 0; i < 8; ++i) slow.push_back(SlowClient(server->Port()));
+    for (int s : slow) ASSERT_GE(s, 0);
+    EXPECT_EQ(Call(*client, "GET", "/v1/time").status, 200) << "a request waits forever behind silent clients";
+    for (int s : slow) {
+        timeval wait{10, 0};
+        setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[512];
+        ssize_t n = 0;
+        // Whatever the server says, it must end with the connection closed, not left hanging.
+        do n = recv(s, buffer, sizeof buffer, 0);
+        while (n > 0);
+        EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "a silent client is still connected after 10 s";
+        close(s);
+    }
+    EXPECT_EQ(Call(*client, "GET", "/v1/time").status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ServerApiTest, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace httplib {
+class Client;
+}
+
+namespace ServerTest {
+
+using Json = nlohmann::json;
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir();
+    ~TempDir();
+};
+
+// A throwaway PostgreSQL cluster (initdb, pg_ctl) on a free port, stopped and removed at the end.
+// Run as the `postgres` user when the tests run as root, since PostgreSQL refuses root.
+class PostgresCluster {
+public:
+    // Empty when PostgreSQL is installed; otherwise why the PostgreSQL tests are skipped.
+    static std::string Missing();
+    PostgresCluster();
+    ~PostgresCluster();
+    // A fresh database in the cluster, as a postgresql:// address.
+    std::string NewDatabase(const std::string& name);
+
+private:
+    std::filesystem::path _dir;
+    int _port = 0;
+    std::string _bin;
+};
+
+// One idle-rpg-server process on 127.0.0.1, on a free port, with its own signing key.
+class ServerProcess {
+public:
+    // `db`: a SQLite file or a postgresql:// address; `extra`: more options.
+    ServerProcess(std::filesystem::path dir, std::string db, std::vector<std::string> extra = {});
+    ~ServerProcess();
+
+    // Listens on `port` from the next start on (0: any free port).
+    void SetPort(int port) { _fixedPort = port; }
+    void Start();
+    // Kills with `signal` and waits for the process; returns its wait status.
+    int Kill(int signal);
+    bool Running() const { return _pid > 0; }
+    int Port() const { return _port; }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    const std::string& Key() const { return _key; }
+    const std::filesystem::path& KeyFile() const { return _keyFile; }
+    std::string Log() const;
+
+    // A one-time code for `account`, signed with the server's key.
+    std::string Code(const std::string& account, std::chrono::seconds lifetime = std::chrono::seconds(60)) const;
+    std::unique_ptr<httplib::Client> Client() const;
+
+private:
+    std::filesystem::path _dir;
+    std::string _db;
+    std::vector<std::string> _extra;
+    std::filesystem::path _keyFile;
+    std::string _key;
+    pid_t _pid = -1;
+    int _port = 0;
+    int _fixedPort = 0;
+};
+
+// A free TCP port on 127.0.0.1 (free when asked).
+int FreePort();
+
+// One answer: the status (0 when no answer came) and the body as JSON (null when it is not JSON).
+struct Answer {
+    int status = 0;
+    Json body;
+    std::string Message() const;
+};
+Answer Call(httplib::Client& client, const std::string& method, const std::string& path, const std::string& body = "",
+            const std::string& token = "");
+
+// A signed-in player: its id and session token.
+struct Session {
+    std::string playerId;
+    std::string token;
+};
+Session SignIn(const ServerProcess& server, httplib::Client& client, const std::string& account);
+
+// The engines to run a test on; PostgreSQL ones are skipped where it is not installed.
+std::string DbFor(const std::string& engine, const std::filesystem::path& dir, const std::string& name);
+PostgresCluster& SharedCluster();
+
+} // namespace ServerTest

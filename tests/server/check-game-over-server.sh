@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# check-game-over-server.sh GAME SERVER SCRIPTS DATA_ROOT: the game plays and saves through a
+# backend server; a second game on another data folder, signed in with the same device account (its
+# account file copied there), finds the progress.
+set -uo pipefail
+game=$1 server=$2 scripts=$3 root=$4
+fail() { echo "check-game-over-server: $*" >&2; [ -f "$root/server.log" ] && tail -5 "$root/server.log" >&2; exit 1; }
+rm -rf "$root" && mkdir -p "$root/first" "$root/second"
+
+# The sign-in stand-in signs its codes with the key the server checks them with.
+"$server" --db "$root/saves.db" --key-file "$root/first/signin.key" --port 0 --port-file "$root/port" \
+    --title-id IDLERPG01 2>"$root/server.log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
+for _ in $(seq 100); do [ -s "$root/port" ] && break; sleep 0.1; done
+[ -s "$root/port" ] || fail "the server did not start"
+url="http://127.0.0.1:$(cat "$root/port")"
+
+run() {
+    local data=$1 script=$2
+    "$game" --headless --seed 7 --data-dir "$data" --script "$scripts/$script" --backend "$url" \
+        >"$data/$script.out" 2>&1 || fail "$script failed:$(echo; grep -E 'error|expect' "$data/$script.out" | tail -5)"
+}
+
+run "$root/first" progress_1.txt
+[ -f "$root/first/backend.db" ] && fail "the game wrote an embedded save though it had a server"
+cp "$root/first/account.json" "$root/first/signin.key" "$root/second/"
+run "$root/second" progress_2.txt
+grep -q "saving on the backend server $url" "$root/second/log.txt" || fail "the second game did not use the server"
+echo "game over server ok"
