@@ -115,7 +115,8 @@ void HttpApi::Mount(httplib::Server& server) {
                         {"newlyCreated", result.NewlyCreated},
                         {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
                         {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
-                        {"sessionExpiresAt", Ms(expires)}};
+                        {"sessionExpiresAt", Ms(expires)},
+                        {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
         }));
 
     server.Get("/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const std::string&) {
@@ -124,6 +125,14 @@ void HttpApi::Mount(httplib::Server& server) {
                }));
 
     const std::string player = "/v1/players/([^/]+)";
+    // A session still valid gets a new one, so a game that plays for days never has to sign in again.
+    server.Post(player + "/session",
+                handle(true, [this](Platform::BackendLogic&, const Request&, const std::string& id) {
+                    auto expires = _clock.Now() + _settings.SessionLifetime;
+                    return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, id, expires)},
+                                {"sessionExpiresAt", Ms(expires)},
+                                {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+                }));
     server.Get(player + "/objects",
                handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
                    auto result = logic.GetEntityObjects(id);

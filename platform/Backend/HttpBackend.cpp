@@ -40,6 +40,7 @@ struct HttpBackend::Worker {
     std::unique_ptr<httplib::Client> client;
     std::string playerId;
     std::string token;
+    std::chrono::steady_clock::time_point renewAt;
 
     void Connect() {
         client = std::make_unique<httplib::Client>(options.Url);
@@ -49,6 +50,24 @@ struct HttpBackend::Worker {
         client->set_read_timeout(seconds, micros);
         client->set_write_timeout(seconds, micros);
         client->set_keep_alive(true);
+        if (!options.CaFile.empty()) client->set_ca_cert_path(options.CaFile);
+    }
+
+    void TakeSession(const Json& answer) {
+        token = answer.value("sessionToken", "");
+        auto lifetime = std::chrono::seconds(answer.value("sessionLifetimeSeconds", int64_t(0)));
+        renewAt = std::chrono::steady_clock::now() + lifetime / 2;
+    }
+
+    // A renewal that fails leaves the session as it is: it may still have time, and the request
+    // that follows says what is wrong.
+    void RenewSessionWhenDue() {
+        if (token.empty() || std::chrono::steady_clock::now() < renewAt) return;
+        try {
+            Json answer = Once("POST", "/v1/players/" + playerId + "/session", nullptr);
+            if (answer.value("sessionToken", "").empty()) return;
+            TakeSession(answer);
+        } catch (const std::exception&) {}
     }
 
     const std::string& Player() const {
@@ -97,11 +116,15 @@ struct HttpBackend::Worker {
         }
     }
 
-    std::string PlayerPath(const std::string& what) const { return "/v1/players/" + Player() + what; }
+    std::string PlayerPath(const std::string& what) {
+        const std::string& player = Player();
+        RenewSessionWhenDue();
+        return "/v1/players/" + player + what;
+    }
 };
 
 HttpBackend::HttpBackend(MainLoop& loop, Options options) : _loop(loop), _options(std::move(options)) {
-    _worker = std::make_unique<Worker>(Worker{_options, nullptr, {}, {}});
+    _worker = std::make_unique<Worker>(Worker{_options, nullptr, {}, {}, {}});
     _queue = std::make_unique<RequestQueue>(_loop);
 }
 
@@ -133,11 +156,10 @@ void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std:
             result.NewlyCreated = answer.value("newlyCreated", false);
             if (answer.contains("entity") && answer["entity"].is_object())
                 result.Entity = {answer["entity"].value("id", ""), answer["entity"].value("type", "")};
-            std::string token = answer.value("sessionToken", "");
-            if (result.PlayerId.empty() || token.empty())
+            if (result.PlayerId.empty() || answer.value("sessionToken", "").empty())
                 throw std::runtime_error("the server's sign-in answer has no player or session");
             _worker->playerId = result.PlayerId;
-            _worker->token = token;
+            _worker->TakeSession(answer);
             return result;
         },
         std::move(done), std::move(error));

@@ -15,6 +15,7 @@ class RequestQueue;
 // come back through the MainLoop in that order. A request that meets a transient fault (no
 // connection, a timeout, 5xx) is tried again after a growing pause, a few times, then reported as
 // failed, so a game without its server keeps playing and saves again once the server answers.
+// The session token sign-in gives is renewed once half its lifetime has gone.
 class HttpBackend final : public Backend {
 public:
     struct Options {
@@ -23,6 +24,8 @@ public:
         int MaxAttempts = 4;
         std::chrono::milliseconds FirstRetryDelay{250};
         std::chrono::milliseconds MaxRetryDelay{4000};
+        // https: the certificate authorities to trust (a PEM file); empty for the system's.
+        std::string CaFile;
     };
 
     HttpBackend(MainLoop& loop, Options options);

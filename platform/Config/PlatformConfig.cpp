@@ -88,6 +88,7 @@ PlatformConfig PlatformConfig::Parse(const std::string& text, const std::string&
         r.Fail("backend.url", "must start with http:// or https://");
     r.Number(backend, "backend", "timeoutMs", c.Backend.TimeoutMs, 100, 600000);
     r.Number(backend, "backend", "maxAttempts", c.Backend.MaxAttempts, 1, 20);
+    r.Text(backend, "backend", "caFile", c.Backend.CaFile);
     const Json* services = r.Section(root, "gameServices");
     r.Flag(services, "gameServices", "createAccountAutomatically", c.GameServices.CreateAccountAutomatically);
     r.Flag(services, "gameServices", "failAutomaticSignIn", c.GameServices.FailAutomaticSignIn);

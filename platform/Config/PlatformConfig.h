@@ -26,6 +26,7 @@ struct PlatformConfig {
         std::string Url;
         int TimeoutMs = 5000;
         int MaxAttempts = 4;
+        std::string CaFile; // https: the certificate authorities to trust; empty for the system's
     } Backend;
 
     struct GameServicesSettings {

@@ -117,6 +117,7 @@ void GameServices::Open(const Setup& setup) {
         server.Url = url;
         server.Timeout = std::chrono::milliseconds(c.Backend.TimeoutMs);
         server.MaxAttempts = c.Backend.MaxAttempts;
+        server.CaFile = c.Backend.CaFile;
         s->backend = std::make_unique<Platform::HttpBackend>(*s->loop, server);
         Engine::Log::Info("saving on the backend server " + url);
     }

@@ -6,7 +6,9 @@
 #include "platform/Core/MainLoop.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace ServerTest;
 
@@ -14,16 +16,21 @@ namespace {
 
 class HttpBackendTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        server = std::make_unique<ServerProcess>(dir.path, (dir.path / "saves.db").string(),
-                                                 std::vector<std::string>{"--title-id", "IDLERPG01"});
+    void SetUp() override { Restart({}); }
+
+    // A new server process on the same store and key, with `extra` options.
+    void Restart(std::vector<std::string> extra) {
+        if (server) server->Kill(SIGKILL);
+        extra.insert(extra.end(), {"--title-id", "IDLERPG01"});
+        server = std::make_unique<ServerProcess>(dir.path, (dir.path / "saves.db").string(), extra);
         server->SetPort(FreePort());
         server->Start();
     }
 
-    std::unique_ptr<Platform::HttpBackend> Backend(int attempts = 4) {
+    std::unique_ptr<Platform::HttpBackend> Backend(int attempts = 4, std::string url = {}, std::string caFile = {}) {
         Platform::HttpBackend::Options o;
-        o.Url = server->Url();
+        o.Url = url.empty() ? server->Url() : url;
+        o.CaFile = caFile;
         o.Timeout = std::chrono::milliseconds(2000);
         o.MaxAttempts = attempts;
         o.FirstRetryDelay = std::chrono::milliseconds(100);
@@ -126,6 +133,41 @@ TEST_F(HttpBackendTest, ATransientFaultIsTriedAgain) {
     server->Start(); // back within the retries' pauses
     loop.Drain();
     EXPECT_EQ(error, "");
+}
+
+TEST_F(HttpBackendTest, ASessionIsRenewedBeforeItRunsOut) {
+    Restart({"--session-lifetime", "2"});
+    auto backend = Backend();
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_EQ(Save(*backend, 1, "1"), "");
+    // The token sign-in gave has run out by now; the renewed one has not.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(Save(*backend, 2, "2"), "");
+}
+
+// A self-signed certificate for 127.0.0.1, made with the openssl tool.
+std::string MakeCertificate(const std::filesystem::path& dir, const std::string& name) {
+    std::string cert = (dir / (name + ".pem")).string(), key = (dir / (name + ".key")).string();
+    std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+                          " -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                          key + " -out " + cert + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? cert : "";
+}
+
+TEST_F(HttpBackendTest, SpeaksHttpsWhereTheServerHasACertificate) {
+    std::string cert = MakeCertificate(dir.path, "tls");
+    std::string stranger = MakeCertificate(dir.path, "stranger");
+    ASSERT_FALSE(cert.empty() || stranger.empty())
+        << "openssl could not make a certificate (scripts/setup installs it)";
+    Restart({"--cert", cert, "--cert-key", (dir.path / "tls.key").string()});
+    const std::string https = "https://127.0.0.1:" + std::to_string(server->Port());
+    auto backend = Backend(1, https, cert);
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    EXPECT_EQ(Save(*backend, 1, "1"), "");
+    // A client that does not trust the certificate does not talk to the server.
+    auto wary = Backend(1, https, stranger);
+    EXPECT_NE(Login(*wary, "a1"), "");
 }
 
 } // namespace
