@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Data/Utils/DbMeta.h"
@@ -16,7 +18,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         _root = std::filesystem::temp_directory_path() /
-                ("idle_rpg_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
+                ("idle_rpg_tables_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "Excels/Generated");
         TableAssets::SetOverrideRoot(_root.string(), true);
