@@ -9,7 +9,9 @@ rm -rf "$work" && mkdir -p "$work"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 mv "$work/prefix" "$work/moved"
 moved=$(cd "$work/moved" && pwd)
-for f in bin/idle-rpg share/applications/idle-rpg.desktop share/icons/hicolor/256x256/apps/idle-rpg.png \
+grep -q "^ExecStart=$work/prefix/bin/idle-rpg-server " "$moved/lib/systemd/system/idle-rpg-server.service" ||
+  { echo "the server's unit does not start the installed server:" >&2; grep ExecStart "$moved/lib/systemd/system/idle-rpg-server.service" >&2; exit 1; }
+for f in bin/idle-rpg bin/idle-rpg-server lib/systemd/system/idle-rpg-server.service share/applications/idle-rpg.desktop share/icons/hicolor/256x256/apps/idle-rpg.png \
          share/idle-rpg/assets/Prefabs share/idle-rpg/generated/Excels/Generated; do
   [ -e "$moved/$f" ] || { echo "the install lacks $f" >&2; exit 1; }
 done
