@@ -3,8 +3,10 @@
 cheat console, no grants), buying what gold and the rewards allow on every screen that takes them.
 Taps inside popups go to screen points (`drag X Y X Y` with no movement is a tap there), which
 never fail when a list moved or a screen did not open; the menu buttons go by name.
-Run from the repository root after a layout change: python3 tests/scenarios/make-touch-only.py"""
+Run from the repository root after a layout change: python3 tests/scenarios/make-touch-only.py
+(or with an output path, to write it elsewhere)."""
 import os
+import sys
 
 
 def tap_at(x, y):
@@ -17,9 +19,80 @@ def close_at(x, y):
     return [tap_at(x, y), "frames 2", "wait 2.6", tap_at(x, y), "frames 2"]
 
 
+# The shop's in-game entries in table order, two a row; the rows after the third are reached by
+# scrolling the list to its end.
+SHOP_COLUMNS = (251, 671)
+
+
+def shop_item(index, scrolled):
+    row = index // 2 - (3 if scrolled else 0)
+    return tap_at(SHOP_COLUMNS[index % 2], 816 + 470 * row - (50 if scrolled else 0))
+
+
+# The daily ads in the order watched, two a minute: the free dia, the dungeon tickets, the stones,
+# each with spare presses for those a stage-clear popup took (a used-up entry is covered).
+ADS = [0] * 8 + [1] * 4 + [2] * 5
+
+
+def shop(m):
+    """Two of the day's ads, each watched to the end; then the rookie bundle for gold, tried before
+    the character screen takes the gold. A covered entry takes no tap."""
+    lines = ["tap ShopButton", "frames 3"]
+    for index in ADS[2 * (m - 1):2 * m]:
+        lines += [shop_item(index, False), "wait 6"]
+    lines += ["drag 461 1700 461 500 0.4", "wait 1", shop_item(9, True), "frames 3", "drag 461 500 461 1700 0.4",
+              "wait 1"]
+    return lines + close_at(836, 229)
+
+
+def summon():
+    """Ten skills, then ten weapons, on the summon popup when the dia reaches the offer (a covered
+    offer does nothing); the result popup closes once its slots have popped in."""
+    lines = ["wait 2.6", "tap SummonButton", "frames 3"]
+    for panel_y in (1522, 574):
+        lines += [tap_at(456, panel_y), "frames 2", "wait 1.2"] + close_at(241, 1464)
+    return lines + close_at(826, 239)
+
+
+def skills():
+    """Every owned skill of the first four rows equipped from its detail: free slots first, then on the
+    replacement panel the slot under the card's column (the grid runs from the weakest grade up, so a
+    later card is the stronger one). An unowned card shows no equip button, an equipped one neither;
+    the replacement tap then falls on the detail's texts."""
+    # A stage-failed banner that is up would take the bar's tap: let it go first.
+    lines = ["wait 2.6", "tap SkillButton", "frames 3", "wait 0.3"]
+    for card in range(16):
+        x, y = 152 + 206 * (card % 4), 798 + 262 * (card // 4)
+        lines += [tap_at(x, y), "frames 3", "wait 0.3", tap_at(461, 1686), "frames 2", "wait 0.2",
+                  tap_at(x, 1024), "frames 2", tap_at(826, 299), "frames 2"]
+    # The close button stands where the skill button was.
+    return lines + ["tap SkillButton", "frames 3"]
+
+
+def seconds(lines):
+    """The game time a list of script lines lets pass, at 60 frames a second."""
+    total = 0.0
+    for line in lines:
+        words = line.split()
+        if words[0] == "wait":
+            total += float(words[1])
+        elif words[0] == "frames":
+            total += int(words[1]) / 60
+        elif words[0] == "drag":
+            total += float(words[5]) + 1 / 60
+    return total
+
+
 def minute(m):
-    lines = ["# minute %d" % m, "wait 35",
+    # The dia and shop screens take their time out of the minute's wait, so the run stays 30 minutes.
+    spending = shop(m) if m <= 12 else []
+    if m >= 2:
+        spending += summon()
+    if m % 5 == 0:
+        spending += skills()
+    lines = ["# minute %d" % m, "wait %g" % max(5, 35 - round(seconds(spending))),
              tap_at(461, 330)]  # the stage panel's next-stage button, when a cleared stage offers it
+    lines += spending
     # Character: gold into attack, hp and hp regeneration one level at a time, then the hero's
     # levels and their points into attack.
     lines += ["tap CharacterButton", "frames 3", tap_at(120, 398), "frames 2", tap_at(502, 520), "frames 1"]
@@ -72,12 +145,25 @@ def script():
         "expect /records/DbUserEquip/0/Weapon >= 1",
         "expect /records/DbUserQuest/1/IsRewarded == true",
         "expect /records/DbUserLevel/0/AwakeningStoneDungeonStage > 1",
+        # Every ad of the day watched and the rookie bundle bought; skills and weapons summoned with
+        # the dia (the daily summon quests count them) and skills equipped from the skill screen.
+        'expect /records/DbUserCurrency/0/Buy contains {"ItemId":101,"BuyCnt":5}',
+        'expect /records/DbUserCurrency/0/Buy contains {"ItemId":102,"BuyCnt":2}',
+        'expect /records/DbUserCurrency/0/Buy contains {"ItemId":103,"BuyCnt":3}',
+        'expect /records/DbUserCurrency/0/Buy contains {"ItemId":110,"BuyCnt":1}',
+        "expect /records/DbUserQuest/6/Count >= 3",
+        "expect /records/DbUserQuest/5/Count >= 10",
+        "expect /records/DbUserQuest/3/Count >= 10",
+        "expect /records/DbUserEquip/0/Skills/0 != -1",
+        "expect /records/DbUserEquip/0/Skills/3 != -1",
         "quit",
     ]
     return "\n".join(lines) + "\n"
 
 
 if __name__ == "__main__":
-    path = os.path.join(os.path.dirname(__file__), "scripts", "touch-only-30min.txt")
+    # An output path other than the script's own lets a test compare the two.
+    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "scripts",
+                                                              "touch-only-30min.txt")
     with open(path, "w") as f:
         f.write(script())
