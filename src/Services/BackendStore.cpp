@@ -76,7 +76,62 @@ void BackendStore::HalfDone() {
 void BackendStore::LoadFailed(const std::string& reason) {
     if (_status.LoadError.empty()) _status.LoadError = reason;
     Engine::Log::Error("BackendStore: the saved game could not be loaded: " + reason);
+    OfferBackup();
     if (UI_Login* login = UI_Login::I()) login->ShowError(_status.LoadError);
+}
+
+void BackendStore::OfferBackup() {
+    _offeredBackup.reset();
+    // A save that could not even be fetched is not known to be damaged: nothing to restore over.
+    if (_loaded.Objects.empty() && _loaded.PlayerData.empty()) return;
+    if (auto newest = LocalBackups(GameServices::BackupFolder()).Newest()) _offeredBackup = newest->Sequence;
+}
+
+void BackendStore::KeepBackup() {
+    if (_loaded.Objects.empty()) return; // a new player: nothing saved yet
+    try {
+        LocalBackups(GameServices::BackupFolder()).Keep(_loaded);
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("BackendStore: ") + e.what() + "; the save itself is untouched");
+    }
+}
+
+bool BackendStore::RestoreBackup() {
+    if (LoadCompleted() || _status.Loading) return false;
+    LocalBackups backups(GameServices::BackupFolder());
+    std::optional<LocalBackups::Snapshot> newest = backups.Newest();
+    if (!newest) return false;
+    try {
+        backups.KeepDamaged(_loaded);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("BackendStore: the damaged save could not be set aside (") + e.what() +
+                           "); it is not overwritten");
+        return false;
+    }
+    Platform::SnapshotWrite write;
+    write.Objects = newest->Objects;
+    write.PlayerData = newest->PlayerData;
+    // Newer than anything stored, so the backend takes it and the next saves follow it.
+    write.Sequence = std::max({_loaded.Sequence, newest->Sequence, _status.SaveSequence}) + 1;
+    _status.SaveSequence = write.Sequence;
+    _status.Loading = true;
+    Engine::Log::Info("BackendStore: restoring the backup of save " + std::to_string(newest->Sequence) + " as save " +
+                      std::to_string(write.Sequence));
+    GameServices::Backend().WriteSnapshot(
+        write,
+        [this] {
+            _status.Loading = false;
+            _status.InfoLoaded = false;
+            _status.HaveLoaded = false;
+            _offeredBackup.reset();
+            PlayerData::ResetLoadState();
+            Retry();
+        },
+        [this](const Platform::BackendError& e) {
+            _status.Loading = false;
+            LoadFailed("the backup could not be written back: " + e.Message);
+        });
+    return true;
 }
 
 void BackendStore::Load(const SaveTime& now) {
@@ -86,6 +141,8 @@ void BackendStore::Load(const SaveTime& now) {
         ++_pendingHalves;
         backend.GetEntityObjects(
             [this, now](const Platform::EntityObjectsResult& r) {
+                _loaded.Objects = r.Objects;
+                _loaded.Sequence = r.SaveSequence;
                 HalfDone();
                 OnInfo(r, now);
             },
@@ -99,6 +156,7 @@ void BackendStore::Load(const SaveTime& now) {
         ++_pendingHalves;
         backend.GetPlayerData(
             [this, now](const Platform::PlayerDataMap& data) {
+                _loaded.PlayerData = data;
                 HalfDone();
                 auto rate = data.find(OfflineRewards::Key);
                 OfflineRewards::LoadRate(rate == data.end() ? std::nullopt : std::optional<std::string>(rate->second));
@@ -154,6 +212,8 @@ void BackendStore::CheckLoaded() {
     if (_newDay) QuestController::I().OnDayStarted();
     _newDay = false;
     InAppPurchases::GrantUnfinished();
+    // This save loaded whole: it joins the rolling backups before anything is written over it.
+    KeepBackup();
     // The time away is paid and saved at once; its popup waits for the save.
     if (_loadTime && OfflineRewards::PayOnLoad(_savedTime, *_loadTime)) {
         _afterNextWrite = &OfflineRewards::Saved;
@@ -164,8 +224,9 @@ void BackendStore::CheckLoaded() {
 }
 
 void BackendStore::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
+    // A restored backup loads new records: the save triggers move to them.
+    if (_subscribedTo == &DbUserLevel::Get(0)) return;
+    _subscribedTo = &DbUserLevel::Get(0);
     DbUserLevel::Get(0).Stage.ValueChanged.Subscribe([this](DbField<>&, const DbEventArgs&) { StageChanged(); });
     DbUserEquip::Get(0).AnyValueChanged.Subscribe([this](DbUserModel<>&, const DbEventArgs&) { EquipChanged(); });
     auto& currency = DbUserCurrency::Get(0);

@@ -4,6 +4,7 @@
 #include "engine/Core/Routine.h"
 
 #include "Data/Stores/SaveTime.h"
+#include "Services/LocalBackups.h"
 
 #include <chrono>
 #include <cstdint>
@@ -38,6 +39,11 @@ public:
     void Save() { SetUserData(false); }
     void SaveAndExit() { SetUserData(true); }
     void SetUserData(bool exitGame);
+    // After a load that failed: sets the damaged save aside, writes the newest good backup over it
+    // as the newest save, and loads again. False when there is no backup to restore.
+    bool RestoreBackup();
+    // The sequence of the backup a failed load offers, none when there is none (or the load did not fail).
+    std::optional<int64_t> OfferedBackup() const { return _offeredBackup; }
 
     void StageChanged() { SetUserData(false); }
     void EquipChanged() { SetUserData(false); }
@@ -84,7 +90,12 @@ private:
     std::optional<SaveTime> _loadTime;
     // Runs once the next write is stored (put back when that write fails).
     std::function<void()> _afterNextWrite;
-    bool _subscribed = false;
+    // What the last load read, as stored: kept as a backup once it has loaded whole, set aside when not.
+    LocalBackups::Snapshot _loaded;
+    std::optional<int64_t> _offeredBackup;
+    void KeepBackup();
+    void OfferBackup();
+    const void* _subscribedTo = nullptr; // the level record the save triggers are on
     bool _newDay = false;
     int _pendingHalves = 0;
 };

@@ -1,5 +1,7 @@
 #include "Services/GameServices.h"
 
+#include <filesystem>
+
 #include "Services/OverlayView.h"
 
 #include "platform/Ads/RewardedAd.h"
@@ -28,6 +30,7 @@ Platform::Analytics* g_owned = nullptr;
 // Everything Open makes, torn down in the reverse order.
 struct Services {
     Platform::PlatformConfig config;
+    std::string dataDir;
     std::unique_ptr<Platform::MainLoop> loop;
     std::shared_ptr<Platform::BackendClock> clock;
     std::unique_ptr<Platform::AutoPresenter> autoPresenter;
@@ -52,6 +55,10 @@ Platform::OverlayAnswer AnswerOf(const std::string& text) {
 
 } // namespace
 
+std::string GameServices::BackupFolder() {
+    return (std::filesystem::path(Need("backend").dataDir) / "backups").string();
+}
+
 void GameServices::SetAnalytics(Platform::Analytics* analytics) { g_analytics = analytics; }
 
 Platform::Analytics* GameServices::Analytics() { return g_analytics; }
@@ -71,6 +78,7 @@ void GameServices::Open(const Setup& setup) {
     Close();
     auto s = std::make_unique<Services>();
     s->config = Platform::PlatformConfig::Load(setup.ConfigPath);
+    s->dataDir = setup.DataDir;
     const auto& c = s->config;
     // Test switches kept in the preferences (--pref AdFill=0, --pref AutoSignIn=0) win over the file.
     if (Engine::Prefs::HasKey(AdFillPref)) s->config.Ads.Fill = Engine::Prefs::GetInt(AdFillPref) == 1;

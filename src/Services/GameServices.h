@@ -57,6 +57,8 @@ public:
     // cloud functions answer from. Failures are logged.
     static void PublishTitleData(const std::string& key, const std::string& value);
 
+    // Where the rolling backups of the save are kept: beside the embedded backend's data.
+    static std::string BackupFolder();
     static Platform::MainLoop& Loop();
     static Platform::BackendClock& Clock();
     static Platform::Backend& Backend();

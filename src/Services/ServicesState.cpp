@@ -7,6 +7,7 @@
 #include "Services/BackendLogin.h"
 #include "Services/BackendStore.h"
 #include "Services/GameServices.h"
+#include "Services/LocalBackups.h"
 #include "Services/ServicesChecker.h"
 
 #include "platform/Ads/RewardedAd.h"
@@ -31,6 +32,9 @@ void ServicesState::Register() {
         }
         if (BackendStore* store = BackendLogin::Store()) {
             const auto& s = store->GetStatus();
+            auto offered = store->OfferedBackup();
+            j["backup"] = {{"offered", offered ? nlohmann::json(*offered) : nlohmann::json(nullptr)},
+                           {"kept", LocalBackups(GameServices::BackupFolder()).Sequences()}};
             j["load"] = {{"completed", store->LoadCompleted()},
                          {"loading", s.Loading},
                          {"info", s.InfoLoaded},

@@ -79,6 +79,24 @@ for q0, q1 in zip(before["DbUserQuest"], after["DbUserQuest"]):
 print("persist ok: gold %d, stage %d" % (g1, after["DbUserLevel"][0]["Stage"]))
 PY
 
+# Rolling backups: a save that loaded whole is kept; a load that fails on an unknown weapon id offers the
+# newest good backup on the login screen, and restoring it sets the damaged save aside and loads again.
+d="$root/backup" && mkdir -p "$d"
+run "$d" backup_1.txt
+run "$d" backup_2.txt
+python3 - "$d/backend.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+n = db.execute("""UPDATE player_data SET value = '[{"id":999,"cnt":1,"aw":0,"gr":0,"have":true}]'
+                  WHERE key = 'Weapons'""").rowcount
+db.commit()
+assert n == 1, n
+PY
+run "$d" backup_3.txt
+ls "$d/backups"/damaged-*.json >/dev/null 2>&1 || fail "the damaged save was not set aside"
+python3 -c 'import json, sys; assert "999" in json.load(open(sys.argv[1]))["playerData"]["Weapons"]' \
+    "$d"/backups/damaged-*.json || fail "the set-aside save is not the damaged one"
+
 # Offline rewards by the backend's clock: paid after three hours away (and saved before the popup),
 # nothing for a clock moved back, at most eight hours for a day away.
 d="$root/offline" && mkdir -p "$d"

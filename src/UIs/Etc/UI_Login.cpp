@@ -24,6 +24,7 @@ void UI_Login::Awake() {
     _loadingText = child("LoadingText");
     _touchToStart = child("TouchToStart");
     _retryButton = child("RetryButton");
+    _restoreButton = child("RestoreButton");
     _touchToStart->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe(
         [this](const UIPointerEvent&) { LoadScene(); });
     _loginButton->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe([](const UIPointerEvent&) {
@@ -31,6 +32,10 @@ void UI_Login::Awake() {
     });
     _retryButton->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe([](const UIPointerEvent&) {
         if (BackendStore* store = BackendLogin::Store()) store->Retry();
+    });
+    _restoreButton->AddComponent<UI_EventHandler>()->OnClickHandler.Subscribe([](const UIPointerEvent&) {
+        if (BackendStore* store = BackendLogin::Store(); store && store->RestoreBackup())
+            if (UI_Login* login = UI_Login::I()) login->StartLoading();
     });
     Show(State::Waiting);
 }
@@ -50,6 +55,8 @@ void UI_Login::Show(State state) {
     if (_loadingText) _loadingText->SetActive(state == State::Loading);
     if (_touchToStart) _touchToStart->SetActive(state == State::Ready);
     if (_retryButton) _retryButton->SetActive(state == State::Error);
+    BackendStore* store = BackendLogin::Store();
+    if (_restoreButton) _restoreButton->SetActive(state == State::Error && store && store->OfferedBackup());
 }
 
 void UI_Login::OnDestroy() {

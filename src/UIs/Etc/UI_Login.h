@@ -41,6 +41,7 @@ private:
     Engine::Ref<Engine::GameObject> _loadingText;
     Engine::Ref<Engine::GameObject> _touchToStart;
     Engine::Ref<Engine::GameObject> _retryButton;
+    Engine::Ref<Engine::GameObject> _restoreButton; // shown with the error when a backup is offered
     std::string _errorReason;
     State _state = State::Waiting;
     bool _loading = false;

@@ -34,6 +34,7 @@ constexpr Slot Slots[] = {
     {"PlatformLoginButton/Label", &UI_LoginView::Texts::SignIn},
     {"LoadingText/Label", &UI_LoginView::Texts::Loading},
     {"RetryButton/Label", &UI_LoginView::Texts::Retry},
+    {"RestoreButton/Label", &UI_LoginView::Texts::Restore},
     {"TouchToStart/Backing/Label", &UI_LoginView::Texts::TouchToStart},
 };
 
@@ -53,6 +54,7 @@ UI_LoginView::Texts ReadTexts(const nlohmann::json& j) {
     t.Loading = get("loading");
     t.SignIn = get("signIn");
     t.Retry = get("retry");
+    t.Restore = get("restore");
     return t;
 }
 

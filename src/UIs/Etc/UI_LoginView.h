@@ -22,6 +22,7 @@ public:
         std::string Loading;
         std::string SignIn;
         std::string Retry;
+        std::string Restore;
     };
 
     // By language member name ("Korean", "Thai", ...).
@@ -36,7 +37,7 @@ public:
     const Texts& TextsFor(const std::string& language) const;
 
     // Template type "UI_LoginView" with "texts"
-    // ({"English": {"name", "tagline", "touchToStart", "loading", "signIn", "retry"}, ...}).
+    // ({"English": {"name", "tagline", "touchToStart", "loading", "signIn", "retry", "restore"}, ...}).
     static void Register();
 
 protected:
