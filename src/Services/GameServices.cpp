@@ -178,3 +178,9 @@ Platform::InAppStore& GameServices::Store() { return *Need("in-app store").store
 Platform::AppServicesCheck& GameServices::AppServices() { return *Need("app services").appServices; }
 const Platform::PlatformConfig& GameServices::Config() { return Need("platform settings").config; }
 Platform::AutoPresenter* GameServices::AutoAnswers() { return g_services ? g_services->autoPresenter.get() : nullptr; }
+
+bool GameServices::BackOnOverlay() {
+    if (!g_services || !g_services->view || !g_services->view->Showing()) return false;
+    g_services->view->Back();
+    return true;
+}

@@ -69,4 +69,6 @@ public:
     static const Platform::PlatformConfig& Config();
     // The stand-in player of headless runs (null in a window, where the game draws the overlays).
     static Platform::AutoPresenter* AutoAnswers();
+    // The back key on a service overlay shown in a window: answers it; false when none shows.
+    static bool BackOnOverlay();
 };

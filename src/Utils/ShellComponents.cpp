@@ -7,6 +7,7 @@
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "UIs/Etc/UI_Quit.h"
+#include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/Idle/UI_OfflineReward.h"
@@ -37,6 +38,7 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_Quit>("UI_Quit");
     Engine::ComponentRegistry::Register<UI_Setting>("UI_Setting");
     Engine::ComponentRegistry::Register<UI_Toast>("UI_Toast");
+    Engine::ComponentRegistry::Register<UI_ServiceOverlay>("UI_ServiceOverlay");
     Engine::ComponentRegistry::Register<UI_StageClear>("UI_StageClear");
     Engine::ComponentRegistry::Register<UI_StageFailed>("UI_StageFailed");
     Engine::ComponentRegistry::Register<UI_StageRewardItem>("UI_StageRewardItem");

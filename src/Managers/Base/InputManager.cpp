@@ -1,6 +1,7 @@
 #include "Managers/Base/InputManager.h"
 
 #include "Managers/Manager.h"
+#include "Services/GameServices.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/Etc/UI_Quit.h"
@@ -17,7 +18,8 @@ constexpr float ClickSeconds = 0.2f;
 } // namespace
 
 void InputManager::OnUpdate() {
-    if (Engine::Input::BackKeyDown()) {
+    // A service overlay over everything takes the back key first.
+    if (Engine::Input::BackKeyDown() && !GameServices::BackOnOverlay()) {
         if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
     }
     // The developer console, on top of the field's screens; pressed again while on top, it closes.

@@ -100,14 +100,18 @@ void UI_LoginView::Start() {
     LateUpdate();
 }
 
-void UI_LoginView::ApplyLanguage(const std::string& language) {
-    _language = language;
+void UI_LoginView::DressTexts(Engine::GameObject* root, const std::string& language) {
     auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
-    for (auto* text : Owner()->GetComponentsInChildren<Engine::Text>(true)) {
+    for (auto* text : root->GetComponentsInChildren<Engine::Text>(true)) {
         text->SetFont(font);
         if (!text->StyleName.empty())
             text->SetStyle(Engine::Resources::Load<Engine::TextStyle>("Fonts/" + text->StyleName + "_" + language));
     }
+}
+
+void UI_LoginView::ApplyLanguage(const std::string& language) {
+    _language = language;
+    DressTexts(Owner(), language);
     const Texts& texts = TextsFor(language);
     for (const Slot& slot : Slots)
         if (Engine::Text* text = TextAt(Owner(), slot.Path)) {

@@ -39,6 +39,9 @@ public:
     // Template type "UI_LoginView" with "texts"
     // ({"English": {"name", "tagline", "touchToStart", "loading", "signIn", "retry", "restore"}, ...}).
     static void Register();
+    // Gives every text under root the language's font and its style of the kind it names; for
+    // screens shown before the player's settings are read.
+    static void DressTexts(Engine::GameObject* root, const std::string& language);
 
 protected:
     void Start() override;
