@@ -1,6 +1,7 @@
-// One logic frame of a field battle: the hero and 100 monsters fighting on the shipped tables and
-// templates, with hit effects and damage numbers, headless. Counts heap allocations per steady
-// frame (bench/AllocationCounter.cpp replaces the global operator new).
+// One logic frame of a field battle: the hero and 10, 100 or 1,000 monsters fighting on the shipped
+// tables and templates, with hit effects and damage numbers, headless. Counts heap allocations per
+// steady frame (bench/AllocationCounter.cpp replaces the global operator new), and what a frame
+// with the HUD asks of the GPU.
 #include "Controller/ControllerStartup.h"
 #include "Data/DbStage/DbMonster.h"
 #include "Data/DbUser/DbUserSetting.h"
@@ -12,7 +13,6 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "NullRenderer.h"
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
 
@@ -27,9 +27,9 @@
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/UIBatcher.h"
 
 #include "AllocationCounter.h"
+#include "BenchGoals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,7 @@ namespace {
 // The field scene of a new player on stage 1, loaded as the game does after the login.
 class Battle {
 public:
-    explicit Battle(int monsters) {
+    Battle() {
         Engine::ResetForTests();
         _app = std::make_unique<Engine::Application>(Engine::AppConfig{.Headless = true});
         _app->Init();
@@ -69,9 +69,16 @@ public:
         Player* hero = Manager::Player();
         if (hero == nullptr) throw std::runtime_error("the field has no hero");
         hero->GetStat().maxHp = hero->GetStat().Hp = 1'000'000'000'000LL;
+    }
+    ~Battle() { _app->Shutdown(); }
+    void Frame() { _app->RunFrame(); }
+
+    // Brings the fight up to that many monsters (never fewer), then lets it settle.
+    void Grow(int monsters) {
+        if (_monsters >= monsters) return;
         FieldManager& field = Manager::Field();
         const DbMonster& kind = DbMonster::Get(1);
-        for (int i = 0; i < monsters; ++i) {
+        for (int i = _monsters; i < monsters; ++i) {
             Engine::GameObject* root = Manager::Resource().Instantiate("Characters/" + kind.Resource, 5,
                                                                        field.MonsterParent()->GetTransform());
             if (root == nullptr) throw std::runtime_error("no template Characters/" + kind.Resource);
@@ -84,47 +91,93 @@ public:
             monster->Init(field.AddMonster(monster), kind, false);
             monster->Stat().maxHp = monster->Stat().Hp = 1'000'000'000'000LL;
         }
+        _monsters = monsters;
         // Warm up: every pool, cache and list reaches its working size.
         for (int i = 0; i < 1200; ++i) _app->RunFrame();
     }
-    ~Battle() { _app->Shutdown(); }
-    void Frame() { _app->RunFrame(); }
 
 private:
     std::unique_ptr<Engine::Application> _app;
+    int _monsters = 0;
 };
 
 // The game's records and rules live for the process, so the battle is built once and every run of
-// the benchmark goes on with it.
+// the benchmarks goes on with it, growing from 10 to 1,000 monsters.
 Battle& TheBattle(int monsters) {
-    static Battle battle(monsters);
+    static Battle battle;
+    battle.Grow(monsters);
     return battle;
 }
 
+// A tenth of a 120 Hz frame at 100 monsters; 10 monsters must fit the same, and 1,000 a whole
+// 120 Hz frame (no worse than linear in the monsters).
+double FrameBudgetMs(int monsters) { return monsters <= 100 ? 1000.0 / 120 / 10 : 1000.0 / 120; }
+
 void BM_BattleFrame(benchmark::State& state) {
     Battle& battle = TheBattle(static_cast<int>(state.range(0)));
+    const int monsters = static_cast<int>(state.range(0));
     long long frames = 0;
     std::uint64_t before = BenchAllocations::Count();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         battle.Frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(frames);
+    const double allocations =
         static_cast<double>(BenchAllocations::Count() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = allocations;
+    const std::string battleOf = "battle logic frame, " + std::to_string(monsters) + " monsters";
+    BenchGoals::Record(battleOf, ms, FrameBudgetMs(monsters), BenchGoals::Kind::AtMost, "ms");
+    if (monsters == 100)
+        BenchGoals::Record("heap allocations per steady battle frame", allocations, 0, BenchGoals::Kind::AtMost,
+                           "per frame");
     state.counters["monsters_alive"] = static_cast<double>(Manager::Field().Monsters().Count());
     // Game seconds per real second at this frame cost (fixed 1/60 s steps).
     state.counters["times_real_time"] =
         benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The field's HUD drawn over the same fight: texture switches of the UI per frame, and rectangles
-// laid out per frame (only what changed: numbers, bars and cool-down masks).
+// Draws without a picture, counting what a GPU would be sent: a draw call per run of quads with
+// one texture and blend mode (a clip change ends a run too), and every change of texture.
+class CountingRenderer : public Engine::Renderer {
+public:
+    long long DrawCalls = 0;
+    long long TextureSwitches = 0;
+    int Width() const override { return 922; }
+    int Height() const override { return 2048; }
+    bool Draws() const override { return true; }
+    void BeginFrame(Engine::Color) override { _any = false; }
+    void DrawQuad(const Engine::Texture* texture, const Engine::Vertex (&)[4], Engine::BlendMode blend) override {
+        if (!_any || texture != _texture) ++TextureSwitches;
+        if (!_any || texture != _texture || blend != _blend || _clipped) ++DrawCalls;
+        _any = true;
+        _clipped = false;
+        _texture = texture;
+        _blend = blend;
+    }
+    void EndFrame() override {}
+    void Present() override {}
+    bool Screenshot(const std::string&) override { return false; }
+    void SetClip(const Engine::Rect&) override { _clipped = true; }
+
+private:
+    const Engine::Texture* _texture = nullptr;
+    Engine::BlendMode _blend{};
+    bool _any = false;
+    bool _clipped = false;
+};
+
+// The whole picture of a fight of 100 monsters with the field's HUD over it: draw calls and
+// texture switches per frame, and rectangles laid out per frame (only what changed: numbers,
+// bars and cool-down masks).
 void BM_FieldHudFrame(benchmark::State& state) {
     Battle& battle = TheBattle(100);
-    NullRenderer renderer;
+    CountingRenderer renderer;
     for (int i = 0; i < 3; ++i) Engine::Graphics::DrawFrame(renderer);
-    const auto switches = Engine::UIBatcher::TextureSwitches();
+    renderer.DrawCalls = renderer.TextureSwitches = 0;
     const auto rects = Engine::RectTransform::Recomputations();
     long long frames = 0;
     for (auto _ : state) {
@@ -132,17 +185,20 @@ void BM_FieldHudFrame(benchmark::State& state) {
         Engine::Graphics::DrawFrame(renderer);
         ++frames;
     }
-    state.counters["ui_texture_switches"] =
-        static_cast<double>(Engine::UIBatcher::TextureSwitches() - switches) / static_cast<double>(frames);
+    const double switches = static_cast<double>(renderer.TextureSwitches) / static_cast<double>(frames);
+    state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls) / static_cast<double>(frames);
+    state.counters["texture_switches"] = switches;
     state.counters["rects_laid_out"] =
         static_cast<double>(Engine::RectTransform::Recomputations() - rects) / static_cast<double>(frames);
+    BenchGoals::Record("texture switches per battle frame with the HUD", switches, 16, BenchGoals::Kind::AtMost,
+                       "per frame");
 }
 BENCHMARK(BM_FieldHudFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // Nothing changes between two draws: no rectangle is laid out again.
 void BM_FieldHudFrameStill(benchmark::State& state) {
     TheBattle(100);
-    NullRenderer renderer;
+    CountingRenderer renderer;
     Engine::Graphics::DrawFrame(renderer);
     const auto rects = Engine::RectTransform::Recomputations();
     long long frames = 0;
@@ -154,5 +210,8 @@ void BM_FieldHudFrameStill(benchmark::State& state) {
         static_cast<double>(Engine::RectTransform::Recomputations() - rects) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FieldHudFrameStill)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// After the HUD figures, which are taken at 100 monsters: the fight only grows.
+BENCHMARK(BM_BattleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

@@ -13,7 +13,10 @@
 #include "platform/Core/MainLoop.h"
 #include "platform/GameServices/ServerAuthCode.h"
 
+#include "BenchGoals.h"
+
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
@@ -46,13 +49,20 @@ Platform::SnapshotWrite BuildWrite(int64_t sequence) {
 void BM_SaveSnapshotOnTheMainThread(benchmark::State& state) {
     LoadPlayer();
     size_t bytes = 0;
+    long long saves = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto write = BuildWrite(1);
         bytes = write.Objects.begin()->second.size();
         for (const auto& [key, value] : write.PlayerData) bytes += value.size();
         benchmark::DoNotOptimize(write);
+        ++saves;
     }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(saves);
     state.counters["snapshot_bytes"] = static_cast<double>(bytes);
+    // The commit itself runs on the backend's worker thread (below).
+    BenchGoals::Record("full save, main thread's part", ms, 1000.0 / 60 / 4, BenchGoals::Kind::AtMost, "ms");
 }
 BENCHMARK(BM_SaveSnapshotOnTheMainThread)->Unit(benchmark::kMicrosecond);
 
