@@ -51,8 +51,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override these is called once, then left out of the frame's passes.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // 2D triggers (engine/Physics): a collider of this object began or stopped overlapping
@@ -72,6 +73,8 @@ private:
     bool _started = false;
     bool _destroyCalled = false;
     bool _receivesFrameCalls = true;
+    bool _noUpdate = false;     // the class keeps the empty Update
+    bool _noLateUpdate = false; // the class keeps the empty LateUpdate
 };
 
 } // namespace Engine

@@ -85,13 +85,6 @@ void GameObject::MoveToActiveScene(GameObject* obj) {
     obj->_survives = false;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->Parent()) {
-        if (!t->Owner()->_activeSelf) return false;
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;

@@ -52,7 +52,8 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so asking costs nothing.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     // Destruction was asked for this object or one of its parents.
     bool PendingDestroy() const;
@@ -137,6 +138,7 @@ private:
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true; // this and every parent active
     bool _survives = false;
     bool _dying = false; // inside the end-of-frame destruction
 };

@@ -169,6 +169,14 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return {m.A * p.X + m.C * p.Y + m.Tx, m.B * p.X + m.D * p.Y + m.Ty, m.Z + p.Z * m.Sz};
 }
 
+void Transform::TransformPoints(const Vec3* local, Vec3* world, int count) const {
+    const Affine m = WorldMatrix();
+    for (int i = 0; i < count; ++i) {
+        const Vec3 p = local[i];
+        world[i] = {m.A * p.X + m.C * p.Y + m.Tx, m.B * p.X + m.D * p.Y + m.Ty, m.Z + p.Z * m.Sz};
+    }
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 w) const {
     Affine m = WorldMatrix();
     float det = m.A * m.D - m.B * m.C;

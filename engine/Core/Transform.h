@@ -57,6 +57,8 @@ public:
     Vec3 LossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const;
+    // The same for several points, the chain of parents walked once.
+    void TransformPoints(const Vec3* local, Vec3* world, int count) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
 private:

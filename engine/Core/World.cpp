@@ -33,6 +33,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
     _objects.emplace(obj, std::move(owned));
     RegisterComponent(obj->_transform);
     if (parent) {
+        obj->_activeInHierarchy = parent->_activeInHierarchy;
         obj->_transform->_parent = parent->_transform;
         parent->_transform->_children.push_back(obj->_transform);
     } else {
@@ -90,6 +91,9 @@ void World::RefreshActivation(GameObject* obj) {
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
+        // Parents are reached before their children, so the parent's flag is already current.
+        const Transform* parent = g->_transform->_parent;
+        g->_activeInHierarchy = g->_activeSelf && (parent == nullptr || parent->Owner()->_activeInHierarchy);
         for (auto& c : g->_components) comps.emplace_back(c.get());
         auto& children = g->_transform->_children;
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->Owner());
@@ -120,7 +124,7 @@ void World::RunStartAndUpdate() {
         }
     }
     for (Component* c : snapshot) {
-        if (c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+        if (!c->_noUpdate && c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
             Guard(c, "Update", [](Component* x) { x->Update(); });
         }
     }
@@ -130,7 +134,7 @@ void World::RunStartAndUpdate() {
 void World::RunLateUpdate() {
     std::vector<Component*> snapshot = TakeSnapshot();
     for (Component* c : snapshot) {
-        if (c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+        if (!c->_noLateUpdate && c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
             Guard(c, "LateUpdate", [](Component* x) { x->LateUpdate(); });
         }
     }

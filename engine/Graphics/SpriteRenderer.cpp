@@ -29,6 +29,12 @@ void SpriteRenderer::SetBlend(BlendMode blend, std::string name) {
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, float scale) const {
     if (!_sprite || !_sprite->Page) return;
+    // An output that shows nothing only counts the quad: no geometry for it.
+    if (!renderer.Draws()) {
+        static const Vertex none[4] = {};
+        renderer.DrawQuad(_sprite->Page.get(), none, _blend);
+        return;
+    }
     const Sprite& s = *_sprite;
     float w = s.WorldWidth(), h = s.WorldHeight();
     float left = -s.PivotX * w, bottom = -s.PivotY * h;
@@ -41,10 +47,11 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, float scale)
     if (_flipY) std::swap(v0, v1);
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
 
-    Transform* t = GetTransform();
+    Vec3 world[4];
+    GetTransform()->TransformPoints(local, world, 4);
     Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
-        Vec2 screen = camera.WorldToScreen(t->TransformPoint(local[i]));
+        Vec2 screen = camera.WorldToScreen(world[i]);
         corners[i] = {screen * scale, uv[i], _color};
     }
     renderer.DrawQuad(s.Page.get(), corners, _blend);

@@ -11,7 +11,8 @@ namespace Engine {
 
 // A picture in memory (an RGBA surface). Renderers upload it on first use and keep the
 // uploaded copy with the texture, so a texture drawn every frame is uploaded once.
-// Loading needs no video device, so headless runs load the same resources.
+// Loading needs no video device, so headless runs load the same resources. A PNG file is
+// decoded when its pixels are first asked for: a run that never draws it never pays for that.
 class Texture {
 public:
     // Takes ownership of the surface (converted to RGBA32 when it is another format).
@@ -23,7 +24,12 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    SDL_Surface* Surface() const { return _surface.get(); }
+    // Decodes a PNG loaded from a file on first use; a file whose pixels turn out damaged then
+    // gives a transparent picture of its size (and a log line naming it).
+    SDL_Surface* Surface() const {
+        if (!_file.empty()) Decode();
+        return _surface.get();
+    }
     // Unique for the process; draw batches group by it.
     uint64_t Id() const { return _id; }
 
@@ -52,7 +58,11 @@ public:
     uint64_t Version() const { return _version; }
 
 private:
-    Sdl::Surface _surface;
+    Texture(std::filesystem::path png, int width, int height);
+    void Decode() const;
+
+    mutable Sdl::Surface _surface;
+    mutable std::filesystem::path _file; // a PNG not decoded yet
     int _width = 0;
     int _height = 0;
     uint64_t _id = 0;

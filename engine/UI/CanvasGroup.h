@@ -9,6 +9,9 @@ namespace Engine {
 // through the subtree as if it were not there.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float Alpha = 1;
     bool Interactable = true;
     bool BlocksRaycasts = true;

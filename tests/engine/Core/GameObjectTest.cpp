@@ -130,6 +130,31 @@ TEST_F(Objects, ActiveInHierarchyFollowsEveryAncestor) {
     }
 }
 
+// The flag is kept, not walked: it must follow objects created under, and moved between, active
+// and inactive parents, down to their children.
+TEST_F(Objects, ActiveInHierarchyFollowsCreationAndReparenting) {
+    auto* off = GameObject::Create("Off");
+    off->SetActive(false);
+    auto* on = GameObject::Create("On");
+    auto* moved = GameObject::Create("Moved", off);
+    auto* below = GameObject::Create("Below", moved);
+    EXPECT_FALSE(moved->ActiveInHierarchy()) << "created under an inactive parent";
+    EXPECT_FALSE(below->ActiveInHierarchy());
+
+    moved->GetTransform()->SetParent(on->GetTransform());
+    EXPECT_TRUE(moved->ActiveInHierarchy());
+    EXPECT_TRUE(below->ActiveInHierarchy()) << "the children come along";
+
+    on->SetActive(false);
+    EXPECT_FALSE(below->ActiveInHierarchy());
+    below->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(below->ActiveInHierarchy()) << "a root answers for itself";
+    below->SetActive(false);
+    below->GetTransform()->SetParent(off->GetTransform());
+    off->SetActive(true);
+    EXPECT_FALSE(below->ActiveInHierarchy()) << "its own flag still counts";
+}
+
 TEST_F(Objects, ComponentLookups) {
     auto* root = GameObject::Create("Root");
     auto* derived = root->AddComponent<Derived>(7);

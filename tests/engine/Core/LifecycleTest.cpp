@@ -23,6 +23,32 @@ TEST_F(Lifecycle, CallsEachPhaseInOrderOverFramesAndDestruction) {
         << "once asked to go it gets no more frame calls, only the farewells at the end of the frame";
 }
 
+// A class that overrides only one of Update and LateUpdate keeps getting that one every frame
+// (the engine leaves a component out of a pass only when its class keeps the empty call).
+TEST_F(Lifecycle, OverridingOnlyOneOfUpdateAndLateUpdateKeepsThatCall) {
+    struct OnlyUpdate : Component {
+        int* Count = nullptr;
+        void Update() override { ++*Count; }
+    };
+    struct OnlyLate : Component {
+        int* Count = nullptr;
+        void LateUpdate() override { ++*Count; }
+    };
+    int updates = 0, lates = 0;
+    auto* obj = GameObject::Create("Both");
+    obj->AddComponent<OnlyUpdate>()->Count = &updates;
+    obj->AddComponent<OnlyLate>()->Count = &lates;
+    Frames(4);
+    EXPECT_EQ(updates, 4);
+    EXPECT_EQ(lates, 4);
+    obj->SetActive(false);
+    Frames(2);
+    obj->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(lates, 5);
+}
+
 TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
     auto* spawner = GameObject::Create("Spawner")->AddComponent<Recorder>(&j, "s");
     spawner->OnUpdateDo = [&](Recorder*) {

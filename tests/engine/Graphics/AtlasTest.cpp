@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 using namespace Engine;
 
 namespace {
@@ -110,6 +114,34 @@ TEST_F(AtlasFixture, PlainPicturesLoadAsTextures) {
 
     store.Write("Backgrounds/Broken.png", "not a picture");
     EXPECT_THROW(Resources::Load<Texture>("Backgrounds/Broken"), ResourceError);
+}
+
+// Pixels are decoded when first asked for. A PNG whose header reads but whose pixels are damaged
+// still has its size, and draws as a transparent picture of that size instead of failing later.
+TEST_F(AtlasFixture, APictureWithDamagedPixelsKeepsItsSizeAndDrawsTransparent) {
+    SDL_Surface* bg = MakeGrid(3, 1, 2, {Blue, Red, Blue});
+    const auto file = store.Dir() / "Backgrounds" / "Cut.png";
+    SavePng(bg, file);
+    SDL_FreeSurface(bg);
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 40u);
+    bytes.resize(40); // the signature and the header chunk, then nothing
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    auto texture = Resources::Load<Texture>("Backgrounds/Cut");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 6);
+    EXPECT_EQ(texture->Height(), 2);
+    SDL_Surface* pixels = texture->Surface();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->w, 6);
+    EXPECT_EQ(pixels->h, 2);
+    EXPECT_EQ(PixelOf(pixels, 3, 1).A, 0);
+    EXPECT_EQ(texture->Surface(), pixels) << "decoded once";
 }
 
 } // namespace

@@ -220,6 +220,20 @@ TEST_F(UITest, ButtonsClickOnlyWhileInteractableAndTintWhilePressed) {
     canvas->GetComponent<CanvasGroup>()->Interactable = true;
     TapAt({50, 50});
     EXPECT_EQ(clicks, 2);
+
+    // Only groups above it count, and only while enabled and not being destroyed.
+    MakeImage("Side", canvas, {300, 0, 100, 100})->Owner()->AddComponent<CanvasGroup>()->Interactable = false;
+    TapAt({50, 50});
+    EXPECT_EQ(clicks, 3) << "a group on another branch";
+    auto* group = canvas->GetComponent<CanvasGroup>();
+    group->Interactable = false;
+    group->SetEnabled(false);
+    TapAt({50, 50});
+    EXPECT_EQ(clicks, 4) << "a disabled group";
+    group->SetEnabled(true);
+    EXPECT_FALSE(button->IsInteractable());
+    GameObject::Destroy(group);
+    EXPECT_TRUE(button->IsInteractable()) << "a group being destroyed";
 }
 
 TEST_F(UITest, AThrowingHandlerIsLoggedAndTheNextPressStillWorks) {
