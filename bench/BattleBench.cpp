@@ -125,8 +125,7 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
                       static_cast<double>(frames);
-    const double allocations =
-        static_cast<double>(BenchAllocations::Count() - before) / static_cast<double>(frames);
+    const double allocations = static_cast<double>(BenchAllocations::Count() - before) / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = allocations;
     const std::string battleOf = "battle logic frame, " + std::to_string(monsters) + " monsters";
     BenchGoals::Record(battleOf, ms, FrameBudgetMs(monsters), BenchGoals::Kind::AtMost, "ms");

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double StartBudgetSeconds = 0.5;  // a tenth of the 5 s that phone stores count as slow
-constexpr double HeadlessBudget = 2000;     // game seconds per second
-constexpr double PeakBudgetMib = 256;       // a quarter of a GiB
+constexpr double StartBudgetSeconds = 0.5; // a tenth of the 5 s that phone stores count as slow
+constexpr double HeadlessBudget = 2000;    // game seconds per second
+constexpr double PeakBudgetMib = 256;      // a quarter of a GiB
 
 // Best of a few runs: the machine may be busy with other work.
 template <typename F>
@@ -45,8 +45,7 @@ void BM_StartToLoginReady(benchmark::State& state) {
             if (best < 0 || seconds < best) best = seconds;
         }
         state.counters["ms"] = best * 1000;
-        BenchGoals::Record("start to the login's ready state", best, StartBudgetSeconds, BenchGoals::Kind::AtMost,
-                           "s");
+        BenchGoals::Record("start to the login's ready state", best, StartBudgetSeconds, BenchGoals::Kind::AtMost, "s");
     }
 }
 BENCHMARK(BM_StartToLoginReady)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -71,8 +70,8 @@ void BM_HourOfHeadlessBattle(benchmark::State& state) {
                            "x real time");
         BenchGoals::Record("headless game seconds per second, whole hour", 3600.0 / hour.CpuSeconds, HeadlessBudget,
                            BenchGoals::Kind::AtLeast, "x real time, start-up included");
-        BenchGoals::Record("peak memory of an hour's battle", static_cast<double>(hour.PeakKib) / 1024.0,
-                           PeakBudgetMib, BenchGoals::Kind::AtMost, "MiB");
+        BenchGoals::Record("peak memory of an hour's battle", static_cast<double>(hour.PeakKib) / 1024.0, PeakBudgetMib,
+                           BenchGoals::Kind::AtMost, "MiB");
     }
 }
 BENCHMARK(BM_HourOfHeadlessBattle)->Iterations(1)->Unit(benchmark::kMillisecond);

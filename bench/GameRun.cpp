@@ -1,8 +1,8 @@
 #include "GameRun.h"
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,7 +46,9 @@ GameRun GameRun::Start(const std::vector<std::string>& args, const std::string& 
     GameRun run;
     run._started = started;
     run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     run.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.PeakKib = usage.ru_maxrss;
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
