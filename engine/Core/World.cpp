@@ -86,8 +86,11 @@ void World::SyncEnabled(Component* c) {
 void World::RefreshActivation(GameObject* obj) {
     // Collect first: handlers may change the tree; each component is then brought up to date
     // against the state at the moment it is reached, so nested changes never double a call.
-    std::vector<Ref<Component>> comps;
-    std::vector<GameObject*> stack{obj};
+    // Pooled objects go on and off every frame of a fight: the lists are kept, not rebuilt.
+    std::vector<Ref<Component>> comps = std::move(_activationComponents);
+    std::vector<GameObject*> stack = std::move(_activationStack);
+    comps.clear();
+    stack.assign(1, obj);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -101,6 +104,9 @@ void World::RefreshActivation(GameObject* obj) {
     for (auto& ref : comps) {
         if (Component* c = ref.Get()) SyncEnabled(c);
     }
+    comps.clear();
+    if (comps.capacity() > _activationComponents.capacity()) _activationComponents = std::move(comps);
+    if (stack.capacity() > _activationStack.capacity()) _activationStack = std::move(stack);
 }
 
 std::vector<Component*> World::TakeSnapshot() {

@@ -78,6 +78,9 @@ private:
     std::vector<Ref<GameObject>> _pendingObjects;
     std::vector<Ref<Component>> _pendingComponents;
     std::vector<Component*> _snapshotBuffer;
+    // RefreshActivation's lists, kept between calls (a nested call takes fresh ones).
+    std::vector<Ref<Component>> _activationComponents;
+    std::vector<GameObject*> _activationStack;
     int _awakeBatches = 0;
     std::vector<Ref<Component>> _awaiting;
 };

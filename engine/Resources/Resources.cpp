@@ -12,10 +12,24 @@ namespace Engine {
 
 namespace {
 
+using CacheKey = std::pair<std::type_index, std::string>;
+using CacheQuery = std::pair<std::type_index, std::string_view>;
+
+// Orders keys and lets a lookup go by a view of the path, so a hit allocates nothing.
+struct CacheOrder {
+    using is_transparent = void;
+    static CacheQuery View(const CacheKey& k) { return {k.first, k.second}; }
+    static CacheQuery View(const CacheQuery& q) { return q; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+
 struct StoreState {
     std::vector<std::filesystem::path> overrides;
     std::vector<std::filesystem::path> roots;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::map<CacheKey, std::shared_ptr<void>, CacheOrder> cache;
     std::set<std::string> reported;
 };
 
@@ -102,9 +116,9 @@ void Resources::ReportMissing(std::string_view path) {
 
 size_t Resources::MissingReported() { return State().reported.size(); }
 
-std::shared_ptr<void> Resources::Cached(std::type_index type, const std::string& path) {
+std::shared_ptr<void> Resources::Cached(std::type_index type, std::string_view path) {
     auto& cache = State().cache;
-    auto it = cache.find({type, path});
+    auto it = cache.find(CacheQuery{type, path});
     return it == cache.end() ? nullptr : it->second;
 }
 

@@ -42,12 +42,14 @@ public:
 
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
+        std::type_index type(typeid(T));
+        // A path asked for in its normal form (the usual case) is found without building one.
+        if (auto cached = Cached(type, path)) return std::static_pointer_cast<T>(cached);
         std::string normal = Normalize(path);
         if (normal.empty()) {
             ReportMissing(path);
             return nullptr;
         }
-        std::type_index type(typeid(T));
         if (auto cached = Cached(type, normal)) return std::static_pointer_cast<T>(cached);
         std::shared_ptr<T> loaded = T::LoadFromStore(normal);
         if (!loaded) {
@@ -67,7 +69,7 @@ public:
     static size_t MissingReported();
 
 private:
-    static std::shared_ptr<void> Cached(std::type_index type, const std::string& path);
+    static std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
     static void Store(std::type_index type, const std::string& path, std::shared_ptr<void> resource);
 };
 
