@@ -13,6 +13,7 @@
 #include "Managers/Game/FieldState.h"
 #include "Managers/Manager.h"
 #include "Scenes/GameScenes.h"
+#include "Services/EnergySaveMode.h"
 #include "Services/GameServices.h"
 #include "Services/OfflineRewards.h"
 #include "Services/ServicesState.h"
@@ -194,6 +195,7 @@ int GameApp::Run() {
     AddBaseStateSections();
     ServicesState::Register();
     OfflineRewards::Register();
+    EnergySaveMode::Register();
     ControllerState::Register();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");

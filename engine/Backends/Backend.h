@@ -20,6 +20,8 @@ public:
     // backend and valid from Init to Shutdown.
     virtual Renderer& Screen() = 0;
     virtual bool Headless() const = 0;
+    // False while the window is hidden or minimised: frames are neither drawn nor presented.
+    virtual bool Visible() const { return true; }
 };
 
 } // namespace Engine

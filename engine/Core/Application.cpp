@@ -99,26 +99,39 @@ void Application::RunFrame() {
     world.RunLateUpdate();
     FrameHooks::Run(FramePhase::AfterLateUpdate);
 
-    Renderer& screen = _backend->Screen();
-    long long drawn = screen.FramesDrawn();
-    FrameHooks::Run(FramePhase::Draw);
-    // Nothing drew to the screen (no graphics yet, or frames go to an offscreen picture): an
-    // empty frame keeps the window from showing stale pixels.
-    if (screen.FramesDrawn() == drawn) {
-        screen.BeginFrame(Color::Black());
-        screen.EndFrame();
+    // A hidden or minimised window gets no frames at all; the game goes on underneath.
+    if (_backend->Visible()) {
+        Renderer& screen = _backend->Screen();
+        long long drawn = screen.FramesDrawn();
+        FrameHooks::Run(FramePhase::Draw);
+        // Nothing drew to the screen (no graphics yet, or frames go to an offscreen picture): an
+        // empty frame keeps the window from showing stale pixels.
+        if (screen.FramesDrawn() == drawn) {
+            screen.BeginFrame(Color::Black());
+            screen.EndFrame();
+        }
+        if (!_config.Headless && _presentCap > 0) Pace();
+        screen.Present();
+        ++_presented;
+        _pacer.Presented(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     }
-    screen.Present();
 
     world.ProcessDestroys();
     SceneManager::ProcessPendingLoad();
     FrameHooks::Run(FramePhase::EndOfFrame);
 
-    if (!_config.Headless && _config.TargetFps > 0) {
+    if (!_config.Headless && _config.TargetFps > 0 && (_presentCap == 0 || !_backend->Visible())) {
         auto budget = std::chrono::duration<double>(1.0 / _config.TargetFps);
         auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+}
+
+void Application::Pace() {
+    if (_pacer.Cap() != _presentCap) _pacer.SetCap(_presentCap);
+    double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    double wait = _pacer.Delay(now);
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void Application::Run(std::function<bool()> beforeFrame) {

@@ -3,6 +3,7 @@
 #include "engine/Backends/Backend.h"
 #include "engine/Core/AppConfig.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/FramePacer.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,14 @@ public:
     // Set the next frame's step (headless; tests and automation that need longer frames).
     void SetFixedStep(double step);
 
+    // At most `fps` presented frames a second in a window (0: the usual TargetFps pacing). Logic
+    // steps are untouched: the clock still follows wall time.
+    void SetPresentCap(int fps) { _presentCap = fps > 0 ? fps : 0; }
+    int PresentCap() const { return _presentCap; }
+    // Frames presented over the last whole second of wall time (window builds).
+    int PresentedPerSecond() const { return _pacer.PerSecond(); }
+    long long FramesPresented() const { return _presented; }
+
     static void RequestQuit();
     static bool QuitRequested();
     // A window can be opened here: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names
@@ -52,6 +61,10 @@ private:
     AppConfig _config;
     std::unique_ptr<Backend> _backend;
     Clock _clock;
+    FramePacer _pacer;
+    int _presentCap = 0;
+    long long _presented = 0;
+    void Pace();
 };
 
 // A fresh engine: destroys every object (with OnDisable/OnDestroy), forgets every scene

@@ -10,6 +10,7 @@
 #include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/Scene/FieldHud.h"
 #include "UIs/Stage/UI_StageClear.h"
@@ -44,4 +45,5 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_StageRewardItem>("UI_StageRewardItem");
     Engine::ComponentRegistry::Register<UI_Cheat>("UI_Cheat");
     Engine::ComponentRegistry::Register<UI_OfflineReward>("UI_OfflineReward");
+    Engine::ComponentRegistry::Register<UI_EnergySave>("UI_EnergySave");
 }

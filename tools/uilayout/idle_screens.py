@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the idle-play screens (the "while you were away" popup) under
+"""Writes the templates of the idle-play screens (the "while you were away" popup and the energy-save screen) under
 assets/Prefabs/UI. Run from the repository root after changing a layout here; the JSON is
 committed. Portrait phone, 922 x 2048 reference, y down."""
 from layout import *  # noqa: F401,F403
@@ -19,5 +19,23 @@ def offline_reward_popup():
     ])])
 
 
+def energy_save_screen():
+    # Order 900: over the HUD and every popup, under the service overlays (1000). The clear
+    # blocker lies over everything so a tap anywhere, texts included, wakes the game.
+    def line(name, pos, size, content):
+        return node(name, rect(pos=pos, size=size), content)
+    return screen("UI_EnergySave", [{"type": "UI_EnergySave"}], 900, [
+        node("Dim", rect(stretch=True), image(color="#000000E0", raycast=False)),
+        label("Title", 26100, "Energy save", 60, GOLD,
+              box=dict(pos=(0, -260), size=(820, 100)), wrap=False),
+        line("StageText", (0, -110), (820, 90), text("", 48, LIGHT)),
+        line("GoldText", (0, 10), (820, 90), text("", 52, GOLD)),
+        label("HintText", 26102, "Tap anywhere to wake", 38, "#B0B0B0",
+              box=dict(pos=(0, 300), size=(820, 80))),
+        node("Blocker", rect(stretch=True), image(color="#00000000")),
+    ])
+
+
 if __name__ == "__main__":
     write("Popup", offline_reward_popup())
+    write("Scene", energy_save_screen())

@@ -15,8 +15,12 @@ public:
     bool Poll(Input::DeviceState& device) override;
     Renderer& Screen() override { return *_screen; }
     bool Headless() const override { return true; }
+    bool Visible() const override { return _visible; }
+    // Stands in for the window being minimised and restored (tests).
+    void SetVisible(bool visible) { _visible = visible; }
 
 private:
+    bool _visible = true;
     std::unique_ptr<NullRenderer> _screen = std::make_unique<NullRenderer>();
 };
 

@@ -24,6 +24,7 @@ public:
     bool Poll(Input::DeviceState& device) override;
     Renderer& Screen() override { return *_screen; }
     bool Headless() const override { return false; }
+    bool Visible() const override { return _visible; }
 
     // The window's size in window coordinates (as mouse events use).
     void WindowSize(int& width, int& height) const;
@@ -36,6 +37,7 @@ private:
     AppConfig _config;
     Sdl::Window _window;
     std::unique_ptr<SdlRenderer> _screen;
+    bool _visible = true;
     bool _mouseHeld = false;
     bool _fingerActive = false;
     std::int64_t _finger = 0;

@@ -3,6 +3,7 @@
 #include "Controller/BadgeController.h"
 #include "Data/DbUser/DbUserBadge.h"
 #include "Managers/Manager.h"
+#include "Services/EnergySaveMode.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Scene/HudParts.h"
@@ -26,8 +27,8 @@ void UI_MainLeft::Init() {
     bind("CloseButton", [this] { Show(Objects::Menu, false); });
     bind("QuestButton", [] { HudParts::OpenPopup("UI_Quest"); });
     bind("SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
-    for (const char* name : {"PostButton", "AttendButton", "EnergySaveModeButton"})
-        bind(name, [] { HudParts::ShowToast(); });
+    bind("EnergySaveModeButton", [] { EnergySaveMode::TurnOn(); });
+    for (const char* name : {"PostButton", "AttendButton"}) bind(name, [] { HudParts::ShowToast(); });
     Show(Objects::Menu, false);
 
     BadgeController::I();

@@ -1,7 +1,9 @@
 #include "engine/EngineFixture.h"
 
+#include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Backends/Headless/NullRenderer.h"
 #include "engine/Core/FrameHooks.h"
+#include "engine/Core/FramePacer.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Graphics/Letterbox.h"
@@ -163,6 +165,105 @@ TEST_F(Frame, ResetClearsTheWholeWorld) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "");
     EXPECT_EQ(Time::FrameCount(), 0u);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(Frame, AHiddenWindowGetsNoFramesWhileTheGameGoesOn) {
+    auto& backend = dynamic_cast<HeadlessBackend&>(app->GetBackend());
+    int draws = 0;
+    int updates = 0;
+    const FrameHooks::Id drawHook = FrameHooks::Add(FramePhase::Draw, [&] { ++draws; });
+    const FrameHooks::Id updateHook = FrameHooks::Add(FramePhase::AfterUpdate, [&] { ++updates; });
+    Frames(3);
+    const long long shown = app->FramesPresented();
+    const long long drawn = app->Screen().FramesDrawn();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(draws, 3);
+
+    backend.SetVisible(false);
+    const float before = Time::Now();
+    Frames(5);
+    EXPECT_EQ(app->FramesPresented(), shown);
+    EXPECT_EQ(app->Screen().FramesDrawn(), drawn) << "nothing drawn while minimised";
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(updates, 8) << "logic keeps stepping";
+    EXPECT_GT(Time::Now(), before);
+
+    backend.SetVisible(true);
+    Frames(1);
+    EXPECT_EQ(app->FramesPresented(), shown + 1);
+    EXPECT_EQ(draws, 4);
+    FrameHooks::Remove(drawHook);
+    FrameHooks::Remove(updateHook);
+}
+
+namespace {
+// Runs a frame loop on a fake clock: each frame costs `work` seconds, then waits as the pacer
+// says and presents. Returns the present times over `seconds`.
+std::vector<double> PacedLoop(FramePacer& pacer, double work, double seconds, double stallAt = -1.0) {
+    std::vector<double> presents;
+    double now = 0.0;
+    bool stalled = false;
+    while (now < seconds) {
+        now += work;
+        if (stallAt >= 0.0 && !stalled && now >= stallAt) {
+            now += 0.5;
+            stalled = true;
+        }
+        now += pacer.Delay(now);
+        pacer.Presented(now);
+        presents.push_back(now);
+    }
+    return presents;
+}
+
+// The most presents inside any one-second span.
+int BusiestSecond(const std::vector<double>& presents) {
+    int most = 0;
+    for (size_t i = 0; i < presents.size(); ++i) {
+        size_t k = i;
+        while (k < presents.size() && presents[k] < presents[i] + 1.0) ++k;
+        most = std::max(most, static_cast<int>(k - i));
+    }
+    return most;
+}
+} // namespace
+
+TEST(FramePacerTest, CapsPresentsPerSecondWhateverTheFrameCost) {
+    struct Case {
+        double work;
+        int least; // a fast loop is held to the cap, not far below it
+    };
+    for (Case c : {Case{0.0005, 29}, Case{1.0 / 144, 28}, Case{1.0 / 60, 29}}) {
+        SCOPED_TRACE(c.work);
+        FramePacer pacer;
+        pacer.SetCap(30);
+        auto presents = PacedLoop(pacer, c.work, 3.0);
+        EXPECT_LE(BusiestSecond(presents), 30);
+        EXPECT_GE(BusiestSecond(presents), c.least);
+        EXPECT_LE(pacer.PerSecond(), 30);
+        EXPECT_GE(pacer.PerSecond(), c.least);
+    }
+}
+
+TEST(FramePacerTest, SlowFramesAreNeverDelayedAndNoCapMeansNoWait) {
+    FramePacer slow;
+    slow.SetCap(30);
+    auto presents = PacedLoop(slow, 0.05, 2.0);
+    for (size_t i = 1; i < presents.size(); ++i) EXPECT_NEAR(presents[i] - presents[i - 1], 0.05, 1e-9);
+    EXPECT_NEAR(slow.PerSecond(), 20, 1);
+
+    FramePacer open;
+    PacedLoop(open, 0.004, 2.0);
+    EXPECT_NEAR(open.PerSecond(), 250, 1);
+    EXPECT_EQ(open.Delay(10.0), 0.0);
+}
+
+TEST(FramePacerTest, AStallDoesNotBringABurstAfterIt) {
+    FramePacer pacer;
+    pacer.SetCap(30);
+    auto presents = PacedLoop(pacer, 0.001, 3.0, 1.2);
+    for (size_t i = 1; i < presents.size(); ++i) EXPECT_GE(presents[i] - presents[i - 1], 1.0 / 30 - 1e-9) << i;
+    EXPECT_LE(BusiestSecond(presents), 30);
 }
 
 TEST(ApplicationDisplay, HasDisplayFollowsTheEnvironment) {

@@ -1,0 +1,156 @@
+#include "game/ShippedResourcesFixture.h"
+
+#include "Automation/GameStateReport.h"
+#include "Controller/ControllerRegistry.h"
+#include "Controller/CurrencyController.h"
+#include "Controller/LevelController.h"
+#include "Controller/SettingController.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/Stores/PlayerData.h"
+#include "Data/Utils/StaticTables.h"
+#include "Managers/Base/ResourceManager.h"
+#include "Managers/Manager.h"
+#include "Services/EnergySaveMode.h"
+#include "UIBases/UIManager.h"
+#include "UIBases/UI_EventHandler.h"
+#include "UIs/Idle/UI_EnergySave.h"
+#include "UIs/Scene/UI_MainLeft.h"
+#include "Utils/ShellComponents.h"
+#include "Utils/Util.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Text.h"
+
+#include <nlohmann/json.hpp>
+
+// Energy save from the side menu's button over a new player's records.
+namespace {
+
+class EnergySaveTest : public ShippedResourcesTest {
+protected:
+    void SetUp() override {
+        ShippedResourcesTest::SetUp();
+        ShellComponents::Register();
+        StaticTables::LoadAll();
+        DbUserSetting::List settings;
+        settings.push_back(
+            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
+        DbUserSetting::Init(std::move(settings));
+        PlayerData::LoadNewPlayer();
+        SettingController::I().Init();
+        EnergySaveMode::Reset();
+        EnergySaveMode::Register();
+        left = Manager::UI().ShowSceneUI<UI_MainLeft>();
+        Frames(2);
+    }
+    void TearDown() override {
+        EnergySaveMode::Reset();
+        GameStateReport::ClearSections();
+        ControllerRegistry::ResetForTests();
+        ShippedResourcesTest::TearDown();
+    }
+    static void Press(Engine::GameObject* obj) {
+        ASSERT_NE(obj, nullptr);
+        auto* handler = obj->GetComponent<UI_EventHandler>();
+        ASSERT_NE(handler, nullptr) << obj->Name() << " takes no taps";
+        UIPointerEvent e{};
+        handler->OnPointerDown(e);
+        handler->OnPointerUp(e);
+        handler->OnPointerClick(e);
+    }
+    // Opens the side menu and presses its energy-save button.
+    void PressEnergySave() {
+        Press(Util::FindChild(left->Owner(), "MenuButton", true));
+        Frames(1);
+        Press(Util::FindChild(left->Owner(), "EnergySaveModeButton", true));
+        Frames(2);
+    }
+    // A real finger through the event system, so what lies on top takes it.
+    void TapScreenAt(Engine::Vec2 at) {
+        using Phase = Engine::Input::PointerPhase;
+        Engine::Input::InjectPointerEvent(1, Phase::Down, at);
+        Frames(1);
+        Engine::Input::InjectPointerEvent(1, Phase::Up, at);
+        Frames(2);
+    }
+    std::string GoldLine() {
+        auto* screen = Manager::UI().ShowSingleUI<UI_EnergySave>();
+        auto* text = screen->Get<Engine::Text>(UI_EnergySave::Texts::GoldText);
+        return text ? text->GetText() : std::string("<no gold text>");
+    }
+
+    UI_MainLeft* left = nullptr;
+};
+
+TEST_F(EnergySaveTest, TheSideMenuButtonTurnsItOnAndATapAnywhereWakes) {
+    ASSERT_NE(Manager::Resource().Instantiate("UI/EventSystem"), nullptr);
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+    EXPECT_EQ(app->PresentCap(), 0);
+
+    PressEnergySave();
+    ASSERT_TRUE(EnergySaveMode::IsOn());
+    EXPECT_EQ(app->PresentCap(), 30);
+    auto* screen = Manager::UI().ShowSingleUI<UI_EnergySave>();
+    ASSERT_TRUE(screen->Initialized());
+    EXPECT_EQ(screen->GetComponent<Engine::Canvas>()->SortingOrder(), UI_EnergySave::SortingOrder);
+    EXPECT_GT(UI_EnergySave::SortingOrder, 10 + 50) << "over the HUD and the popups";
+    EXPECT_LT(UI_EnergySave::SortingOrder, 1000) << "under the service overlays";
+    auto* stage = screen->Get<Engine::Text>(UI_EnergySave::Texts::StageText);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetText(), LevelController::I().GetName());
+    EXPECT_FALSE(stage->GetText().empty());
+
+    // A corner far from any text wakes it just as the middle does.
+    TapScreenAt({40, 1900});
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+    EXPECT_EQ(app->PresentCap(), 0);
+
+    PressEnergySave();
+    ASSERT_TRUE(EnergySaveMode::IsOn());
+    TapScreenAt({461, 1024});
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+}
+
+TEST_F(EnergySaveTest, GoldEarnedCountsOnlyWhatCameInAfterItWentOn) {
+    CurrencyController& currency = CurrencyController::I();
+    currency.GetReward(CurrencyType::Gold, 5000);
+    Frames(1);
+    PressEnergySave();
+    ASSERT_TRUE(EnergySaveMode::IsOn());
+    EXPECT_EQ(EnergySaveMode::GoldEarned(), 0);
+    EXPECT_EQ(GoldLine(), "Gold earned: 0");
+
+    currency.GetReward(CurrencyType::Gold, 250);
+    Frames(1);
+    ASSERT_TRUE(currency.TryUseGold(100));
+    Frames(1);
+    currency.GetReward(CurrencyType::Gold, 1000);
+    Frames(1);
+    EXPECT_EQ(EnergySaveMode::GoldEarned(), 1250) << "spending takes nothing off what was earned";
+    EXPECT_EQ(GoldLine(), "Gold earned: 1,250");
+
+    EnergySaveMode::TurnOff();
+    Frames(1);
+    currency.GetReward(CurrencyType::Gold, 777);
+    Frames(1);
+    PressEnergySave();
+    EXPECT_EQ(EnergySaveMode::GoldEarned(), 0) << "a new session starts from nothing";
+}
+
+TEST_F(EnergySaveTest, TheStateReportShowsTheModeAndTheCap) {
+    auto report = [] { return nlohmann::json::parse(GameStateReport::Build())["energySave"]; };
+    EXPECT_EQ(report()["on"], false);
+    EXPECT_EQ(report()["presentFpsCap"], 0);
+    PressEnergySave();
+    CurrencyController::I().GetReward(CurrencyType::Gold, 40);
+    Frames(1);
+    EXPECT_EQ(report()["on"], true);
+    EXPECT_EQ(report()["presentFpsCap"], 30);
+    EXPECT_EQ(report()["goldEarned"], 40);
+    EXPECT_TRUE(report().contains("presentedPerSecond"));
+}
+
+} // namespace
