@@ -1,16 +1,9 @@
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
-#include "Controller/ControllerRegistry.h"
-#include "Controller/SettingController.h"
-#include "Data/DbUser/DbUserSetting.h"
-#include "Data/Stores/PlayerData.h"
-#include "Data/Utils/StaticTables.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
 #include "UIs/PopupOpeners.h"
-#include "Utils/Define.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 
@@ -19,24 +12,7 @@
 
 namespace {
 
-class RegisteredPopupsTest : public ShippedResourcesTest {
-protected:
-    void SetUp() override {
-        ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
-        StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
-        SettingController::I().Init();
-    }
-    void TearDown() override {
-        ControllerRegistry::ResetForTests();
-        ShippedResourcesTest::TearDown();
-    }
-};
+class RegisteredPopupsTest : public NewPlayerTest {};
 
 } // namespace
 

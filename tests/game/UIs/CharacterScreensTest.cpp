@@ -1,4 +1,4 @@
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -47,26 +47,15 @@
 // level button, the reset popup and the next-level preview.
 namespace {
 
-class CharacterScreensTest : public ShippedResourcesTest {
+class CharacterScreensTest : public NewPlayerTest {
 protected:
     void SetUp() override {
-        ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
-        StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
-        SettingController::I().Init();
+        NewPlayerTest::SetUp();
         popup = dynamic_cast<UI_Character*>(PopupOpeners::Show("UI_Character"));
         ASSERT_NE(popup, nullptr);
         Frames(2);
     }
-    void TearDown() override {
-        ControllerRegistry::ResetForTests();
-        ShippedResourcesTest::TearDown();
-    }
+    void TearDown() override { NewPlayerTest::TearDown(); }
 
     static void Press(Engine::GameObject* obj, double holdSeconds, CharacterScreensTest& t) {
         ASSERT_NE(obj, nullptr);

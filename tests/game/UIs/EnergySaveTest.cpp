@@ -1,4 +1,4 @@
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
 #include "Automation/GameStateReport.h"
 #include "Controller/ControllerRegistry.h"
@@ -29,18 +29,10 @@
 // Energy save from the side menu's button over a new player's records.
 namespace {
 
-class EnergySaveTest : public ShippedResourcesTest {
+class EnergySaveTest : public NewPlayerTest {
 protected:
     void SetUp() override {
-        ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
-        StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
-        SettingController::I().Init();
+        NewPlayerTest::SetUp();
         EnergySaveMode::Reset();
         EnergySaveMode::Register();
         left = Manager::UI().ShowSceneUI<UI_MainLeft>();
@@ -49,8 +41,7 @@ protected:
     void TearDown() override {
         EnergySaveMode::Reset();
         GameStateReport::ClearSections();
-        ControllerRegistry::ResetForTests();
-        ShippedResourcesTest::TearDown();
+        NewPlayerTest::TearDown();
     }
     static void Press(Engine::GameObject* obj) {
         ASSERT_NE(obj, nullptr);

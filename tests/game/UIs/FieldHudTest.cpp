@@ -1,4 +1,4 @@
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -45,29 +45,18 @@
 // The field HUD's screens from their shipped templates over a new player's records.
 namespace {
 
-class FieldHudTest : public ShippedResourcesTest {
+class FieldHudTest : public NewPlayerTest {
 protected:
     using B = UI_MainBottom::Buttons;
     using O = UI_MainBottom::Objects;
 
     void SetUp() override {
-        ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
-        StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
-        SettingController::I().Init();
+        NewPlayerTest::SetUp();
         bottom = Manager::UI().ShowSceneUI<UI_MainBottom>();
         Frames(2);
         ASSERT_TRUE(bottom->Initialized());
     }
-    void TearDown() override {
-        ControllerRegistry::ResetForTests();
-        ShippedResourcesTest::TearDown();
-    }
+    void TearDown() override { NewPlayerTest::TearDown(); }
     static void Tap(Engine::GameObject* obj) {
         ASSERT_NE(obj, nullptr);
         auto* handler = obj->GetComponent<UI_EventHandler>();

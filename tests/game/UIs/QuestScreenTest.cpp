@@ -1,4 +1,4 @@
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -31,26 +31,15 @@
 // table: one line per quest on its cycle's tab, progress, collecting, and the tab badges.
 namespace {
 
-class QuestScreenTest : public ShippedResourcesTest {
+class QuestScreenTest : public NewPlayerTest {
 protected:
     void SetUp() override {
-        ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
-        StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
-        SettingController::I().Init();
+        NewPlayerTest::SetUp();
         popup = dynamic_cast<UI_Quest*>(PopupOpeners::Show("UI_Quest"));
         ASSERT_NE(popup, nullptr);
         Frames(2);
     }
-    void TearDown() override {
-        ControllerRegistry::ResetForTests();
-        ShippedResourcesTest::TearDown();
-    }
+    void TearDown() override { NewPlayerTest::TearDown(); }
 
     static Engine::GameObject* Named(Engine::GameObject* root, std::string_view name) {
         for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))

@@ -1,4 +1,4 @@
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -63,11 +63,7 @@ protected:
         ShellComponents::Register();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
+        LoadNewEnglishPlayer();
         BadgeController::I();
         SkillController::I();
     }

@@ -1,5 +1,5 @@
 #include "game/Controller/RecordingAnalytics.h"
-#include "game/ShippedResourcesFixture.h"
+#include "game/NewPlayerFixture.h"
 
 #include "Controller/ControllerRegistry.h"
 #include "Controller/CurrencyController.h"
@@ -83,11 +83,7 @@ protected:
         Engine::Random::Seed(5);
         ShellComponents::Register();
         StaticTables::LoadAll();
-        DbUserSetting::List settings;
-        settings.push_back(
-            std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
-        DbUserSetting::Init(std::move(settings));
-        PlayerData::LoadNewPlayer();
+        LoadNewEnglishPlayer();
         GameServices::SetAnalytics(&analytics);
         ShopStore::Set(&store);
     }
