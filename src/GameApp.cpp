@@ -175,6 +175,7 @@ int GameApp::Run() {
 
     Engine::AppConfig config;
     config.Headless = headless;
+    config.HeadlessCountsDraws = false; // nobody reads a headless game's frame counts
     config.Title = "Idle RPG";
     Engine::Application app(config);
     try {

@@ -8,6 +8,9 @@ struct AppConfig {
     // No window, no SDL video, nothing drawn; the clock steps FixedStep per frame as fast as
     // frames are asked for.
     bool Headless = false;
+    // Headless: each frame still walks the world into the counting renderer (what drawing tests
+    // read). A run that only plays turns this off: screenshots still draw on demand.
+    bool HeadlessCountsDraws = true;
     std::string Title = "Idle RPG";
     int ReferenceWidth = 922;
     int ReferenceHeight = 2048;

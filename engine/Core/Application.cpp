@@ -103,10 +103,11 @@ void Application::RunFrame() {
     if (_backend->Visible()) {
         Renderer& screen = _backend->Screen();
         long long drawn = screen.FramesDrawn();
-        FrameHooks::Run(FramePhase::Draw);
+        const bool draw = !_config.Headless || _config.HeadlessCountsDraws;
+        if (draw) FrameHooks::Run(FramePhase::Draw);
         // Nothing drew to the screen (no graphics yet, or frames go to an offscreen picture): an
         // empty frame keeps the window from showing stale pixels.
-        if (screen.FramesDrawn() == drawn) {
+        if (draw && screen.FramesDrawn() == drawn) {
             screen.BeginFrame(Color::Black());
             screen.EndFrame();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ private:
     bool _receivesFrameCalls = true;
     bool _noUpdate = false;     // the class keeps the empty Update
     bool _noLateUpdate = false; // the class keeps the empty LateUpdate
+    bool _startQueued = false;  // waits in the world's start queue
+    bool _ticking = false;      // in the world's list of started components
+    std::uint64_t _serial = 0;  // order of registration: frame calls go in this order
 };
 
 } // namespace Engine

@@ -42,7 +42,10 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
     return obj;
 }
 
-void World::RegisterComponent(Component* component) { _components.push_back(component); }
+void World::RegisterComponent(Component* component) {
+    component->_serial = _nextSerial++;
+    _components.push_back(component);
+}
 
 void World::AwakeAttached(Component* c) {
     if (_awakeBatches > 0) {
@@ -76,6 +79,10 @@ void World::SyncEnabled(Component* c) {
     bool want = c->IsActiveAndEnabled();
     if (want == c->_enableCalled) return;
     c->_enableCalled = want;
+    if (want && !c->_started && !c->_startQueued) {
+        c->_startQueued = true;
+        _startQueue.push_back(c);
+    }
     if (want) {
         Guard(c, "OnEnable", [](Component* x) { x->OnEnable(); });
     } else {
@@ -109,42 +116,95 @@ void World::RefreshActivation(GameObject* obj) {
     if (stack.capacity() > _activationStack.capacity()) _activationStack = std::move(stack);
 }
 
-std::vector<Component*> World::TakeSnapshot() {
-    // The buffer is moved out while in use, so a nested pass simply gets a fresh one.
-    std::vector<Component*> snapshot = std::move(_snapshotBuffer);
-    snapshot.assign(_components.begin(), _components.end());
-    return snapshot;
-}
-
-void World::ReturnSnapshot(std::vector<Component*> snapshot) {
-    snapshot.clear();
-    if (snapshot.capacity() > _snapshotBuffer.capacity()) _snapshotBuffer = std::move(snapshot);
+void World::RunStarts() {
+    // Components registered from here on start next frame, as do those enabled during this pass
+    // that come before the one whose Start enabled them: the order is that of registration.
+    const std::uint64_t passEnd = _nextSerial;
+    auto bySerial = [](const Component* a, const Component* b) { return a->_serial < b->_serial; };
+    _startBatch.swap(_startQueue);
+    std::sort(_startBatch.begin(), _startBatch.end(), bySerial);
+    for (std::size_t i = 0; i < _startBatch.size(); ++i) {
+        Component* c = _startBatch[i];
+        if (!c) continue;
+        if (!c->_enableCalled) {
+            c->_startQueued = false; // queued again when next enabled
+            continue;
+        }
+        if (!c->IsActiveAndEnabled()) {
+            _startQueue.push_back(c); // on its way out or being reparented: its next frame decides
+            continue;
+        }
+        c->_startQueued = false;
+        c->_started = true;
+        c->_ticking = true;
+        _ticking.insert(std::upper_bound(_ticking.begin(), _ticking.end(), c, bySerial), c);
+        Guard(c, "Start", [](Component* x) { x->Start(); });
+        if (_startQueue.empty()) continue;
+        // Enabled by that Start and later in the order: started in this pass.
+        const std::uint64_t after = c->_serial;
+        auto later = std::stable_partition(_startQueue.begin(), _startQueue.end(), [&](const Component* q) {
+            return !(q->_serial > after && q->_serial < passEnd);
+        });
+        if (later == _startQueue.end()) continue;
+        _startBatch.insert(_startBatch.end(), later, _startQueue.end());
+        _startQueue.erase(later, _startQueue.end());
+        std::sort(_startBatch.begin() + static_cast<std::ptrdiff_t>(i) + 1, _startBatch.end(), bySerial);
+    }
+    _startBatch.clear();
 }
 
 void World::RunStartAndUpdate() {
-    std::vector<Component*> snapshot = TakeSnapshot();
-    for (Component* c : snapshot) {
-        if (c->_receivesFrameCalls && !c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
-            c->_started = true;
-            Guard(c, "Start", [](Component* x) { x->Start(); });
-        }
-    }
-    for (Component* c : snapshot) {
-        if (!c->_noUpdate && c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+    RunStarts();
+    ++_tickWalks;
+    const std::size_t count = _ticking.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _ticking[i];
+        if (c && !c->_noUpdate && c->_enableCalled && c->IsActiveAndEnabled()) {
             Guard(c, "Update", [](Component* x) { x->Update(); });
         }
     }
-    ReturnSnapshot(std::move(snapshot));
+    --_tickWalks;
 }
 
 void World::RunLateUpdate() {
-    std::vector<Component*> snapshot = TakeSnapshot();
-    for (Component* c : snapshot) {
-        if (!c->_noLateUpdate && c->_receivesFrameCalls && c->_started && c->_enableCalled && c->IsActiveAndEnabled()) {
+    ++_tickWalks;
+    const std::size_t count = _ticking.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _ticking[i];
+        if (c && !c->_noLateUpdate && c->_enableCalled && c->IsActiveAndEnabled()) {
             Guard(c, "LateUpdate", [](Component* x) { x->LateUpdate(); });
         }
     }
-    ReturnSnapshot(std::move(snapshot));
+    --_tickWalks;
+    CompactTicking();
+}
+
+// Components found to keep both empty frame methods leave the list for good.
+void World::CompactTicking() {
+    if (_tickWalks > 0) return;
+    std::erase_if(_ticking, [](Component* c) {
+        if (!c) return true;
+        if (!(c->_noUpdate && c->_noLateUpdate)) return false;
+        c->_ticking = false;
+        return true;
+    });
+}
+
+void World::Untick(Component* c) {
+    if (c->_startQueued) {
+        c->_startQueued = false;
+        std::erase(_startQueue, c);
+        std::replace(_startBatch.begin(), _startBatch.end(), c, static_cast<Component*>(nullptr));
+    }
+    if (!c->_ticking) return;
+    c->_ticking = false;
+    auto it = std::find(_ticking.begin(), _ticking.end(), c);
+    if (it == _ticking.end()) return;
+    if (_tickWalks > 0) {
+        *it = nullptr;
+    } else {
+        _ticking.erase(it);
+    }
 }
 
 void World::RequestDestroy(GameObject* obj) {
@@ -198,6 +258,7 @@ void World::DestroyComponentNow(Component* c) {
     c->_destroyCalled = true;
     if (c->_awakeCalled) Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
     Tweens::KillTarget(c, false);
+    Untick(c);
     std::erase(_components, c);
     c->ExpireHandles();
     auto& list = owner->_components;
@@ -264,6 +325,8 @@ void World::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
             std::erase(parent->_children, g->_transform);
         }
     }
+    for (GameObject* g : dying)
+        for (auto& c : g->_components) Untick(c.get());
     std::erase_if(_components, [](Component* c) { return c->Owner()->_dying; });
     for (GameObject* g : dying) {
         for (auto& c : g->_components) c->ExpireHandles();

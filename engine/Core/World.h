@@ -3,6 +3,7 @@
 #include "engine/Core/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -69,15 +70,22 @@ private:
     void DestroyComponentNow(Component* component);
     void DestroyObjectsNow(const std::vector<GameObject*>& roots);
     // The frame passes walk a copy of the component list; its buffer is kept between frames.
-    std::vector<Component*> TakeSnapshot();
-    void ReturnSnapshot(std::vector<Component*> snapshot);
+    void RunStarts();
+    void Untick(Component* component);
+    void CompactTicking();
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<Component*> _components;
     std::vector<Ref<GameObject>> _pendingObjects;
     std::vector<Ref<Component>> _pendingComponents;
-    std::vector<Component*> _snapshotBuffer;
+    // The frame passes walk only these two lists, never every component: most components (images,
+    // texts, hidden screens) take no frame calls at all.
+    std::vector<Component*> _startQueue; // enabled since their last pass and not yet started
+    std::vector<Component*> _ticking;    // started and perhaps wanting Update or LateUpdate, by serial
+    std::vector<Component*> _startBatch;
+    int _tickWalks = 0;        // passes now walking _ticking: removals leave holes
+    std::uint64_t _nextSerial = 1;
     // RefreshActivation's lists, kept between calls (a nested call takes fresh ones).
     std::vector<Ref<Component>> _activationComponents;
     std::vector<GameObject*> _activationStack;

@@ -62,6 +62,35 @@ TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
         << "the new component's Start runs before its first Update, in the next frame";
 }
 
+// Frame calls go in the order components were made. A Start that activates others starts those
+// made after it in the same pass, and those made before it in the next frame; a component
+// destroyed meanwhile is never called again.
+TEST_F(Lifecycle, StartsActivatedByAStartKeepTheOrderOfRegistration) {
+    auto* early = GameObject::Create("Early");
+    early->AddComponent<Recorder>(&j, "e");
+    early->SetActive(false);
+    auto* first = GameObject::Create("First")->AddComponent<Recorder>(&j, "f");
+    auto* late = GameObject::Create("Late");
+    late->AddComponent<Recorder>(&j, "l");
+    late->SetActive(false);
+    auto* doomed = GameObject::Create("Doomed");
+    doomed->AddComponent<Recorder>(&j, "d");
+    first->OnStartDo = [&](Recorder*) {
+        late->SetActive(true);
+        early->SetActive(true);
+    };
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"f:Start", "l:OnEnable", "e:OnEnable", "l:Start", "d:Start", "f:Update", "l:Update", "d:Update",
+                          "f:LateUpdate", "l:LateUpdate", "d:LateUpdate"}));
+    j.clear();
+    GameObject::Destroy(doomed);
+    Frames(1);
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"e:Update", "f:Update", "l:Update", "e:LateUpdate", "f:LateUpdate", "l:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, InactiveParentHoldsBackEnableStartAndUpdate) {
     auto* parent = GameObject::Create("Parent");
     parent->SetActive(false);

@@ -165,6 +165,7 @@ TEST_F(PoolTest, ClearDropsPoolsButLeavesCopiesInUseAlone) {
     Engine::GameObject* inUse = Res().Instantiate("Effects/Spark");
     Engine::GameObject* waiting = Res().Instantiate("Effects/Spark");
     Res().Destroy(waiting);
+    Engine::Ref<Engine::GameObject> waitingCopy(waiting);
     Engine::Transform* oldRoot = Pools().Find("Spark")->Root();
 
     Pools().Clear();
@@ -172,6 +173,7 @@ TEST_F(PoolTest, ClearDropsPoolsButLeavesCopiesInUseAlone) {
     EXPECT_EQ(Pools().GetOriginal("Spark"), nullptr);
     Frames(1);
     EXPECT_EQ(Pools().Root()->ChildCount(), 0u);
+    EXPECT_FALSE(waitingCopy) << "the waiting copy goes with its pool";
     EXPECT_FALSE(inUse->PendingDestroy());
     EXPECT_TRUE(inUse->ActiveSelf());
 
@@ -180,7 +182,6 @@ TEST_F(PoolTest, ClearDropsPoolsButLeavesCopiesInUseAlone) {
     Engine::GameObject* fresh = Res().Instantiate("Effects/Spark");
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, inUse);
-    EXPECT_NE(fresh, waiting);
     ASSERT_NE(Pools().Find("Spark"), nullptr);
     EXPECT_NE(Pools().Find("Spark")->Root(), oldRoot);
 
