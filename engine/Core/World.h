@@ -84,7 +84,7 @@ private:
     std::vector<Component*> _startQueue; // enabled since their last pass and not yet started
     std::vector<Component*> _ticking;    // started and perhaps wanting Update or LateUpdate, by serial
     std::vector<Component*> _startBatch;
-    int _tickWalks = 0;        // passes now walking _ticking: removals leave holes
+    int _tickWalks = 0; // passes now walking _ticking: removals leave holes
     std::uint64_t _nextSerial = 1;
     // RefreshActivation's lists, kept between calls (a nested call takes fresh ones).
     std::vector<Ref<Component>> _activationComponents;

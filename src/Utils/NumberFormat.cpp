@@ -144,6 +144,22 @@ std::string NumberFormat::Format(int64_t value, std::string_view format) {
     return Write(std::move(d), code);
 }
 
+void NumberFormat::WriteGrouped(std::string& out, int64_t value) {
+    // Filled from the right: 19 digits, 6 commas and a sign fit.
+    char buffer[32];
+    char* at = buffer + sizeof buffer;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) *--at = ',';
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude > 0);
+    if (value < 0) *--at = '-';
+    out.assign(at, static_cast<std::size_t>(buffer + sizeof buffer - at));
+}
+
 std::string NumberFormat::Format(double value, std::string_view format) { return FormatFloat(value, format); }
 
 std::string NumberFormat::Format(float value, std::string_view format) { return FormatFloat(value, format); }

@@ -26,6 +26,10 @@ public:
     static std::string Format(double value, std::string_view format);
     static std::string Format(float value, std::string_view format);
 
+    // Writes value as Format(value, "N0") does into out, replacing what it held. Reuses out's
+    // buffer, so a string kept between calls (a damage number) never reaches the heap again.
+    static void WriteGrouped(std::string& out, int64_t value);
+
     // Plain decimal without grouping ("1300"), the form the game's texts use for ordinary values.
     static std::string Plain(int64_t value) { return std::to_string(value); }
 };

@@ -2,6 +2,7 @@
 
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/Poolable.h"
+#include "Utils/Define.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -20,6 +21,9 @@ void PoolManager::Init() {
     Engine::GameObject::DontDestroyOnLoad(root);
     _root = root->GetTransform();
     _damage = Engine::Resources::Load<Engine::Prefab>("Prefabs/Fonts/DamageText");
+    // Their colours too: the first critical hit of a fight should not read a file.
+    for (bool player : {false, true})
+        for (bool critical : {false, true}) Define::DamageColor(player, critical);
 }
 
 void PoolManager::CreatePool(std::shared_ptr<const Engine::Prefab> source, int count) {

@@ -32,7 +32,8 @@ bool ResourceManager::IsPooled(const Engine::Prefab& source) {
 }
 
 Engine::GameObject* ResourceManager::Instantiate(std::string_view path, int count, Engine::Transform* parent) {
-    std::shared_ptr<const Engine::Prefab> source = LoadTemplate("Prefabs/" + std::string(path));
+    _templatePath.assign("Prefabs/").append(path);
+    std::shared_ptr<const Engine::Prefab> source = LoadTemplate(_templatePath);
     if (!source) return nullptr;
     if (IsPooled(*source)) return Manager::Pool().Pop(source, count, parent)->Owner();
 

@@ -49,4 +49,9 @@ public:
     static bool IsPooled(const Engine::Prefab& source);
     // The game's template component types ("Poolable" and the shell's own); safe to call again.
     static void RegisterComponents();
+
+private:
+    // "Prefabs/" + path, built here: most paths pass the short-string size, and copies are made
+    // in the middle of fights (hit effects), where nothing should reach the heap.
+    std::string _templatePath;
 };

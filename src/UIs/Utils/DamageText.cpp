@@ -40,7 +40,7 @@ DamageText* DamageText::Spawn(Engine::Vec3 position, int64_t damage, bool isPlay
 
 void DamageText::Show(Engine::Vec3 position, int64_t damage, float size,
                       std::shared_ptr<const Engine::ColorGradient> gradient, bool isCritical) {
-    _text = NumberFormat::Format(damage, "N0");
+    NumberFormat::WriteGrouped(_text, damage);
     _size = size;
     _gradient = std::move(gradient);
     _critical = isCritical;

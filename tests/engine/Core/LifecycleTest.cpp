@@ -81,8 +81,8 @@ TEST_F(Lifecycle, StartsActivatedByAStartKeepTheOrderOfRegistration) {
     };
     j.clear();
     Frames(1);
-    EXPECT_EQ(j, (Journal{"f:Start", "l:OnEnable", "e:OnEnable", "l:Start", "d:Start", "f:Update", "l:Update", "d:Update",
-                          "f:LateUpdate", "l:LateUpdate", "d:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"f:Start", "l:OnEnable", "e:OnEnable", "l:Start", "d:Start", "f:Update", "l:Update",
+                          "d:Update", "f:LateUpdate", "l:LateUpdate", "d:LateUpdate"}));
     j.clear();
     GameObject::Destroy(doomed);
     Frames(1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,14 +52,20 @@ class NumberFormatInteger : public ::testing::TestWithParam<IntCase> {};
 TEST_P(NumberFormatInteger, WritesTheInvariantForm) {
     const IntCase& c = GetParam();
     EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " as " << c.format;
+    if (std::string_view(c.format) == "N0") {
+        std::string reused = "left over from a longer number, 123,456,789";
+        NumberFormat::WriteGrouped(reused, c.value);
+        EXPECT_EQ(reused, c.expected) << c.value << " written in place";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, NumberFormatInteger,
     ::testing::Values(IntCase{0, "D3", "000"}, IntCase{7, "D3", "007"}, IntCase{42, "D3", "042"},
                       IntCase{1234, "D3", "1234"}, IntCase{-5, "D3", "-005"}, IntCase{12345, "D", "12345"},
-                      IntCase{1234567, "N0", "1,234,567"}, IntCase{-1000, "N0", "-1,000"},
-                      IntCase{1300, "N2", "1,300.00"}, IntCase{3, "P0", "300%"},
+                      IntCase{1234567, "N0", "1,234,567"}, IntCase{-1000, "N0", "-1,000"}, IntCase{0, "N0", "0"},
+                      IntCase{999, "N0", "999"}, IntCase{-999999, "N0", "-999,999"}, IntCase{1300, "N2", "1,300.00"},
+                      IntCase{3, "P0", "300%"},
                       // 64-bit amounts keep every digit (a trip through double would lose the last ones).
                       IntCase{9007199254740993LL, "N0", "9,007,199,254,740,993"},
                       IntCase{std::numeric_limits<int64_t>::max(), "N0", "9,223,372,036,854,775,807"},

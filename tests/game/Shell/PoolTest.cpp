@@ -166,7 +166,7 @@ TEST_F(PoolTest, ClearDropsPoolsButLeavesCopiesInUseAlone) {
     Engine::GameObject* waiting = Res().Instantiate("Effects/Spark");
     Res().Destroy(waiting);
     Engine::Ref<Engine::GameObject> waitingCopy(waiting);
-    Engine::Transform* oldRoot = Pools().Find("Spark")->Root();
+    Engine::Ref<Engine::Transform> oldRoot(Pools().Find("Spark")->Root());
 
     Pools().Clear();
     EXPECT_EQ(Pools().Find("Spark"), nullptr);
@@ -183,7 +183,8 @@ TEST_F(PoolTest, ClearDropsPoolsButLeavesCopiesInUseAlone) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, inUse);
     ASSERT_NE(Pools().Find("Spark"), nullptr);
-    EXPECT_NE(Pools().Find("Spark")->Root(), oldRoot);
+    EXPECT_FALSE(oldRoot) << "the old pool's root went with it";
+    EXPECT_NE(Pools().Find("Spark")->Root(), nullptr);
 
     // The old copy now finds the new pool of its name and joins it.
     Res().Destroy(inUse);
