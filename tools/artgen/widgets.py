@@ -142,6 +142,8 @@ def build(write):
     write("UI/Widgets/ButtonSecondary.svg", button("#7D8BB0", "#4A5570"))
     write("UI/Widgets/ButtonGreen.svg", button("#8BE86F", "#3DAA4A"))
     write("UI/Widgets/ButtonRed.svg", button("#FF8A7A", "#D93A3A"))
+    # a priced button whose price cannot be paid: no colour, so it reads as off beside the others
+    write("UI/Widgets/ButtonGrey.svg", button("#6E7380", "#464A54"))
     write("UI/Widgets/ButtonDisabled.svg", overlay())
     write("UI/Widgets/DisabledOverlay.svg", overlay(64, 64, 14.5))
     write("UI/Widgets/TabOn.svg", tab(True))

@@ -37,8 +37,13 @@ def badge(name, anchor=(1, 0), pos=(-16, 16)):
     return node(name, rect(anchor=anchor, pivot=(0.5, 0.5), pos=pos, size=(38, 38)), image("Badge", raycast=False))
 
 
-def block(name, sprite_name="DisabledOverlay"):
-    return node(name, rect(stretch=True), image(sprite_name, "#0000008C", sliced=True, raycast=False))
+def block(name, sprite_name="DisabledOverlay", veil="#0000008C"):
+    return node(name, rect(stretch=True), image(sprite_name, veil, sliced=True, raycast=False))
+
+
+# A priced button greys itself with its price in red (PriceButtonLook): a veil on top would only
+# muddy that, so its cover is clear.
+CLEAR = "#00000000"
 
 
 def solid_panel(size, children):
@@ -128,7 +133,7 @@ def stat_item():
                                                                               pos=(0, 12), size=(246, 56)), wrap=False),
                          sprite("GoldIcon", at(18, 74, 48, 48), "Gold"),
                          plain("CostText", at(70, 70, 184, 56), "0", 36, LIGHT, align="MiddleCenter", style="Outline"),
-                         block("LevelUpBlock"),
+                         block("LevelUpBlock", veil=CLEAR),
                          badge("Badge"),
                      ]),
             ]}

@@ -32,9 +32,11 @@ def entry(name, price_icon):
                      text("Daily", 28, DIM_TEXT, align="MiddleLeft", style="Shadow", wrap=False)),
                 node("CountText", rect(**top(-24, 286, 150, 44, anchor=(1, 0))),
                      text("3/3", 32, GOLD, align="MiddleRight", style="Outline", wrap=False)),
+                # The cover veils the card under the button: the greyed button with its red price
+                # stays clear on top, and a press on it does nothing while the cover shows.
+                node("BuyBlock", rect(stretch=True), image("DisabledOverlay", "#0000008C", sliced=True)),
                 node("BuyButton", rect(**top(0, -20, w - 40, 96, anchor=(0.5, 1))),
                      image("ButtonPrimary", sliced=True), {"type": "Button"}, children=buy),
-                node("BuyBlock", rect(stretch=True), image("DisabledOverlay", "#0000008C", sliced=True)),
             ]}
 
 

@@ -16,8 +16,9 @@ def top(x, y, w, h, anchor=(0, 0)):
 
 
 def block(name):
-    """The cover of an offer the dia does not reach: black at 55 % with a lock."""
-    return node(name, rect(stretch=True), image("DisabledOverlay", "#0000008C", sliced=True), children=[
+    """The cover of an offer the dia does not reach: a lock, clear otherwise, as the button greys
+    itself with its price in red (PriceButtonLook)."""
+    return node(name, rect(stretch=True), image("DisabledOverlay", "#00000000", sliced=True), children=[
         node("Lock", rect(anchor=(0.5, 0.5), pos=(0, -20), size=(84, 84)), image("Icon_Lock", raycast=False))])
 
 
@@ -91,7 +92,7 @@ def result_popup():
                  node("DiaIcon", rect(**top(96, 76, 52, 52)), image("Dia", raycast=False)),
                  node("RepeatCostText", rect(**top(156, 72, 200, 60)),
                       text("1,400", 40, ON_GOLD, align="MiddleLeft", style="Normal", wrap=False)),
-                 node("RepeatBlock", rect(stretch=True), image("DisabledOverlay", "#0000008C", sliced=True)),
+                 node("RepeatBlock", rect(stretch=True), image("DisabledOverlay", "#00000000", sliced=True)),
              ]),
     ])])
 

@@ -32,6 +32,7 @@ void UI_Stat_Item::Init() {
     Bind<Engine::Text, Texts>();
     Bind<Engine::GameObject, Objects>();
     if (Engine::GameObject* badge = Get<Engine::GameObject>(Objects::Badge)) badge->GetOrAddComponent<RepeatingScale>();
+    _look.Attach(ChildByName(Owner(), "LevelUpButton"), {"CostText"});
 }
 
 void UI_Stat_Item::SetInfo(const DbStat& stat) {
@@ -104,5 +105,9 @@ void UI_Stat_Item::WhenBadgeChanged() {
 }
 
 void UI_Stat_Item::SetBlock() {
-    if (Engine::GameObject* block = Get<Engine::GameObject>(Objects::LevelUpBlock)) block->SetActive(!CanLevelUp());
+    const bool canLevelUp = CanLevelUp();
+    if (Engine::GameObject* block = Get<Engine::GameObject>(Objects::LevelUpBlock)) block->SetActive(!canLevelUp);
+    // At the maximum level nothing is for sale: grey, but no price to blame.
+    const bool atMax = !_statLevel || _statLevel->CanLevelUp(SettingController::Data().StatUpCount.Value(), false) == 0;
+    _look.Show(canLevelUp, canLevelUp || atMax);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIBases/UI_Base.h"
+#include "UIs/Utils/PriceButtonLook.h"
 
 #include <memory>
 
@@ -9,7 +10,8 @@ class EventsManager;
 class StatLevel;
 
 // One gold stat's line of the character screen: its level, value and the price of the chosen batch
-// of levels, a long-pressable level-up button covered while it cannot buy, and the stat's badge. A
+// of levels, a long-pressable level-up button covered and greyed while it cannot buy (the price in
+// red when the gold is short), and the stat's badge. A
 // long press on the stat itself (not the button) shows what the next level gives.
 class UI_Stat_Item : public UI_Base {
 public:
@@ -28,6 +30,7 @@ public:
     // The gold purchase of the chosen batch.
     void LevelUp();
     void ShowPreview();
+    const PriceButtonLook& LevelUpLook() const { return _look; }
 
 protected:
     void OnEnable() override;
@@ -41,4 +44,5 @@ private:
     StatLevel* _statLevel = nullptr;
     std::unique_ptr<EventsManager> _levelEvents;
     std::unique_ptr<EventsManager> _badgeEvents;
+    PriceButtonLook _look;
 };

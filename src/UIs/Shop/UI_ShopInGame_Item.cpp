@@ -41,11 +41,11 @@ void UI_ShopInGame_Item::SetInfo(const DbInGameShop& row) {
 void UI_ShopInGame_Item::SetCount() {
     if (!_item) return;
     ShowCount(_item->RenewalInterval, CurrencyController::I().CanBuyCount(*_item), _item->BuyLimit);
-    ShowBlock(!BuyCondition());
+    WhenCurrencyChanged();
 }
 
 void UI_ShopInGame_Item::WhenCurrencyChanged() {
-    if (_item) ShowBlock(!BuyCondition());
+    if (_item) ShowBlock(!BuyCondition(), CurrencyController::I().HaveIt(_item->PriceType, _item->Price));
 }
 
 bool UI_ShopInGame_Item::BuyCondition() const { return _item && !_pending && CurrencyController::I().CanBuy(*_item); }

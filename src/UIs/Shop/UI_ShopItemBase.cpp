@@ -20,6 +20,7 @@ constexpr int32_t OnceTextId = 24504;
 void UI_ShopItemBase::Init() {
     Bind<Engine::Text, Texts>();
     Bind<Engine::GameObject, Objects>();
+    _priceLook.Attach(Child("BuyButton"), {"CostText"});
 }
 
 std::string UI_ShopItemBase::CountText(RenewalType renewal, int32_t canBuyCount, int32_t buyLimit) {
@@ -53,6 +54,7 @@ void UI_ShopItemBase::ShowCount(RenewalType renewal, int32_t canBuyCount, int32_
     if (auto* text = Get<Engine::Text>(Texts::CountText)) text->SetText(CountText(renewal, canBuyCount, buyLimit));
 }
 
-void UI_ShopItemBase::ShowBlock(bool blocked) {
+void UI_ShopItemBase::ShowBlock(bool blocked, bool priceMet) {
     if (auto* block = Get<Engine::GameObject>(Objects::BuyBlock)) block->SetActive(blocked);
+    _priceLook.Show(!blocked, priceMet);
 }

@@ -1,10 +1,12 @@
 #include "UIs/Summon/UI_SummonResult.h"
 
+#include "Controller/CurrencyController.h"
 #include "Data/DbEquipment/DbAccessory.h"
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbEquipment/DbWeapon.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbSummon/DbSummonProduct.h"
+#include "Data/DbUser/DbUserCurrency.h"
 #include "Data/Enums/EnumTraits.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
@@ -12,6 +14,7 @@
 #include "UIs/Summon/UI_SummonResult_Item.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
+#include "Utils/EventsManager.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/StringMaker.h"
 
@@ -45,10 +48,16 @@ std::pair<std::string, std::string> Pictures(const Row& row) {
 
 } // namespace
 
+UI_SummonResult::UI_SummonResult() = default;
+UI_SummonResult::~UI_SummonResult() = default;
+
 void UI_SummonResult::Init() {
     UI_Popup::Init();
     Bind<Engine::GameObject, Objects>();
     Bind<Engine::Text, Texts>();
+    _repeatLook.Attach(Get<Engine::GameObject>(Objects::RepeatButton), {"RepeatCostText"});
+    _diaEvents = std::make_unique<EventsManager>(
+        this, EventsManager::Config{[this] { WhenDiaChanged(); }, {&CurrencyController::Data().Dia}, {}});
     BindEvent(Get<Engine::GameObject>(Objects::CloseButton), Functions::TrueCondition,
               [this](const UIPointerEvent&) { ClosePopupUI(); });
     BindEvent(
@@ -127,8 +136,22 @@ void UI_SummonResult::PopIn(int index, std::string grade, std::string picture) {
 void UI_SummonResult::ShowButtons(bool shown) {
     if (auto* close = Get<Engine::GameObject>(Objects::CloseButton)) close->SetActive(shown);
     if (auto* repeat = Get<Engine::GameObject>(Objects::RepeatButton)) repeat->SetActive(shown);
-    if (auto* block = Get<Engine::GameObject>(Objects::RepeatBlock))
-        block->SetActive(!SummonPurchase::CanBuy(_type, _isFirst));
+    WhenDiaChanged();
+}
+
+// Dia can come in while the popup is open (a grant, an ad's reward): the repeat button follows.
+void UI_SummonResult::WhenDiaChanged() {
+    const bool canBuy = SummonPurchase::CanBuy(_type, _isFirst);
+    if (auto* block = Get<Engine::GameObject>(Objects::RepeatBlock)) block->SetActive(!canBuy);
+    _repeatLook.Show(canBuy, canBuy);
+}
+
+void UI_SummonResult::OnEnable() {
+    if (_diaEvents) _diaEvents->Reconnect();
+}
+
+void UI_SummonResult::OnDisable() {
+    if (_diaEvents) _diaEvents->Dispose();
 }
 
 void UI_SummonResult::StopTimers() {

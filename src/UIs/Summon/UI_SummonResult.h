@@ -3,13 +3,16 @@
 #include "Data/Enums/FullGradeType.h"
 #include "Data/Enums/SummonType.h"
 #include "UIBases/UI_Popup.h"
+#include "UIs/Utils/PriceButtonLook.h"
 
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routines.h"
 
+#include <memory>
 #include <vector>
 
 class DbSkill;
+class EventsManager;
 class UI_SummonResult_Item;
 
 // What a summon drew: one slot per item under "Summoned", popping in one after another 0.05 s
@@ -22,6 +25,9 @@ public:
 
     UI_BINDING(Objects, CloseButton, RepeatButton, RepeatBlock);
     UI_BINDING(Texts, RepeatCountText, RepeatCostText);
+
+    UI_SummonResult();
+    ~UI_SummonResult() override;
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
@@ -40,17 +46,25 @@ public:
     int ShownSlots() const;
     bool CloseShown() const;
     bool RepeatShown() const;
-    // The repeat button is covered: the dia does not reach the offer.
+    // The repeat button is covered and greyed: the dia does not reach the offer.
     bool RepeatBlocked() const;
+    const PriceButtonLook& RepeatLook() const { return _repeatLook; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Disabling(int n);
     void StopTimers();
     void ShowButtons(bool shown);
+    void WhenDiaChanged();
     void PopIn(int index, std::string grade, std::string picture);
 
     std::vector<Engine::Ref<UI_SummonResult_Item>> _slots;
     std::vector<Engine::RoutineHandle> _timers;
     SummonType _type = SummonType::Weapon;
     bool _isFirst = true;
+    std::unique_ptr<EventsManager> _diaEvents;
+    PriceButtonLook _repeatLook;
 };

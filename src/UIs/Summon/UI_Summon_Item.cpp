@@ -63,6 +63,8 @@ void UI_Summon_Item::Init() {
         ChildByName(Owner(), "OddsButton"), Functions::TrueCondition,
         [this](const UIPointerEvent&) { Manager::UI().ShowPopupUI<UI_SummonOdds>()->SetType(_type); },
         Define::UIEffect::Bounce);
+    _looks[0].Attach(ChildByName(Owner(), "Summon1Button"), {"CostSummon1Text"});
+    _looks[1].Attach(ChildByName(Owner(), "Summon2Button"), {"CostSummon2Text"});
 }
 
 void UI_Summon_Item::SetInfo(SummonType type) {
@@ -99,8 +101,10 @@ void UI_Summon_Item::OnDisable() {
 }
 
 void UI_Summon_Item::WhenDiaChanged() {
-    if (auto* block = Get<Engine::GameObject>(Objects::Summon1Block))
-        block->SetActive(!SummonPurchase::CanBuy(_type, true));
-    if (auto* block = Get<Engine::GameObject>(Objects::Summon2Block))
-        block->SetActive(!SummonPurchase::CanBuy(_type, false));
+    for (bool isFirst : {true, false}) {
+        const bool canBuy = SummonPurchase::CanBuy(_type, isFirst);
+        if (auto* block = Get<Engine::GameObject>(isFirst ? Objects::Summon1Block : Objects::Summon2Block))
+            block->SetActive(!canBuy);
+        _looks[isFirst ? 0 : 1].Show(canBuy, canBuy);
+    }
 }

@@ -2,13 +2,14 @@
 
 #include "Data/Enums/SummonType.h"
 #include "UIBases/UI_Base.h"
+#include "UIs/Utils/PriceButtonLook.h"
 
 #include <memory>
 
 class EventsManager;
 
 // The panel of one summon type: its name and two offers (count and dia cost), each covered by a
-// block while the dia does not reach its cost, and an odds button.
+// block and greyed with its cost in red while the dia does not reach it, and an odds button.
 class UI_Summon_Item : public UI_Base {
 public:
     UI_BINDING(Objects, Summon1Block, Summon2Block);
@@ -22,6 +23,7 @@ public:
     SummonType Type() const { return _type; }
     // Buys the first or the second offer (nothing without enough dia).
     void Summon(bool isFirst);
+    const PriceButtonLook& OfferLook(bool isFirst) const { return isFirst ? _looks[0] : _looks[1]; }
 
 protected:
     void OnEnable() override;
@@ -32,4 +34,5 @@ private:
 
     SummonType _type = SummonType::Weapon;
     std::unique_ptr<EventsManager> _diaEvents;
+    PriceButtonLook _looks[2];
 };

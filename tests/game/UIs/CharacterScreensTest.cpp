@@ -28,6 +28,7 @@
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Scene/UI_MainBottom.h"
+#include "UIs/Utils/PriceButtonLook.h"
 #include "UIs/Utils/UI_LongPress.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/ShellComponents.h"
@@ -35,6 +36,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Sprite.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/Text.h"
@@ -238,6 +240,13 @@ TEST_F(CharacterScreensTest, StatLinePricesTheBatchCoversWhatCannotBePaidAndBuys
         EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + std::to_string(c.level));
         EXPECT_EQ(TextOf(line, "StatText"), NumberFormat::Format(attack.Value(), "N0"));
         EXPECT_EQ(Shown(line, "LevelUpBlock"), c.covered);
+        // The button greys with its cover; the price turns red only when the gold is what is short.
+        auto* button = Named(line->Owner(), "LevelUpButton")->GetComponent<Engine::Image>();
+        ASSERT_TRUE(button && button->GetSprite());
+        EXPECT_EQ(button->GetSprite()->Name, c.covered ? "ButtonGrey" : "ButtonPrimary");
+        const Engine::Color price = Named(line->Owner(), "CostText")->GetComponent<Engine::Text>()->GetColor();
+        EXPECT_EQ(price.R == PriceButtonLook::PriceRed.R && price.G == PriceButtonLook::PriceRed.G,
+                  c.covered && c.levelsPriced > 0);
 
         const int64_t gold = Wallet().Gold.Value();
         Tap(Named(line->Owner(), "LevelUpButton"));

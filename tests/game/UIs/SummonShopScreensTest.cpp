@@ -32,13 +32,16 @@
 #include "UIs/Summon/UI_SummonResult.h"
 #include "UIs/Summon/UI_Summon_Item.h"
 #include "UIs/Utils/ChildByName.h"
+#include "UIs/Utils/PriceButtonLook.h"
 #include "UIs/Utils/TabStrip.h"
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Sprite.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
@@ -514,6 +517,85 @@ TEST_F(SummonShopScreensTest, InGameEntriesShowTheirLimitsPricesAndCovers) {
     EXPECT_TRUE(entry(104)->Blocked());
     EXPECT_TRUE(entry(106)->Blocked());
     EXPECT_FALSE(entry(101)->Blocked()) << "an ad costs nothing";
+}
+
+// What a price button shows: its own picture and colours, or grey with the price in red.
+struct PriceButtonShown {
+    std::string sprite;
+    bool priceRed;
+    bool operator==(const PriceButtonShown&) const = default;
+};
+
+PriceButtonShown Shown(Engine::GameObject* button, const char* priceName) {
+    auto* image = button ? button->GetComponent<Engine::Image>() : nullptr;
+    auto* price = ChildByName<Engine::Text>(button, priceName);
+    if (!image || !image->GetSprite() || !price) return {"<missing>", false};
+    const Engine::Color c = price->GetColor();
+    const Engine::Color red = PriceButtonLook::PriceRed;
+    return {image->GetSprite()->Name, c.R == red.R && c.G == red.G && c.B == red.B};
+}
+
+void PrintTo(const PriceButtonShown& s, std::ostream* os) { *os << s.sprite << (s.priceRed ? " red" : " own"); }
+
+// Every price button greys with a red price while the balance falls short and comes back when it is
+// there again, without reopening; the same check as the purchase decides.
+TEST_F(SummonShopScreensTest, PriceButtonsGreyWithARedPriceWhileTheBalanceFallsShort) {
+    const PriceButtonShown own{"ButtonPrimary", false}, grey{"ButtonGrey", true};
+    UI_Summon* summon = OpenSummon();
+    UI_Summon_Item* weapons = summon->Items()[0].Get();
+    const DbSummonProduct& small = DbSummonProduct::Get(SummonType::Weapon, true);
+    const DbSummonProduct& large = DbSummonProduct::Get(SummonType::Weapon, false);
+    UI_Shop* shop = OpenShop();
+    auto entry = [&](int32_t id) -> UI_ShopInGame_Item* {
+        for (const auto& item : shop->InGameItems())
+            if (item && item->Row()->Id == id) return item.Get();
+        return nullptr;
+    };
+    UI_ShopInGame_Item* box = entry(104);     // dia 300, no limit
+    UI_ShopInGame_Item* freeDia = entry(101); // a watched ad
+    ASSERT_TRUE(box && freeDia);
+    ASSERT_EQ(box->Row()->Price, 300);
+    struct Case {
+        int64_t dia;
+        PriceButtonShown summon1, summon2, shopBox;
+    };
+    // affordable -> not -> affordable again, through every edge
+    for (const Case& c :
+         {Case{large.Cost, own, own, own}, Case{large.Cost - 1, own, grey, own}, Case{small.Cost - 1, grey, grey, own},
+          Case{299, grey, grey, grey}, Case{300, grey, grey, own}, Case{large.Cost, own, own, own}}) {
+        SCOPED_TRACE(c.dia);
+        SetDia(c.dia);
+        Frames(1);
+        EXPECT_EQ(Shown(Named(weapons->Owner(), "Summon1Button"), "CostSummon1Text"), c.summon1);
+        EXPECT_EQ(Shown(Named(weapons->Owner(), "Summon2Button"), "CostSummon2Text"), c.summon2);
+        EXPECT_EQ(Shown(Named(box->Owner(), "BuyButton"), "CostText"), c.shopBox);
+        EXPECT_EQ(weapons->OfferLook(false).Buyable(), SummonPurchase::CanBuy(SummonType::Weapon, false));
+        EXPECT_EQ(box->PriceLook().Buyable(), !box->Blocked()) << "the look and the cover agree";
+        EXPECT_EQ(Shown(Named(freeDia->Owner(), "BuyButton"), "CostText"), own) << "an ad costs nothing";
+    }
+    // A used-up limit greys the button but blames no price: the daily ad item bought out.
+    for (int i = 0; i < freeDia->Row()->BuyLimit; ++i) CurrencyController::I().Buy(*freeDia->Row());
+    freeDia->SetCount();
+    EXPECT_EQ(Shown(Named(freeDia->Owner(), "BuyButton"), "CostText"), (PriceButtonShown{"ButtonGrey", false}));
+    EXPECT_TRUE(freeDia->Blocked());
+}
+
+TEST_F(SummonShopScreensTest, TheRepeatButtonGreysAndComesBackWithTheDia) {
+    OpenSummon();
+    const DbSummonProduct& product = DbSummonProduct::Get(SummonType::Skill, true);
+    SetDia(product.Cost);
+    ASSERT_TRUE(SummonPurchase::Buy(SummonType::Skill, true));
+    auto* result = Manager::UI().GetPopupUI<UI_SummonResult>();
+    ASSERT_NE(result, nullptr);
+    Seconds(UI_SummonResult::CloseDelay(product.Counts) + 0.05);
+    auto* repeat = result->Get<Engine::GameObject>(UI_SummonResult::Objects::RepeatButton);
+    EXPECT_TRUE(result->RepeatBlocked());
+    EXPECT_EQ(Shown(repeat, "RepeatCostText"), (PriceButtonShown{"ButtonGrey", true}));
+    // Dia arriving while the result is open opens the repeat up again.
+    SetDia(product.Cost);
+    Frames(1);
+    EXPECT_FALSE(result->RepeatBlocked());
+    EXPECT_EQ(Shown(repeat, "RepeatCostText"), (PriceButtonShown{"ButtonPrimary", false}));
 }
 
 // Two presses inside the 0.1 s buy once; a shop closed inside it still gets what was paid for.
