@@ -24,6 +24,10 @@ namespace {
 Application* g_current = nullptr;
 bool g_quit = false;
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -111,10 +115,12 @@ void Application::RunFrame() {
             screen.BeginFrame(Color::Black());
             screen.EndFrame();
         }
-        if (!_config.Headless && _presentCap > 0) Pace();
+        // The moment the frame is let out counts, not when Present returns: the pacer's grid then
+        // holds the rate whatever Present itself costs.
+        const double release = _config.Headless ? SteadySeconds() : Pace();
         screen.Present();
         ++_presented;
-        _pacer.Presented(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        _pacer.Presented(release);
     }
 
     world.ProcessDestroys();
@@ -128,11 +134,13 @@ void Application::RunFrame() {
     }
 }
 
-void Application::Pace() {
+double Application::Pace() {
     if (_pacer.Cap() != _presentCap) _pacer.SetCap(_presentCap);
-    double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    double wait = _pacer.Delay(now);
-    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    const double now = SteadySeconds();
+    const double wait = _pacer.Delay(now);
+    if (wait <= 0.0) return now;
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    return SteadySeconds();
 }
 
 void Application::Run(std::function<bool()> beforeFrame) {

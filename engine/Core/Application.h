@@ -64,7 +64,8 @@ private:
     FramePacer _pacer;
     int _presentCap = 0;
     long long _presented = 0;
-    void Pace();
+    // Sleeps until the pacer lets the next frame out; returns that moment (steady seconds).
+    double Pace();
 };
 
 // A fresh engine: destroys every object (with OnDisable/OnDestroy), forgets every scene

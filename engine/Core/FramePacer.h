@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 namespace Engine {
 
 // Keeps presented frames to a cap and counts how many went out over the last whole second.
@@ -7,12 +10,18 @@ namespace Engine {
 //
 //     double wait = pacer.Delay(now);   // sleep this long, then present
 //     pacer.Presented(now + wait);
+//
+// Presents are due on a grid one period apart (each deadline is the previous one plus a period),
+// so a frame's own work and the sleep's overshoot are not lost. A present more than a period
+// late starts the grid again from itself: no catch-up burst after a stall. On top of the grid,
+// no present is due before a second has passed since the one `cap` presents earlier, so no
+// span of one second ever holds more than the cap.
 class FramePacer {
 public:
-    // 0 or less: no cap.
+    // 0 or less: no cap. A new cap starts a new grid at the next present.
     void SetCap(int fps);
     int Cap() const { return _cap; }
-    // How long to wait from `now` before the next frame may be presented.
+    // How long to wait from `now` before the next frame may be presented (0: at once).
     double Delay(double now) const;
     // A frame went out at `at`.
     void Presented(double at);
@@ -20,8 +29,18 @@ public:
     int PerSecond() const { return _perSecond; }
 
 private:
+    void Remember(double at);
+    // Earliest moment allowed by the presents of the last second (-1 when fewer than cap).
+    double WindowBound() const;
+
     int _cap = 0;
-    double _next = 0.0; // earliest moment of the next present
+    bool _onGrid = false; // false: the next present starts the grid
+    double _next = 0.0;   // deadline of the next present
+    // The last `cap` present times, oldest at _oldest.
+    std::vector<double> _recent;
+    std::size_t _oldest = 0;
+    std::size_t _held = 0;
+
     bool _started = false;
     double _windowStart = 0.0;
     int _inWindow = 0;

@@ -10,6 +10,7 @@
 #include "engine/Tweens/Tweens.h"
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 using namespace Engine;
@@ -197,29 +198,60 @@ TEST_F(Frame, AHiddenWindowGetsNoFramesWhileTheGameGoesOn) {
 }
 
 namespace {
-// Runs a frame loop on a fake clock: each frame costs `work` seconds, then waits as the pacer
-// says and presents. Returns the present times over `seconds`.
-std::vector<double> PacedLoop(FramePacer& pacer, double work, double seconds, double stallAt = -1.0) {
-    std::vector<double> presents;
+// A frame loop on a fake clock: each frame costs `work` seconds, then waits as the pacer says
+// (the sleep overshooting by `overshoot(frame)`) and presents.
+struct Loop {
+    double work = 0.001;
+    double seconds = 3.0;
+    double stallAt = -1.0; // one extra 0.5 s of work at this time
+    std::function<double(int)> overshoot = [](int) { return 0.0; };
+    std::function<void(FramePacer&, double)> beforeFrame = [](FramePacer&, double) {};
+};
+
+struct Present {
+    double at;
+    int cap;       // the cap in force
+    int perSecond; // the pacer's counter right after it
+};
+
+std::vector<Present> RunLoop(FramePacer& pacer, const Loop& loop) {
+    std::vector<Present> presents;
     double now = 0.0;
     bool stalled = false;
-    while (now < seconds) {
-        now += work;
-        if (stallAt >= 0.0 && !stalled && now >= stallAt) {
+    for (int frame = 0; now < loop.seconds; ++frame) {
+        loop.beforeFrame(pacer, now);
+        now += loop.work;
+        if (loop.stallAt >= 0.0 && !stalled && now >= loop.stallAt) {
             now += 0.5;
             stalled = true;
         }
-        now += pacer.Delay(now);
+        const double wait = pacer.Delay(now);
+        if (wait > 0.0) now += wait + loop.overshoot(frame);
         pacer.Presented(now);
-        presents.push_back(now);
+        presents.push_back({now, pacer.Cap(), pacer.PerSecond()});
     }
     return presents;
 }
 
-// The most presents inside any one-second span.
-int BusiestSecond(const std::vector<double>& presents) {
+std::vector<double> Times(const std::vector<Present>& presents) {
+    std::vector<double> times;
+    for (const auto& p : presents) times.push_back(p.at);
+    return times;
+}
+
+std::vector<double> PacedLoop(FramePacer& pacer, double work, double seconds, double stallAt = -1.0) {
+    Loop loop;
+    loop.work = work;
+    loop.seconds = seconds;
+    loop.stallAt = stallAt;
+    return Times(RunLoop(pacer, loop));
+}
+
+// The most presents inside any one-second span [t, t + 1) of those from `from` on.
+int BusiestSecond(const std::vector<double>& presents, double from = -1e9, double until = 1e9) {
     int most = 0;
     for (size_t i = 0; i < presents.size(); ++i) {
+        if (presents[i] < from || presents[i] + 1.0 > until) continue;
         size_t k = i;
         while (k < presents.size() && presents[k] < presents[i] + 1.0) ++k;
         most = std::max(most, static_cast<int>(k - i));
@@ -228,21 +260,38 @@ int BusiestSecond(const std::vector<double>& presents) {
 }
 } // namespace
 
-TEST(FramePacerTest, CapsPresentsPerSecondWhateverTheFrameCost) {
-    struct Case {
-        double work;
-        int least; // a fast loop is held to the cap, not far below it
-    };
-    for (Case c : {Case{0.0005, 29}, Case{1.0 / 144, 28}, Case{1.0 / 60, 29}}) {
-        SCOPED_TRACE(c.work);
+TEST(FramePacerTest, SteadyFramesShorterThanAPeriodGiveExactlyTheCapEverySecond) {
+    for (double work : {0.0005, 1.0 / 144, 1.0 / 60, 0.03}) {
+        SCOPED_TRACE(work);
         FramePacer pacer;
         pacer.SetCap(30);
-        auto presents = PacedLoop(pacer, c.work, 3.0);
-        EXPECT_LE(BusiestSecond(presents), 30);
-        EXPECT_GE(BusiestSecond(presents), c.least);
-        EXPECT_LE(pacer.PerSecond(), 30);
-        EXPECT_GE(pacer.PerSecond(), c.least);
+        auto presents = RunLoop(pacer, {.work = work, .seconds = 6.0});
+        EXPECT_EQ(BusiestSecond(Times(presents)), 30);
+        // Every whole second counted, from the second one on, holds the cap exactly.
+        for (const auto& p : presents) {
+            if (p.at >= 1.0) {
+                EXPECT_EQ(p.perSecond, 30) << "at " << p.at;
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(presents.size()), 6.0 * 30, 1.0);
     }
+}
+
+TEST(FramePacerTest, OvershootingSleepsLoseNoFramesAndNeverExceedTheCap) {
+    // Sleeps that wake up to 3 ms late, in a fixed irregular pattern, and an odd frame late by
+    // most of a period: the grid keeps the rate, the one-second rule keeps any second to the cap.
+    Loop loop{.work = 0.004, .seconds = 8.0};
+    loop.overshoot = [](int frame) { return frame % 17 == 5 ? 0.025 : 0.001 * (frame * 7 % 4); };
+    FramePacer pacer;
+    pacer.SetCap(30);
+    auto presents = RunLoop(pacer, loop);
+    EXPECT_LE(BusiestSecond(Times(presents)), 30);
+    for (const auto& p : presents) {
+        if (p.at < 1.0) continue;
+        EXPECT_LE(p.perSecond, 30) << "at " << p.at;
+        EXPECT_GE(p.perSecond, 29) << "at " << p.at;
+    }
+    EXPECT_GE(static_cast<double>(presents.size()), 8.0 * 30 - 3);
 }
 
 TEST(FramePacerTest, SlowFramesAreNeverDelayedAndNoCapMeansNoWait) {
@@ -264,6 +313,39 @@ TEST(FramePacerTest, AStallDoesNotBringABurstAfterIt) {
     auto presents = PacedLoop(pacer, 0.001, 3.0, 1.2);
     for (size_t i = 1; i < presents.size(); ++i) EXPECT_GE(presents[i] - presents[i - 1], 1.0 / 30 - 1e-9) << i;
     EXPECT_LE(BusiestSecond(presents), 30);
+
+    // The grid starts again from the late frame: the rate right after it is the cap again.
+    size_t late = 1;
+    while (late < presents.size() && presents[late] - presents[late - 1] < 0.4) ++late;
+    ASSERT_LT(late + 31, presents.size()) << "the stall shows as one long gap";
+    EXPECT_NEAR(presents[late + 30] - presents[late], 1.0, 1e-6);
+}
+
+TEST(FramePacerTest, ACapChangedMidwayHoldsEachSecondToTheCapInForce) {
+    // 30 a second, then 20 from t = 2.5, then 60 from t = 4.5, then no cap from t = 6.5.
+    Loop loop{.work = 0.002, .seconds = 8.0};
+    loop.beforeFrame = [](FramePacer& pacer, double now) {
+        pacer.SetCap(now < 2.5 ? 30 : now < 4.5 ? 20 : now < 6.5 ? 60 : 0);
+    };
+    FramePacer pacer;
+    auto presents = RunLoop(pacer, loop);
+    auto times = Times(presents);
+    EXPECT_EQ(BusiestSecond(times, 0.0, 2.5), 30);
+    EXPECT_LE(BusiestSecond(times, 1.5, 4.5), 30) << "no burst as the cap goes down";
+    EXPECT_EQ(BusiestSecond(times, 2.5, 4.5), 20);
+    EXPECT_LE(BusiestSecond(times, 4.5, 6.5), 60);
+    EXPECT_GE(BusiestSecond(times, 4.5, 6.5), 59);
+    EXPECT_GE(BusiestSecond(times, 6.5, 8.0), 400) << "no cap: every frame goes out";
+    // The counter, read just after a whole second under one cap.
+    auto countedAt = [&](double t) {
+        for (const auto& p : presents)
+            if (p.at >= t) return p.perSecond;
+        return -1;
+    };
+    EXPECT_EQ(countedAt(2.4), 30);
+    EXPECT_EQ(countedAt(4.4), 20);
+    EXPECT_GE(countedAt(6.4), 59);
+    EXPECT_LE(countedAt(6.4), 60);
 }
 
 TEST(ApplicationDisplay, HasDisplayFollowsTheEnvironment) {
