@@ -22,6 +22,8 @@ public:
     virtual bool Headless() const = 0;
     // False while the window is hidden or minimised: frames are neither drawn nor presented.
     virtual bool Visible() const { return true; }
+    // Hides or shows the window as minimising and restoring it would (automation, tests).
+    virtual void SetVisible(bool visible) = 0;
 };
 
 } // namespace Engine

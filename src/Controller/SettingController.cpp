@@ -62,6 +62,9 @@ void SettingController::Init() {
     d.StatUpCount.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
         Prefs::SetInt(KeyOf(SettingType::StatUpCount), d.StatUpCount.Value());
     });
+    d.IsAutoEnergySave.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
+        Prefs::SetInt(KeyOf(SettingType::IsAutoEnergySave), d.IsAutoEnergySave.Value() ? 1 : 0);
+    });
 }
 
 void SettingController::SetSfxSound(float amount) { Data().SfxSound.SetValue(Volume(amount)); }
@@ -78,6 +81,8 @@ void SettingController::ChangeAutoProgress() {
 }
 
 void SettingController::ChangeAutoSkill() { Data().IsAutoSkill.SetValue(!Data().IsAutoSkill.Value()); }
+
+void SettingController::SetAutoEnergySave(bool on) { Data().IsAutoEnergySave.SetValue(on); }
 
 void SettingController::ChangeStatUpCount(int32_t count) { Data().StatUpCount.SetValue(count); }
 

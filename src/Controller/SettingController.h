@@ -28,6 +28,8 @@ public:
     // dungeon) it moves on to the next stage at once.
     void ChangeAutoProgress();
     void ChangeAutoSkill();
+    // The settings popup's switch: energy save turns itself on after a spell without input.
+    void SetAutoEnergySave(bool on);
     void ChangeStatUpCount(int32_t count);
     void ChangeLevelUpCount(int32_t count);
     // A failed field stage switches automatic progress off.

@@ -2,12 +2,19 @@
 
 #include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
+#include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Manager.h"
+#include "Services/EnergySaveIdleTimer.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Idle/UI_EnergySave.h"
 
 #include "engine/Core/Application.h"
+#include "engine/Core/FrameHooks.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +29,24 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+EnergySaveIdleTimer& Idle() {
+    static EnergySaveIdleTimer timer;
+    return timer;
+}
+
+bool AnyInput() {
+    using Engine::Input;
+    return Input::BackKeyDown() || Input::ConsoleKeyDown() || Input::PointerHeld() || Input::PointerDown() ||
+           !Input::PointerEvents().empty();
+}
+
+bool AutoOn() { return DbUserSetting::Have(0) && SettingController::Data().IsAutoEnergySave.Value(); }
+
+// Only on the field, under the HUD alone: never over the login, a popup or a scene change.
+bool MayTurnOnNow() {
+    return Engine::SceneManager::ActiveSceneName() == "Field" && Manager::Exists() && Manager::UI().PopupCount() == 0;
 }
 
 int64_t Gold() { return CurrencyController::Data().Gold.Value(); }
@@ -58,18 +83,35 @@ void EnergySaveMode::Track() {
     S().lastGold = gold;
 }
 
+void EnergySaveMode::WatchIdle() {
+    if (IsOn() || !AutoOn()) {
+        Idle().Restart();
+        return;
+    }
+    if (Idle().Step(Engine::Time::DeltaTime(), AnyInput(), !MayTurnOnNow())) TurnOn();
+}
+
+double EnergySaveMode::IdleSeconds() { return Idle().Idle(); }
+
 void EnergySaveMode::Register() {
     GameStateReport::AddSection("energySave", [] {
         const auto* app = Engine::Application::Current();
         return nlohmann::json{{"on", IsOn()},
+                              {"auto", AutoOn()},
+                              {"idleSeconds", IdleSeconds()},
                               {"presentFpsCap", app ? app->PresentCap() : 0},
                               {"presentedPerSecond", app ? app->PresentedPerSecond() : 0},
+                              {"framesPresented", app ? app->FramesPresented() : 0},
                               {"goldEarned", GoldEarned()}}
             .dump();
     });
+    // After the input poll, so this frame's touches and keys count.
+    static const Engine::FrameHooks::Id hook = Engine::FrameHooks::Add(Engine::FramePhase::AfterInput, WatchIdle);
+    (void)hook;
 }
 
 void EnergySaveMode::Reset() {
     S() = State{};
+    Idle().Restart();
     SetCap(0);
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 // Energy save: a dim screen over the HUD, presented frames capped while the game plays on, and
-// the gold earned since it went on. Off again with a tap anywhere on its screen.
+// the gold earned since it went on. Off again with a tap anywhere on its screen. With the
+// setting IsAutoEnergySave on it turns itself on after EnergySaveIdleTimer::IdleSeconds of game
+// time without a touch, click or key, on the field with no popup open.
 class EnergySaveMode {
 public:
     static constexpr int PresentFpsCap = 30;
@@ -15,7 +17,11 @@ public:
     static int64_t GoldEarned();
     // Follows the gold balance (called every frame while on).
     static void Track();
-    // The "energySave" section of the state report.
+    // The "energySave" section of the state report and the idle watch (a frame hook, added once).
     static void Register();
+    // One frame of the idle watch (the hook's work, open for tests).
+    static void WatchIdle();
+    // Game seconds without input counted toward turning on by itself.
+    static double IdleSeconds();
     static void Reset();
 };

@@ -68,7 +68,8 @@ std::function<void()> Prepare(const std::pair<std::string, std::string>& pair) {
         return [key, v] { Engine::Prefs::SetInt(key, *v); };
     }
     case SettingType::IsAutoProgress:
-    case SettingType::IsAutoSkill: {
+    case SettingType::IsAutoSkill:
+    case SettingType::IsAutoEnergySave: {
         auto v = Switch(text);
         if (!v) throw PrefOverrideError(Where(pair) + "must be 1 or 0 (true/false, on/off)");
         return [key, v] { Engine::Prefs::SetInt(key, *v); };

@@ -31,23 +31,24 @@ def toggle_row(name, y, id_, english, toggle):
 
 
 def setting_popup():
-    w, h = 800, 1000
-    save_box = dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 490), size=(600, 130))
+    w, h = 800, 1150
+    save_box = dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 640), size=(600, 130))
     return screen("UI_Setting", [{"type": "UI_Setting"}], 10, [dim(), panel((w, h), [
         title(20008, "Settings", w),
         close_button(),
         toggle_row("BGMRow", 170, 20023, "Music", "BGMToggle"),
         toggle_row("SFXRow", 320, 20022, "Sound Effects", "SFXToggle"),
+        toggle_row("AutoEnergySaveRow", 470, 26103, "Auto energy save", "AutoEnergySaveToggle"),
         node("SaveButton", rect(**save_box), image("ButtonPrimary", sliced=True), {"type": "Button"}, children=[
             label("Label", 20100, "Save", 46),
             node("SaveBlock", rect(stretch=True), image("DisabledOverlay", "#0000008C", sliced=True), children=[
                 label("Label", 20106, "Saved", 40, "#C8C8C8")]),
         ]),
         label("IdLabel", 20105, "Player ID", 34, "#B8BCC8", style="Shadow", align="MiddleLeft",
-              box=dict(anchor=(0, 0), pivot=(0, 0), pos=(60, 700), size=(440, 60))),
-        node("IdText", rect(anchor=(0, 0), pivot=(0, 0), pos=(60, 770), size=(430, 110)),
+              box=dict(anchor=(0, 0), pivot=(0, 0), pos=(60, 850), size=(440, 60))),
+        node("IdText", rect(anchor=(0, 0), pivot=(0, 0), pos=(60, 920), size=(430, 110)),
              text("", 34, LIGHT, align="MiddleLeft", style="Shadow")),
-        button("CopyButton", "ButtonSecondary", dict(anchor=(1, 0), pivot=(1, 0), pos=(-60, 765), size=(220, 116)),
+        button("CopyButton", "ButtonSecondary", dict(anchor=(1, 0), pivot=(1, 0), pos=(-60, 915), size=(220, 116)),
                20101, "Copy", 40),
     ])])
 

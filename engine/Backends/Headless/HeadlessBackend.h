@@ -16,8 +16,8 @@ public:
     Renderer& Screen() override { return *_screen; }
     bool Headless() const override { return true; }
     bool Visible() const override { return _visible; }
-    // Stands in for the window being minimised and restored (tests).
-    void SetVisible(bool visible) { _visible = visible; }
+    // Stands in for the window being minimised and restored.
+    void SetVisible(bool visible) override { _visible = visible; }
 
 private:
     bool _visible = true;

@@ -161,6 +161,16 @@ bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
     return quit;
 }
 
+void SdlBackend::SetVisible(bool visible) {
+    if (_window) {
+        if (visible)
+            SDL_ShowWindow(_window.get());
+        else
+            SDL_HideWindow(_window.get());
+    }
+    _visible = visible;
+}
+
 bool SdlBackend::Poll(Input::DeviceState& device) {
     device = Input::DeviceState{};
     device.PointerHeld = _mouseHeld || _fingerActive;

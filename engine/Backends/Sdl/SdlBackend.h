@@ -25,6 +25,8 @@ public:
     Renderer& Screen() override { return *_screen; }
     bool Headless() const override { return false; }
     bool Visible() const override { return _visible; }
+    // Hides or shows the window itself; frames stop at once, before SDL's own event arrives.
+    void SetVisible(bool visible) override;
 
     // The window's size in window coordinates (as mouse events use).
     void WindowSize(int& width, int& height) const;

@@ -1,6 +1,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Utils/GameLanguages.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/Core/Log.h"
@@ -32,6 +33,23 @@ int32_t ReadStep(SettingType type) {
     return 1;
 }
 
+// Absent for every store written before the switch existed: off, said once in the log.
+bool ReadOptionalSwitch(SettingType type) {
+    const std::string key = KeyText(type);
+    if (!Prefs::HasKey(key)) {
+        Engine::Log::Info("Preferences: \"" + key + "\" is not stored; off");
+        return false;
+    }
+    // A value of another type reads as the sentinel (the store warns about its type itself).
+    constexpr int32_t NotANumber = INT32_MIN;
+    const int32_t v = Prefs::GetInt(key, NotANumber);
+    if (v == 1) return true;
+    if (v != 0)
+        Engine::Log::Warning("Preferences: \"" + key + "\" = " + (v == NotANumber ? "a value" : std::to_string(v)) +
+                             " is not 1 or 0; using off");
+    return false;
+}
+
 Define::Language ReadLanguage() {
     std::string text = Prefs::GetString(KeyText(SettingType::Language));
     if (auto language = EnumTryParse<Define::Language>(text)) return *language;
@@ -46,7 +64,8 @@ Define::Language ReadLanguage() {
 } // namespace
 
 DbUserSetting::DbUserSetting(int32_t id, bool isAutoProgress, bool isAutoSkill, Define::Language language,
-                             float bgmSound, float sfxSound, int32_t statUpCount, int32_t levelUpCount)
+                             float bgmSound, float sfxSound, int32_t statUpCount, int32_t levelUpCount,
+                             bool isAutoEnergySave)
     : DbUserModel(id),
       IsAutoProgress(isAutoProgress, 0, this),
       IsAutoSkill(isAutoSkill, 0, this),
@@ -54,7 +73,8 @@ DbUserSetting::DbUserSetting(int32_t id, bool isAutoProgress, bool isAutoSkill, 
       SfxSound(sfxSound, 0, this),
       Language(language, 0, this),
       StatUpCount(statUpCount, 0, this),
-      LevelUpCount(levelUpCount, 0, this) {}
+      LevelUpCount(levelUpCount, 0, this),
+      IsAutoEnergySave(isAutoEnergySave, 0, this) {}
 
 int32_t DbUserSetting::StoredVersion() {
     const std::string key = KeyText(SettingType::Setting);
@@ -80,10 +100,11 @@ void DbUserSetting::Set() {
     float sfxSound = ReadVolume(SettingType::SfxSound);
     int32_t statUpCount = ReadStep(SettingType::StatUpCount);
     int32_t levelUpCount = ReadStep(SettingType::LevelUpCount);
+    bool isAutoEnergySave = ReadOptionalSwitch(SettingType::IsAutoEnergySave);
 
     List list;
     list.push_back(std::make_unique<DbUserSetting>(0, isAutoProgress, isAutoSkill, language, bgmSound, sfxSound,
-                                                   statUpCount, levelUpCount));
+                                                   statUpCount, levelUpCount, isAutoEnergySave));
     Init(std::move(list));
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr int32_t CurrentVersion = 2;
 
     DbUserSetting(int32_t id, bool isAutoProgress, bool isAutoSkill, Define::Language language, float bgmSound,
-                  float sfxSound, int32_t statUpCount, int32_t levelUpCount);
+                  float sfxSound, int32_t statUpCount, int32_t levelUpCount, bool isAutoEnergySave = false);
 
     static std::string_view ClassName() { return "DbUserSetting"; }
 
@@ -47,6 +47,8 @@ public:
     DbField<Define::Language> Language;
     DbField<int32_t> StatUpCount;
     DbField<int32_t> LevelUpCount;
+    // Energy save on by itself after a spell without input (never written by the first start).
+    DbField<bool> IsAutoEnergySave;
 
     template <typename Visitor>
     void VisitMembers(Visitor&& visit) const {
@@ -57,5 +59,6 @@ public:
         visit("Language", Language);
         visit("StatUpCount", StatUpCount);
         visit("LevelUpCount", LevelUpCount);
+        visit("IsAutoEnergySave", IsAutoEnergySave);
     }
 };

@@ -14,8 +14,11 @@ enum class SettingType : int32_t {
     Language = 5,
     StatUpCount = 6,
     LevelUpCount = 7,
+    // Energy save turns itself on after a while without input (1 = on; absent or other = off).
+    IsAutoEnergySave = 8,
 };
 
 IDLE_RPG_ENUM_INFO(SettingType, "SettingType", {E::Setting, "Setting"}, {E::IsAutoProgress, "IsAutoProgress"},
                    {E::IsAutoSkill, "IsAutoSkill"}, {E::SfxSound, "SfxSound"}, {E::BGMSound, "BGMSound"},
-                   {E::Language, "Language"}, {E::StatUpCount, "StatUpCount"}, {E::LevelUpCount, "LevelUpCount"});
+                   {E::Language, "Language"}, {E::StatUpCount, "StatUpCount"}, {E::LevelUpCount, "LevelUpCount"},
+                   {E::IsAutoEnergySave, "IsAutoEnergySave"});

@@ -26,6 +26,8 @@ void UI_Setting::Init() {
         sfx->OnValueChanged.Subscribe([](bool on) { SettingController::I().SetSfxSound(on ? 1.0f : 0.0f); });
     if (auto* bgm = Get<Engine::Toggle>(Toggles::BGMToggle))
         bgm->OnValueChanged.Subscribe([](bool on) { SettingController::I().SetBGMSound(on ? 1.0f : 0.0f); });
+    if (auto* autoSave = Get<Engine::Toggle>(Toggles::AutoEnergySaveToggle))
+        autoSave->OnValueChanged.Subscribe([](bool on) { SettingController::I().SetAutoEnergySave(on); });
     BindEvent(
         Get<Engine::GameObject>(Objects::SaveButton), [this] { return CanSave(); },
         [this](const UIPointerEvent&) { SaveData(); }, Define::UIEffect::Bounce);
@@ -41,19 +43,24 @@ void UI_Setting::Init() {
         this, EventsManager::Config{[this] { WhenBGMChanged(); }, {&settings.BGMSound}, {}});
     _sfxSoundEventsManager = std::make_unique<EventsManager>(
         this, EventsManager::Config{[this] { WhenSfxChanged(); }, {&settings.SfxSound}, {}});
+    _autoEnergySaveEventsManager = std::make_unique<EventsManager>(
+        this, EventsManager::Config{[this] { WhenAutoEnergySaveChanged(); }, {&settings.IsAutoEnergySave}, {}});
     WhenSfxChanged();
     WhenBGMChanged();
+    WhenAutoEnergySaveChanged();
     SetSaveBlock();
 }
 
 void UI_Setting::OnEnable() {
     if (_bgmSoundEventsManager) _bgmSoundEventsManager->Reconnect();
     if (_sfxSoundEventsManager) _sfxSoundEventsManager->Reconnect();
+    if (_autoEnergySaveEventsManager) _autoEnergySaveEventsManager->Reconnect();
 }
 
 void UI_Setting::OnDisable() {
     if (_bgmSoundEventsManager) _bgmSoundEventsManager->Dispose();
     if (_sfxSoundEventsManager) _sfxSoundEventsManager->Dispose();
+    if (_autoEnergySaveEventsManager) _autoEnergySaveEventsManager->Dispose();
 }
 
 void UI_Setting::WhenSfxChanged() {
@@ -64,6 +71,11 @@ void UI_Setting::WhenSfxChanged() {
 void UI_Setting::WhenBGMChanged() {
     if (auto* t = Get<Engine::Toggle>(Toggles::BGMToggle))
         t->SetIsOn(SettingController::Data().BGMSound.Value() > 0.5f);
+}
+
+void UI_Setting::WhenAutoEnergySaveChanged() {
+    if (auto* t = Get<Engine::Toggle>(Toggles::AutoEnergySaveToggle))
+        t->SetIsOn(SettingController::Data().IsAutoEnergySave.Value());
 }
 
 void UI_Setting::SetSaveBlock() {

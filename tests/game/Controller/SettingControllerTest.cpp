@@ -76,6 +76,8 @@ TEST_F(SettingControllerTest, EverySettingIsOnDiskAsSoonAsItChanges) {
         {"auto skill toggled", [] { C().ChangeAutoSkill(); }, "IsAutoSkill", 0.0f}, // first run: on
         {"stat step", [] { C().ChangeStatUpCount(100); }, "StatUpCount", 100.0f},
         {"level step", [] { C().ChangeLevelUpCount(10); }, "LevelUpCount", 10.0f},
+        {"auto energy save on", [] { C().SetAutoEnergySave(true); }, "IsAutoEnergySave", 1.0f},
+        {"auto energy save off", [] { C().SetAutoEnergySave(false); }, "IsAutoEnergySave", 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +112,18 @@ TEST_F(SettingControllerTest, AutoProgressSurvivesARestart) {
     D().IsAutoProgress.SetValue(true);
     Restart();
     EXPECT_TRUE(D().IsAutoProgress.Value());
+}
+
+TEST_F(SettingControllerTest, AutoEnergySaveSurvivesARestart) {
+    EXPECT_FALSE(D().IsAutoEnergySave.Value()) << "a first start leaves it off";
+    EXPECT_EQ(StoredInt("IsAutoEnergySave"), -1) << "and writes nothing for it";
+    C().SetAutoEnergySave(true);
+    Restart();
+    EXPECT_TRUE(D().IsAutoEnergySave.Value());
+    C().SetAutoEnergySave(false);
+    Restart();
+    EXPECT_FALSE(D().IsAutoEnergySave.Value());
+    EXPECT_EQ(StoredInt("IsAutoEnergySave"), 0);
 }
 
 TEST_F(SettingControllerTest, AFailedStageWithAutoProgressOffWritesNothing) {

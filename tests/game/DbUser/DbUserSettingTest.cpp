@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "Data/DbUser/DbUserSetting.h"
@@ -134,6 +135,43 @@ TEST_F(DbUserSettingTest, VersionTwoIsReadAsStored) {
         EXPECT_EQ(s.LevelUpCount.Value(), 10);
         EXPECT_EQ(Prefs::GetInt("IsAutoProgress"), c.stored) << "reading changes nothing stored";
     }
+}
+
+TEST_F(DbUserSettingTest, AutoEnergySaveIsOnOnlyForAStoredOne) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        bool on;
+        const char* logged; // what the log says, or nullptr for nothing
+    };
+    const Case cases[] = {
+        {"absent", [] {}, false, "\"IsAutoEnergySave\" is not stored; off"},
+        {"1", [] { Prefs::SetInt("IsAutoEnergySave", 1); }, true, nullptr},
+        {"0", [] { Prefs::SetInt("IsAutoEnergySave", 0); }, false, nullptr},
+        {"2", [] { Prefs::SetInt("IsAutoEnergySave", 2); }, false, "\"IsAutoEnergySave\" = 2 is not 1 or 0"},
+        {"text", [] { Prefs::SetString("IsAutoEnergySave", "yes"); }, false, "\"IsAutoEnergySave\" = a value is not"},
+        {"whole float", [] { Prefs::SetFloat("IsAutoEnergySave", 1.0f); }, true, "read as the integer 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Setting", 2);
+        Prefs::SetString("Language", "English");
+        c.store();
+        const size_t logBefore = LogText().size();
+        DbUserSetting::Set();
+        EXPECT_EQ(DbUserSetting::Get(0).IsAutoEnergySave.Value(), c.on);
+        const std::string logged = LogText().substr(logBefore);
+        if (c.logged)
+            EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+        else
+            EXPECT_EQ(logged.find("IsAutoEnergySave"), std::string::npos) << logged;
+    }
+    // A first start stores nothing for it: absent stays the way to say off.
+    Prefs::DeleteAll();
+    DbUserSetting::Set();
+    EXPECT_FALSE(DbUserSetting::Get(0).IsAutoEnergySave.Value());
+    EXPECT_FALSE(Prefs::HasKey("IsAutoEnergySave"));
 }
 
 TEST_F(DbUserSettingTest, DeviceLanguages) {

@@ -11,15 +11,18 @@
 #include "Data/Utils/StaticTables.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
+#include "Services/EnergySaveIdleTimer.h"
 #include "Services/EnergySaveMode.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
+#include "UIs/Etc/UI_Setting.h"
 #include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Scene/UI_MainLeft.h"
 #include "Utils/ShellComponents.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
@@ -33,6 +36,10 @@ class EnergySaveTest : public NewPlayerTest {
 protected:
     void SetUp() override {
         NewPlayerTest::SetUp();
+        // On the field, as the game plays it: the idle watch waits only there.
+        Engine::SceneManager::Register("Field", [] {});
+        Engine::SceneManager::LoadScene("Field");
+        Frames(1);
         EnergySaveMode::Reset();
         EnergySaveMode::Register();
         left = Manager::UI().ShowSceneUI<UI_MainLeft>();
@@ -66,6 +73,12 @@ protected:
         Frames(1);
         Engine::Input::InjectPointerEvent(1, Phase::Up, at);
         Frames(2);
+    }
+    // Game seconds without input, in half-second frames.
+    void Idle(double seconds) {
+        app->SetFixedStep(0.5);
+        Frames(static_cast<int>(seconds / 0.5 + 0.5));
+        app->SetFixedStep(1.0 / 60.0);
     }
     std::string GoldLine() {
         auto* screen = Manager::UI().ShowSingleUI<UI_EnergySave>();
@@ -145,3 +158,116 @@ TEST_F(EnergySaveTest, TheStateReportShowsTheModeAndTheCap) {
 }
 
 } // namespace
+
+TEST(EnergySaveIdleTimerTest, InputRestartsTheWaitAndHoldingStopsIt) {
+    struct Step {
+        double seconds;
+        bool input;
+        bool held;
+        bool fires;
+        double idleAfter;
+    };
+    const double full = EnergySaveIdleTimer::IdleSeconds;
+    const Step steps[] = {
+        {full - 1, false, false, false, full - 1},
+        {0.5, true, false, false, 0.0}, // a touch just before the end: the wait starts again
+        {full - 1, false, false, false, full - 1},
+        {500, false, true, false, full - 1}, // a popup open: the wait stands still
+        {0.5, false, false, false, full - 0.5},
+        {0.0, false, false, false, full - 0.5}, // a frame without time counts nothing
+        {0.5, false, false, true, 0.0},         // runs out exactly at the end, once
+        {full - 0.5, false, false, false, full - 0.5},
+        {0.25, true, true, false, 0.0}, // input counts even while held
+    };
+    EnergySaveIdleTimer timer;
+    int row = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(row++);
+        EXPECT_EQ(timer.Step(s.seconds, s.input, s.held), s.fires);
+        EXPECT_DOUBLE_EQ(timer.Idle(), s.idleAfter);
+    }
+}
+
+TEST_F(EnergySaveTest, WithTheSettingOnItTurnsItselfOnAfterThreeIdleMinutes) {
+    ASSERT_NE(Manager::Resource().Instantiate("UI/EventSystem"), nullptr);
+    SettingController::I().SetAutoEnergySave(true);
+    Idle(EnergySaveIdleTimer::IdleSeconds - 10);
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+    EXPECT_NEAR(EnergySaveMode::IdleSeconds(), EnergySaveIdleTimer::IdleSeconds - 10, 1.0);
+
+    // A touch on the field (no button under it) starts the wait again.
+    TapScreenAt({461, 1200});
+    EXPECT_LT(EnergySaveMode::IdleSeconds(), 1.0);
+    Idle(EnergySaveIdleTimer::IdleSeconds - 10);
+    EXPECT_FALSE(EnergySaveMode::IsOn()) << "the touch restarted the wait";
+    // So does the back key.
+    Engine::Input::InjectBackKey();
+    Frames(1);
+    Manager::UI().CloseAllPopupUI(); // the back key's quit popup
+    Frames(1);
+    EXPECT_LT(EnergySaveMode::IdleSeconds(), 1.0);
+
+    Idle(EnergySaveIdleTimer::IdleSeconds + 1);
+    ASSERT_TRUE(EnergySaveMode::IsOn());
+    EXPECT_EQ(app->PresentCap(), EnergySaveMode::PresentFpsCap);
+    EXPECT_TRUE(Manager::UI().ShowSingleUI<UI_EnergySave>()->Initialized());
+
+    // Woken by a tap, it waits three whole minutes again.
+    TapScreenAt({461, 1024});
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+    Idle(EnergySaveIdleTimer::IdleSeconds - 10);
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+    Idle(11);
+    EXPECT_TRUE(EnergySaveMode::IsOn());
+}
+
+TEST_F(EnergySaveTest, AnOpenPopupTheSettingOffOrAnotherSceneHoldTheWait) {
+    Idle(EnergySaveIdleTimer::IdleSeconds * 2);
+    EXPECT_FALSE(EnergySaveMode::IsOn()) << "the setting is off";
+
+    SettingController::I().SetAutoEnergySave(true);
+    Idle(60);
+    Manager::UI().ShowPopupUI<UI_Setting>();
+    Idle(EnergySaveIdleTimer::IdleSeconds * 2);
+    EXPECT_FALSE(EnergySaveMode::IsOn()) << "never over a popup";
+    EXPECT_NEAR(EnergySaveMode::IdleSeconds(), 60, 1.0) << "the wait stood still";
+    Manager::UI().ClosePopupUI();
+    Idle(EnergySaveIdleTimer::IdleSeconds - 60 + 1);
+    EXPECT_TRUE(EnergySaveMode::IsOn()) << "and goes on once the popup is closed";
+    EnergySaveMode::TurnOff();
+
+    // Switching the setting off forgets the wait; on again, it starts from nothing.
+    Idle(100);
+    SettingController::I().SetAutoEnergySave(false);
+    Frames(1);
+    SettingController::I().SetAutoEnergySave(true);
+    Idle(EnergySaveIdleTimer::IdleSeconds - 100);
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+
+    // Not on the field (the login): the wait stands still.
+    Engine::SceneManager::Register("Login", [] {});
+    Engine::SceneManager::LoadScene("Login");
+    Frames(1);
+    const double before = EnergySaveMode::IdleSeconds();
+    Idle(EnergySaveIdleTimer::IdleSeconds * 2);
+    EXPECT_FALSE(EnergySaveMode::IsOn());
+    EXPECT_DOUBLE_EQ(EnergySaveMode::IdleSeconds(), before);
+}
+
+TEST_F(EnergySaveTest, TheStateReportCountsPresentedFramesAndHidingStopsThem) {
+    auto report = [] { return nlohmann::json::parse(GameStateReport::Build())["energySave"]; };
+    Frames(3);
+    const long long shown = report()["framesPresented"];
+    EXPECT_GT(shown, 0);
+    app->GetBackend().SetVisible(false);
+    Frames(30);
+    EXPECT_EQ(report()["framesPresented"], shown);
+    app->GetBackend().SetVisible(true);
+    Frames(2);
+    EXPECT_EQ(report()["framesPresented"], shown + 2);
+    EXPECT_EQ(report()["auto"], false);
+    SettingController::I().SetAutoEnergySave(true);
+    Idle(2);
+    EXPECT_EQ(report()["auto"], true);
+    EXPECT_NEAR(report()["idleSeconds"].get<double>(), 2.0, 0.6);
+}

@@ -28,6 +28,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Resources/Prefab.h"
 #include "engine/Resources/Resources.h"
+#include "engine/System/Prefs.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"
 #include "engine/UI/Canvas.h"
@@ -192,6 +193,32 @@ TEST_F(SmallScreensTest, SettingsTogglesFollowAndSetTheSoundVolumes) {
     EXPECT_TRUE(setting->Get<Engine::Toggle>(UI_Setting::Toggles::SFXToggle)->IsOn());
     setting->Get<Engine::Toggle>(UI_Setting::Toggles::BGMToggle)->SetIsOn(true);
     EXPECT_FLOAT_EQ(SettingController::Data().BGMSound.Value(), 1.0f);
+}
+
+TEST_F(SmallScreensTest, TheAutoEnergySaveToggleFollowsAndSetsTheSetting) {
+    SettingController::I().SetAutoEnergySave(false);
+    auto* setting = Manager::UI().ShowPopupUI<UI_Setting>();
+    Frames(2);
+    auto* toggle = setting->Get<Engine::Toggle>(UI_Setting::Toggles::AutoEnergySaveToggle);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->IsOn()) << "shows the setting, not the template's default";
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(SettingController::Data().IsAutoEnergySave.Value());
+    EXPECT_EQ(Engine::Prefs::GetInt("IsAutoEnergySave", -1), 1);
+    Manager::UI().ClosePopupUI();
+    Frames(1);
+
+    setting = Manager::UI().ShowPopupUI<UI_Setting>();
+    Frames(2);
+    toggle = setting->Get<Engine::Toggle>(UI_Setting::Toggles::AutoEnergySaveToggle);
+    EXPECT_TRUE(toggle->IsOn()) << "stays on when reopened";
+    SettingController::I().SetAutoEnergySave(false);
+    Frames(1);
+    EXPECT_FALSE(toggle->IsOn()) << "follows a change made elsewhere";
+    EXPECT_EQ(Engine::Prefs::GetInt("IsAutoEnergySave", -1), 0);
+    auto* label = Child(setting->Owner(), "Panel/AutoEnergySaveRow/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Engine::Text>()->GetText(), "Auto energy save");
 }
 
 TEST_F(SmallScreensTest, TheSaveButtonWorksOncePerTenSeconds) {
