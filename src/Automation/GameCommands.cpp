@@ -169,6 +169,20 @@ ScriptCommandSet GameCommands::Create() {
             // The key is seen at the next input poll, so let one frame pass.
             return ScriptStep::Frames(1);
         });
+    set.Add(
+        "window",
+        [](const std::vector<std::string>& args) -> std::string {
+            if (args.size() != 1 || (args[0] != "hide" && args[0] != "show")) return "usage: window hide|show";
+            return {};
+        },
+        [](const ScriptCommand& c) {
+            // As minimising and restoring the window: nothing is drawn or presented while hidden,
+            // the game plays on.
+            auto* app = Engine::Application::Current();
+            if (!app || !app->Initialized()) throw std::runtime_error("there is no window yet");
+            app->GetBackend().SetVisible(c.args[0] == "show");
+            return ScriptStep::Next();
+        });
     set.Add("tap", ScriptCommandSet::Exactly(1, "tap NAME"), [](const ScriptCommand& c) {
         Tap(c.args[0]);
         // Down in the next frame, up and click in the one after; what the tap starts is seen
