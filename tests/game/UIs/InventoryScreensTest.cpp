@@ -1,8 +1,10 @@
 #include "game/ShippedResourcesFixture.h"
 
 #include "Controller/ControllerRegistry.h"
+#include "Data/DbDefinition/DbGrade.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserSetting.h"
+#include "Data/Enums/EnumTraits.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
 #include "Managers/Manager.h"
@@ -13,12 +15,17 @@
 #include "UIs/Inventory/UI_Inventory.h"
 #include "UIs/Inventory/UI_Weapon.h"
 #include "UIs/Inventory/UI_Weapon_Item.h"
+#include "Utils/GameLanguages.h"
 #include "Utils/ShellComponents.h"
+#include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Text/Font.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/PointerEventData.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/RecyclingList.h"
 #include "engine/UI/Text.h"
 
@@ -460,6 +467,60 @@ TEST_F(InventoryScreensTest, TheAccessoryPopupPaysAndEquipsAsAnAccessory) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->Shows(UI_Accessory_Item::Objects::Equip));
     EXPECT_EQ(card->TextOf(UI_Accessory_Item::Texts::LevelText), "Lv.2");
+}
+
+} // namespace
+
+namespace {
+
+// On every grid card the grade name has its own strip: clear of the lock's veil and the lock of an
+// item not owned, and one line wide enough for every grade's name in each of the six languages.
+TEST_F(InventoryScreensTest, CardGradeNamesStayClearOfTheLockInEveryLanguage) {
+    struct Language {
+        Define::Language Id;
+        std::shared_ptr<Engine::Font> Font;
+        std::vector<std::string> GradeNames;
+    };
+    std::vector<Language> languages;
+    for (Define::Language id : EnumValues<Define::Language>()) {
+        DbLanguage::SetFileNameByLanguage(id);
+        Language language{id, Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(id)), {}};
+        ASSERT_NE(language.Font, nullptr) << EnumName(id);
+        DbGrade::ForEach(
+            [&](const DbGrade& grade) { language.GradeNames.push_back(DbLanguage::Get(grade.NameId).Value); });
+        languages.push_back(std::move(language));
+    }
+    DbLanguage::SetFileNameByLanguage(Define::Language::English);
+    for (const char* name : {"UI_Weapon_Item", "UI_Accessory_Item", "UI_Skill_Item"}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* card = Manager::Resource().Instantiate(std::string("UI/SubItem/") + name);
+        ASSERT_NE(card, nullptr);
+        auto rectOf = [&](const char* child) {
+            Engine::GameObject* go = Util::FindChild(card, child, true);
+            EXPECT_NE(go, nullptr) << child;
+            auto* rect = go ? go->GetComponent<Engine::RectTransform>() : nullptr;
+            return rect ? rect->CanvasRect() : Engine::Rect{};
+        };
+        const Engine::Rect grade = rectOf("GradeText"), veil = rectOf("DontHave"), lock = rectOf("Lock");
+        const Engine::Rect bar = rectOf("CountBar"), whole = rectOf(name);
+        EXPECT_GT(grade.Width, 0);
+        EXPECT_FALSE(grade.Overlaps(veil)) << "the veil darkens the grade name";
+        EXPECT_FALSE(grade.Overlaps(lock));
+        EXPECT_FALSE(grade.Overlaps(bar));
+        EXPECT_LE(grade.Y + grade.Height, whole.Y + whole.Height) << "inside the card";
+        auto* text = Util::FindChild<Engine::Text>(card, "GradeText");
+        ASSERT_NE(text, nullptr);
+        for (const Language& language : languages)
+            for (const std::string& gradeName : language.GradeNames) {
+                SCOPED_TRACE(std::string(EnumName(language.Id)) + " " + gradeName);
+                text->SetFont(language.Font);
+                text->SetText(gradeName);
+                const int size = text->ShownSize();
+                EXPECT_LE(language.Font->Measure(gradeName, size), grade.Width) << "at size " << size;
+                EXPECT_LE(language.Font->LineHeight(size), grade.Height + 8) << "one line";
+            }
+        Engine::GameObject::Destroy(card);
+    }
 }
 
 } // namespace
