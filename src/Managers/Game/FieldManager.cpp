@@ -367,8 +367,12 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
                       ", starts in 2 s");
     FadeInOut();
 
-    // Plain delayed calls: killing tagged routines at a later game over does not cancel them.
-    std::erase_if(_pending, [](Engine::RoutineHandle h) { return !Engine::Routines::IsRunning(h); });
+    // Plain delayed calls: killing tagged routines does not cancel them. A game over inside the
+    // timeline of an earlier one starts the timeline again: the earlier spawn, running after this
+    // one cleared the field, would put monsters on it that the later reset then forgets while they
+    // go on walking and striking.
+    for (Engine::RoutineHandle h : _pending) Engine::Routines::Kill(h);
+    _pending.clear();
     _pending.push_back(Engine::Routines::CallDelayed(ResetDelay, [this] { ResetGame(); }));
     _pending.push_back(Engine::Routines::CallDelayed(SpawnDelay, [this] { SpawnGame(); }));
     SkillBarPort::Current().StopSkillTimers();
@@ -383,6 +387,11 @@ void FieldManager::EnterDungeon(Define::DungeonType dungeonType, int32_t curStag
 }
 
 void FieldManager::ResetGame() {
+    // Whatever is still listed goes back to its pool first: a monster dropped from the table alive
+    // would fight on unseen by every search.
+    for (const MonsterTable::Entry& e : _monsters) _picked.push_back(e.Value);
+    for (Monster* m : _picked) m->Clear();
+    _picked.clear();
     _monsters.Clear();
     _toRemove.clear();
     SetMap();

@@ -146,6 +146,32 @@ TEST_F(FieldSpawnTest, GameOverClearsAtOnceResetsAtOneSecondAndSpawnsAtTwo) {
     EXPECT_GE(field.Monsters().Count(), 1u);
 }
 
+// A second game over between the first one's reset and its spawn (a stage lost, then auto
+// progress moving on at once) used to let the first spawn fill the field and the second reset
+// forget those monsters, which fought on unlisted for the rest of the session.
+TEST_F(FieldSpawnTest, AGameOverInsideAnotherOnesTimelineLeavesNoMonsterOffTheTable) {
+    FieldManager& field = Field();
+    field.Init();
+    Place(Center);
+    field.GameOver(false);
+    Seconds(1.2);
+    field.GameOver(true);
+    Seconds(1.0);
+    EXPECT_TRUE(field.IsGameOver()) << "the first timeline's spawn was cancelled";
+    EXPECT_EQ(field.Monsters().Count(), 0u);
+    Seconds(1.2);
+    EXPECT_FALSE(field.IsGameOver());
+    ASSERT_GE(field.Monsters().Count(), 1u);
+    Seconds(5.0);
+    size_t onField = 0;
+    for (::Monster* m : field.MonsterParent()->GetComponentsInChildren<::Monster>()) {
+        if (!m->Owner()->ActiveInHierarchy()) continue;
+        ++onField;
+        EXPECT_TRUE(field.Monsters().Contains(m->Id())) << "monster " << m->Id() << " walks the field unlisted";
+    }
+    EXPECT_EQ(onField, field.Monsters().Count());
+}
+
 TEST_F(FieldSpawnTest, TheTableKeepsInsertionOrderThroughRemovalsAndRefusesAHeldId) {
     MonsterTable table(20, 4);
     auto fake = [](int n) { return reinterpret_cast<::Monster*>(static_cast<intptr_t>(0x1000 + n * 16)); };
