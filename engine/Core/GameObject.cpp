@@ -92,6 +92,9 @@ void GameObject::SetActive(bool active) {
 }
 
 bool GameObject::PendingDestroy() const {
+    // Asked for every component in every frame pass: with no destroy under way there is no
+    // parent chain to walk.
+    if (!World::I().DestroysUnderWay()) return false;
     for (const Transform* t = _transform; t; t = t->Parent()) {
         if (t->Owner()->DestroyRequested()) return true;
     }

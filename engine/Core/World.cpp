@@ -210,6 +210,7 @@ void World::Untick(Component* c) {
 void World::RequestDestroy(GameObject* obj) {
     if (obj->DestroyRequested() || obj->_dying) return;
     obj->MarkDestroyRequested();
+    _destroysUnderWay = true;
     _pendingObjects.emplace_back(obj);
 }
 
@@ -246,6 +247,7 @@ void World::ProcessDestroys() {
         }
         if (!roots.empty()) DestroyObjectsNow(roots);
     }
+    _destroysUnderWay = false;
 }
 
 void World::DestroyComponentNow(Component* c) {

@@ -32,6 +32,8 @@ public:
     void RequestDestroy(Component* component);
     // Carries out every pending destruction (repeatedly, as OnDestroy may ask for more).
     void ProcessDestroys();
+    // An object has been asked to go since the last ProcessDestroys finished.
+    bool DestroysUnderWay() const { return _destroysUnderWay; }
     // Asks for the destruction of every root that does not survive scene loads.
     void RequestDestroyOfSceneObjects();
     // Brings OnEnable/OnDisable up to date for obj's tree after an activation change.
@@ -85,6 +87,7 @@ private:
     std::vector<Component*> _ticking;    // started and perhaps wanting Update or LateUpdate, by serial
     std::vector<Component*> _startBatch;
     int _tickWalks = 0; // passes now walking _ticking: removals leave holes
+    bool _destroysUnderWay = false;
     std::uint64_t _nextSerial = 1;
     // RefreshActivation's lists, kept between calls (a nested call takes fresh ones).
     std::vector<Ref<Component>> _activationComponents;

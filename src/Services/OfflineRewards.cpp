@@ -79,6 +79,8 @@ double OfflineRewards::KillsPerSecond() {
 
 void OfflineRewards::Update(double now) {
     State& s = S();
+    // Looking for the field walks every component: only when there is something to do.
+    if (now < s.nextSample && !(s.readyToShow && !s.shown)) return;
     if (Manager::Exists() && Engine::FindObjectOfType<FieldScene>() != nullptr) {
         FieldManager& field = Manager::Field();
         if (now >= s.nextSample) {
