@@ -123,6 +123,9 @@ void Application::RunFrame() {
         _pacer.Presented(release);
     }
 
+    // The count of presents per second goes on while nothing is presented.
+    _pacer.Roll(SteadySeconds());
+
     world.ProcessDestroys();
     SceneManager::ProcessPendingLoad();
     FrameHooks::Run(FramePhase::EndOfFrame);

@@ -46,16 +46,28 @@ void FramePacer::Remember(double at) {
     }
 }
 
+void FramePacer::Roll(double now) {
+    if (!_started) return;
+    if (now - _windowStart >= 2.0) {
+        // Whole seconds without a present: the last one counted nothing.
+        _perSecond = 0;
+        _inWindow = 0;
+        _windowStart += static_cast<double>(static_cast<long long>(now - _windowStart));
+        return;
+    }
+    if (now - _windowStart >= 1.0) {
+        _perSecond = _inWindow;
+        _inWindow = 0;
+        _windowStart += 1.0;
+    }
+}
+
 void FramePacer::Presented(double at) {
     if (!_started) {
         _started = true;
         _windowStart = at;
     }
-    while (at - _windowStart >= 1.0) {
-        _perSecond = _inWindow;
-        _inWindow = 0;
-        _windowStart += 1.0;
-    }
+    Roll(at);
     ++_inWindow;
 
     if (_cap <= 0) return;

@@ -25,6 +25,8 @@ public:
     double Delay(double now) const;
     // A frame went out at `at`.
     void Presented(double at);
+    // Closes the whole seconds that ended by `now`, presents or not (a hidden window counts 0).
+    void Roll(double now);
     // Frames presented in the last whole second counted (0 until one second has passed).
     int PerSecond() const { return _perSecond; }
 

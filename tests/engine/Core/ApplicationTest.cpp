@@ -348,6 +348,30 @@ TEST(FramePacerTest, ACapChangedMidwayHoldsEachSecondToTheCapInForce) {
     EXPECT_LE(countedAt(6.4), 60);
 }
 
+TEST(FramePacerTest, SecondsWithoutPresentsCountNothing) {
+    FramePacer pacer;
+    pacer.SetCap(30);
+    auto presents = PacedLoop(pacer, 0.001, 2.5);
+    EXPECT_EQ(pacer.PerSecond(), 30);
+    const double last = presents.back();
+    // Hidden: frames go on without presents; the counter closes the seconds as they end.
+    pacer.Roll(last + 0.2);
+    EXPECT_EQ(pacer.PerSecond(), 30) << "the second under way is not closed yet";
+    pacer.Roll(last + 1.0);
+    EXPECT_LT(pacer.PerSecond(), 30) << "the second the presents stopped in counts only its own";
+    pacer.Roll(last + 2.1);
+    EXPECT_EQ(pacer.PerSecond(), 0);
+    pacer.Roll(last + 7.3);
+    EXPECT_EQ(pacer.PerSecond(), 0);
+    // Shown again: the grid starts from the first present, and whole seconds count the cap again.
+    double now = last + 7.4;
+    for (int i = 0; i < 75; ++i) {
+        now += pacer.Delay(now) + 0.001;
+        pacer.Presented(now);
+    }
+    EXPECT_EQ(pacer.PerSecond(), 30);
+}
+
 TEST(ApplicationDisplay, HasDisplayFollowsTheEnvironment) {
     struct Case {
         const char* Display;
