@@ -8,10 +8,12 @@
 #include "Managers/Manager.h"
 #include "Services/EnergySaveIdleTimer.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Idle/UI_EnergySave.h"
 
 #include "engine/Core/Application.h"
 #include "engine/Core/FrameHooks.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
@@ -43,6 +45,13 @@ bool AnyInput() {
 }
 
 bool AutoOn() { return DbUserSetting::Have(0) && SettingController::Data().IsAutoEnergySave.Value(); }
+
+// A sign-in, ad or purchase overlay waiting for the player. Looked up only when the wait runs out.
+bool ServiceOverlayShown() {
+    for (auto* overlay : Engine::GameObject::FindObjectsOfType<UI_ServiceOverlay>())
+        if (overlay->IsActiveAndEnabled()) return true;
+    return false;
+}
 
 // Only on the field, under the HUD alone: never over the login, a popup or a scene change.
 bool MayTurnOnNow() {
@@ -88,7 +97,7 @@ void EnergySaveMode::WatchIdle() {
         Idle().Restart();
         return;
     }
-    if (Idle().Step(Engine::Time::DeltaTime(), AnyInput(), !MayTurnOnNow())) TurnOn();
+    if (Idle().Step(Engine::Time::DeltaTime(), AnyInput(), !MayTurnOnNow()) && !ServiceOverlayShown()) TurnOn();
 }
 
 double EnergySaveMode::IdleSeconds() { return Idle().Idle(); }

@@ -15,6 +15,7 @@
 #include "Services/EnergySaveMode.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
+#include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Scene/UI_MainLeft.h"
@@ -243,6 +244,17 @@ TEST_F(EnergySaveTest, AnOpenPopupTheSettingOffOrAnotherSceneHoldTheWait) {
     SettingController::I().SetAutoEnergySave(true);
     Idle(EnergySaveIdleTimer::IdleSeconds - 100);
     EXPECT_FALSE(EnergySaveMode::IsOn());
+
+    // A service overlay (an ad, a purchase confirm) waiting for the player when the wait runs out.
+    auto* overlay = Manager::UI().ShowSingleUI<UI_ServiceOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    Idle(EnergySaveIdleTimer::IdleSeconds + 10);
+    EXPECT_FALSE(EnergySaveMode::IsOn()) << "never over a service overlay";
+    Manager::UI().CloseSingleUI(overlay);
+    Frames(1);
+    Idle(EnergySaveIdleTimer::IdleSeconds);
+    EXPECT_TRUE(EnergySaveMode::IsOn());
+    EnergySaveMode::TurnOff();
 
     // Not on the field (the login): the wait stands still.
     Engine::SceneManager::Register("Login", [] {});
