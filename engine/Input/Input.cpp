@@ -10,6 +10,7 @@ namespace {
 struct InputState {
     bool Back = false;
     bool Console = false;
+    bool AnyKey = false;
     bool Held = false;
     bool Down = false;
     bool Up = false;
@@ -51,6 +52,7 @@ void Apply(InputState& s, const Input::PointerEvent& e) {
 
 bool Input::BackKeyDown() { return S().Back; }
 bool Input::ConsoleKeyDown() { return S().Console; }
+bool Input::AnyKeyDown() { return S().AnyKey; }
 bool Input::PointerHeld() { return S().Held; }
 bool Input::PointerDown() { return S().Down; }
 bool Input::PointerUp() { return S().Up; }
@@ -96,6 +98,7 @@ void Input::Poll(const DeviceState& device) {
     s.InjectedBack = 0;
     s.Console = device.ConsolePresses > 0 || s.InjectedConsole > 0;
     s.InjectedConsole = 0;
+    s.AnyKey = device.KeyPresses > 0 || s.Back || s.Console;
 
     s.Events.clear();
     for (const auto& e : device.PointerEvents) Apply(s, e);

@@ -15,6 +15,8 @@ public:
     static bool BackKeyDown();
     // F12, the developer console key, went down this frame.
     static bool ConsoleKeyDown();
+    // Any key went down this frame (the back and console keys too; repeats do not count).
+    static bool AnyKeyDown();
     // Primary pointer (mouse button 0 or a touch) is held this frame.
     static bool PointerHeld();
     // Went down / up this frame. A press and release between two polls still shows as one
@@ -52,6 +54,7 @@ public:
     struct DeviceState {
         int BackPresses = 0;
         int ConsolePresses = 0;
+        int KeyPresses = 0; // any key, the back and console keys included
         bool PointerHeld = false;
         bool PointerPressed = false; // went down since the last poll (even if already released)
         bool PointerMoved = false;

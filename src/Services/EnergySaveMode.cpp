@@ -40,8 +40,7 @@ EnergySaveIdleTimer& Idle() {
 
 bool AnyInput() {
     using Engine::Input;
-    return Input::BackKeyDown() || Input::ConsoleKeyDown() || Input::PointerHeld() || Input::PointerDown() ||
-           !Input::PointerEvents().empty();
+    return Input::AnyKeyDown() || Input::PointerHeld() || Input::PointerDown() || !Input::PointerEvents().empty();
 }
 
 bool AutoOn() { return DbUserSetting::Have(0) && SettingController::Data().IsAutoEnergySave.Value(); }

@@ -106,6 +106,7 @@ bool SdlBackend::HandleEvent(const SDL_Event& e, Input::DeviceState& device) {
             _visible = true;
         break;
     case SDL_KEYDOWN:
+        if (!e.key.repeat) device.KeyPresses += 1;
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
             device.BackPresses += 1;
         }

@@ -139,6 +139,12 @@ TEST_F(SdlOffscreen, EscapeIsBackAndClosingQuits) {
     backend.HandleEvent(f12, d);
     EXPECT_EQ(d.ConsolePresses, 1);
     EXPECT_EQ(d.BackPresses, 1) << "the console key is not back";
+    SDL_Event space{};
+    space.type = SDL_KEYDOWN;
+    space.key.keysym.sym = SDLK_SPACE;
+    backend.HandleEvent(space, d);
+    EXPECT_EQ(d.BackPresses, 1);
+    EXPECT_EQ(d.KeyPresses, 3) << "every key counts as a press of some key, repeats do not";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -61,6 +61,25 @@ TEST_F(InputFrames, ConsoleKeyIsDownForOneFrameAndIsNotTheBackKey) {
     EXPECT_FALSE(Input::ConsoleKeyDown());
 }
 
+TEST_F(InputFrames, AnyKeyIsDownForOneFrameTheBackAndConsoleKeysIncluded) {
+    EXPECT_FALSE(Input::AnyKeyDown());
+    Input::DeviceState space;
+    space.KeyPresses = 1;
+    Input::Poll(space);
+    EXPECT_TRUE(Input::AnyKeyDown());
+    EXPECT_FALSE(Input::BackKeyDown()) << "some key, not the back key";
+    Input::Poll(Input::DeviceState{});
+    EXPECT_FALSE(Input::AnyKeyDown());
+    Input::InjectBackKey();
+    Frames(1);
+    EXPECT_TRUE(Input::AnyKeyDown());
+    Input::InjectConsoleKey();
+    Frames(1);
+    EXPECT_TRUE(Input::AnyKeyDown());
+    Frames(1);
+    EXPECT_FALSE(Input::AnyKeyDown());
+}
+
 TEST_F(InputFrames, PointerOverUiAsksTheInstalledQuery) {
     EXPECT_FALSE(Input::IsPointerOverUI()) << "no UI layer: never over UI";
     bool over = true;
