@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 
 using namespace Engine;
@@ -172,6 +173,37 @@ TEST(SdlApplication, WindowedFramesRunAndCloseQuits) {
         SDL_PushEvent(&quit);
         app.Run();
         EXPECT_TRUE(Application::QuitRequested());
+    }
+    ResetForTests();
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(SdlApplication, AWindowWithAPresentCapNeverPresentsMoreAndAHiddenOneNone) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ResetForTests();
+    {
+        Application app(AppConfig{.Headless = false, .WindowHeight = 512});
+        try {
+            app.Init();
+        } catch (const std::exception& e) {
+            unsetenv("SDL_VIDEODRIVER");
+            GTEST_SKIP() << e.what();
+        }
+        // Only an upper bound: how many frames a loaded machine manages says nothing here.
+        app.SetPresentCap(30);
+        const auto start = std::chrono::steady_clock::now();
+        const long long before = app.FramesPresented();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1100)) app.RunFrame();
+        EXPECT_LE(app.FramesPresented() - before, 30 * 1.1 + 2) << "a 60-frame loop held to 30 a second";
+        EXPECT_LE(app.PresentedPerSecond(), 30);
+
+        app.GetBackend().SetVisible(false);
+        const long long hidden = app.FramesPresented();
+        for (int i = 0; i < 5; ++i) app.RunFrame();
+        EXPECT_EQ(app.FramesPresented(), hidden);
+        app.GetBackend().SetVisible(true);
+        app.RunFrame();
+        EXPECT_EQ(app.FramesPresented(), hidden + 1);
     }
     ResetForTests();
     unsetenv("SDL_VIDEODRIVER");
