@@ -37,10 +37,10 @@ PASS_STAGES = {45, 95, 145, 195}   # bonus hunting grounds, skipped by auto prog
 # outgrows the first monsters fast), and steps by CHAPTER_STEP when a chapter begins. Fitted to `simulate.py --pace 30 1.03`:
 # a normal monster takes about two strikes from a player who farmed the stage before.
 HP_BASE = 18
-HP_CURVE = dict(slope=0.037, slope_end=0.026, early=0.15, decay=12.0, chapter_step=1.15)
+HP_CURVE = dict(slope=0.039, slope_end=0.034, early=0.15, decay=12.0, chapter_step=1.07)
 BOSS_HP_FACTOR = 14      # a boss has this many normal monsters' health
 ATK_BASE = 3
-ATK_CURVE = dict(slope=0.032, slope_end=0.024, early=0.12, decay=10.0, chapter_step=1.12)
+ATK_CURVE = dict(slope=0.033, slope_end=0.030, early=0.12, decay=10.0, chapter_step=1.06)
 BOSS_ATK_FACTOR = 2.5
 
 # Rewards per kill.
@@ -300,9 +300,13 @@ def monsters():
     mid = 0
     for c, (_, kinds) in enumerate(T.CHAPTERS, start=1):
         normal = []
+        # One ranged kind a chapter at most: ranged monsters all reach the hero at once, so a wave of
+        # nothing else (chapters 8 and 19 had three) was a wall several times any other chapter's.
+        ranged_taken = False
         for k, name in enumerate(kinds[:3]):
             mid += 1
-            ranged = name in RANGED
+            ranged = name in RANGED and not ranged_taken
+            ranged_taken = ranged_taken or ranged
             mult = [0.9, 1.0, 1.15][k]
             MONSTER_ROWS.append([mid, mult, 1, 1.0, 0, 1.8 if ranged else 0.9, "Monster_" + name])
             normal.append(mid)
