@@ -7,12 +7,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
 // A font face for one language. A language's font path (TextLanguage::FontPath) resolves to a
 // font file shipped in the store under that path (.ttf, .otf, .ttc) or, when there is none, to
 // the installed face fontconfig picks for the language. Opened sizes are kept open.
+//
+// A character the face has no glyph for is drawn from the first fallback font that has one (the
+// fonts of the installed languages unless SetFallbacks says otherwise), at the same size and
+// outline; a character no font has shows this face's missing-glyph box. Measuring and drawing
+// cut the text into runs of one serving font; which font serves a character is looked up once
+// and kept with it.
 class Font {
 public:
     Font(std::string file, int faceIndex, std::string language);
@@ -30,9 +38,31 @@ public:
     // The face at a pixel size, drawn with an outline of the given width; null when the file
     // cannot be opened. Outlines are separate faces because SDL_ttf caches glyphs per outline.
     TTF_Font* At(int pixelSize, int outline = 0);
-    // Width in pixels of one line of UTF-8 text at a size.
+    // Width in pixels of one line of UTF-8 text at a size, fallback glyphs included.
     float Measure(std::string_view utf8, int pixelSize);
     int LineHeight(int pixelSize);
+
+    // Whether the face has a glyph of its own for the character (not the missing-glyph box).
+    bool Has(char32_t ch);
+    // The font that draws the character in text of this font: itself when it has the glyph, else
+    // the first fallback that has it, else itself (the box, once).
+    Font& Serving(char32_t ch);
+    struct Run {
+        size_t Begin, End; // bytes of the text
+        Font* RunFont;
+    };
+    // The text cut where the serving font changes; blanks, digits, punctuation and combining
+    // marks stay in the run before them when its font has them, so a run is shaped whole.
+    std::vector<Run> Runs(std::string_view utf8);
+
+    // The fonts tried in order for characters a font lacks; an empty list turns fallback off.
+    // Until set, the fonts of the installed languages (TextLanguage), each file once.
+    static void SetFallbacks(std::vector<std::shared_ptr<Font>> fonts);
+    // Back to the installed languages' fonts, found again when next needed.
+    static void ResetFallbacks();
+    static const std::vector<std::shared_ptr<Font>>& Fallbacks();
+    // Changes with every SetFallbacks/ResetFallbacks; part of the text cache key.
+    static uint64_t FallbackGeneration();
 
     // Whether SDL_ttf shapes text with HarfBuzz here (known after the first At()).
     bool Shaping() const { return _shaping; }
@@ -43,6 +73,16 @@ public:
     static std::shared_ptr<Font> ForLanguage(std::string_view language);
 
 private:
+    // The end of the run that starts at `begin`, and its font.
+    size_t RunEnd(std::string_view utf8, size_t begin, Font*& font);
+    float MeasureOwn(std::string_view utf8, int pixelSize);
+    // Known to be drawn by this face itself (false: not known yet, or another font).
+    bool OwnKnown(char32_t ch) const {
+        return ch < 0x10000 && !_own.empty() && _servingGeneration == FallbackGeneration() &&
+               (_own[ch >> 6] & (uint64_t{1} << (ch & 63)));
+    }
+    TTF_Font* AnyFace();
+
     std::string _file;
     int _faceIndex = 0;
     std::string _language;
@@ -51,6 +91,13 @@ private:
     uint64_t _id = 0;
     bool _shaping = false;
     std::map<std::pair<int, int>, Sdl::Font> _faces; // null where the file could not be opened
+    // Which font serves a character, as found the first time: for the basic plane two bits
+    // (looked up, its own glyph), and the font of every character it lacks.
+    std::vector<uint64_t> _looked, _own;
+    std::unordered_map<char32_t, Font*> _serving;
+    uint64_t _servingGeneration = 0;
+    std::string _scratch; // MeasureOwn's NUL-terminated copy
+    int _asciiOwn = -1;   // printable ASCII all drawn by this face: 1, 0, or -1 not known yet
 };
 
 } // namespace Engine

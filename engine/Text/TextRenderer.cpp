@@ -122,6 +122,7 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
     }
     int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(face) * request.LineSpacing));
     int lineHeight = TTF_FontHeight(face);
+    const int ascent = TTF_FontAscent(face);
     int count = static_cast<int>(out.Lines.size());
     int padLeft = outline + std::max(0, -sx);
     int padTop = outline + std::max(0, -sy);
@@ -146,19 +147,33 @@ RenderedText TextRenderer::Render(const TextRequest& request) {
             float x = padLeft + (widest - widths[li]) * align;
             int y = padTop + li * lineSkip;
             for (const auto& segment : Segments(laid.Rich, range, request.Colour.WithAlpha(1.0f))) {
-                std::string run = laid.Rich.Plain.substr(segment.Begin, segment.End - segment.Begin);
-                // The advance comes from the text before the run, so kerning and shaping of the
-                // whole line decide where the run starts.
-                std::string before = laid.Rich.Plain.substr(range.Begin, segment.Begin - range.Begin);
-                int runX = static_cast<int>(std::lround(x + font->Measure(before, request.Size)));
-                Sdl::Surface glyphs = RenderRun(pass == Pass::Outline ? outlineFace : face, run);
-                if (!glyphs) continue;
-                if (pass == Pass::Shadow)
-                    Composite(canvas.get(), glyphs.get(), runX + sx, y + sy, request.Style.ShadowColor);
-                else if (pass == Pass::Outline)
-                    Composite(canvas.get(), glyphs.get(), runX - outline, y - outline, request.Style.OutlineColor);
-                else
-                    Composite(canvas.get(), glyphs.get(), runX, y, segment.Colour);
+                const std::string_view text(laid.Rich.Plain);
+                // Each colour run is drawn in runs of one font: the line's, or a fallback for
+                // what it lacks, at the same size and outline on the line's baseline.
+                for (const Font::Run& part : font->Runs(text.substr(segment.Begin, segment.End - segment.Begin))) {
+                    const size_t begin = segment.Begin + part.Begin, end = segment.Begin + part.End;
+                    std::string run(text.substr(begin, end - begin));
+                    // The advance comes from the text before the run, so kerning and shaping of the
+                    // whole line decide where the run starts.
+                    int runX = static_cast<int>(
+                        std::lround(x + font->Measure(text.substr(range.Begin, begin - range.Begin), request.Size)));
+                    Font& runFont = *part.RunFont;
+                    TTF_Font* runFace = &runFont == font ? face : runFont.At(request.Size);
+                    if (!runFace) continue;
+                    const int runY = y + ascent - TTF_FontAscent(runFace);
+                    TTF_Font* drawn = pass != Pass::Outline ? runFace
+                                      : &runFont == font    ? outlineFace
+                                                            : runFont.At(request.Size, outline);
+                    Sdl::Surface glyphs = RenderRun(drawn, run);
+                    if (!glyphs) continue;
+                    if (pass == Pass::Shadow)
+                        Composite(canvas.get(), glyphs.get(), runX + sx, runY + sy, request.Style.ShadowColor);
+                    else if (pass == Pass::Outline)
+                        Composite(canvas.get(), glyphs.get(), runX - outline, runY - outline,
+                                  request.Style.OutlineColor);
+                    else
+                        Composite(canvas.get(), glyphs.get(), runX, runY, segment.Colour);
+                }
             }
         }
     }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace Engine;
@@ -319,6 +320,8 @@ TEST(GlyphCoverage, EveryLanguageRendersRealDistinctGlyphs) {
         {"Chinese", {"点", "击", "开", "始", "攻", "暴"}}, {"Thai", {"แ", "ต", "ะ", "เ", "ร", "ม"}},
         {"English", {"T", "o", "u", "c", "h", "%"}},       {"French", {"é", "è", "ç", "à", "œ", "ù"}},
     };
+    // Each language's own face, with no fallback to fill in what it lacks.
+    Font::SetFallbacks({});
     for (const auto& c : cases) {
         auto font = Font::ForLanguage(c.language);
         ASSERT_NE(font, nullptr) << c.language;
@@ -340,6 +343,108 @@ TEST(GlyphCoverage, EveryLanguageRendersRealDistinctGlyphs) {
         }
         EXPECT_EQ(looks.size(), c.chars.size()) << c.language << ": some characters render the same picture";
     }
+    Font::ResetFallbacks();
+}
+
+// A Latin-only face (A) with a Thai face (B) as its one fallback.
+class FontFallback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(latin, nullptr);
+        ASSERT_NE(thai, nullptr);
+        ASSERT_FALSE(latin->Has(U'\u0E01')) << "the fixture needs a face without Thai";
+        ASSERT_TRUE(thai->Has(U'\u0E01'));
+        Font::SetFallbacks({thai});
+    }
+    void TearDown() override { Font::ResetFallbacks(); }
+    static RenderedText Render(const std::shared_ptr<Font>& font, const std::string& text) {
+        TextRequest r;
+        r.Text = text;
+        r.TextFont = font;
+        r.Size = 40;
+        return TextRenderer::Render(r);
+    }
+    // Columns with ink, left to right.
+    static std::vector<bool> InkColumns(const RenderedText& out) {
+        std::vector<bool> ink(static_cast<size_t>(out.Width), false);
+        if (!out.Image) return ink;
+        for (int x = 0; x < out.Width; ++x) ink[static_cast<size_t>(x)] = Strongest(*out.Image, x, x + 1).a > 0;
+        return ink;
+    }
+
+    std::shared_ptr<Font> latin =
+        std::make_shared<Font>("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "English");
+    std::shared_ptr<Font> thai = Font::ForLanguage("Thai");
+    const std::string thaiWord = "\xE0\xB8\x81\xE0\xB8\x82"; // กข
+    const std::string missing = "\xF0\x92\x80\x80";          // U+12000, in neither face
+};
+
+TEST_F(FontFallback, AGlyphMissingFromTheFontIsTakenFromTheFallback) {
+    EXPECT_EQ(&latin->Serving(U'\u0E01'), thai.get());
+    EXPECT_EQ(&latin->Serving(U'A'), latin.get());
+    EXPECT_EQ(&latin->Serving(U'\U00012000'), latin.get()) << "no font has it: the font's own box";
+    // Letters switch fonts; the blank between a Thai word and digits stays in the Thai run.
+    const std::string text = "Ag" + thaiWord + " 10Ag";
+    std::vector<Font::Run> runs = latin->Runs(text);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].RunFont, latin.get());
+    EXPECT_EQ(text.substr(runs[0].Begin, runs[0].End - runs[0].Begin), "Ag");
+    EXPECT_EQ(runs[1].RunFont, thai.get());
+    EXPECT_EQ(text.substr(runs[1].Begin, runs[1].End - runs[1].Begin), thaiWord + " 10");
+    EXPECT_EQ(runs[2].RunFont, latin.get());
+    EXPECT_EQ(runs[2].End, text.size());
+
+    // Drawn: the Thai glyphs of B where A had boxes, so the picture is B's word.
+    RenderedText mixed = Render(latin, thaiWord);
+    RenderedText own = Render(thai, thaiWord);
+    ASSERT_NE(mixed.Image, nullptr);
+    EXPECT_EQ(mixed.Width, own.Width);
+    EXPECT_EQ(InkColumns(mixed), InkColumns(own));
+    Font::SetFallbacks({});
+    RenderedText boxes = Render(latin, thaiWord);
+    EXPECT_NE(InkColumns(boxes), InkColumns(own)) << "without the fallback A draws its boxes";
+}
+
+TEST_F(FontFallback, LayoutWidthCountsTheFallbackGlyphs) {
+    const std::string text = "Ag" + thaiWord;
+    const float width = latin->Measure(text, 40);
+    EXPECT_FLOAT_EQ(width, latin->Measure("Ag", 40) + thai->Measure(thaiWord, 40));
+    RenderedText out = Render(latin, text);
+    EXPECT_EQ(out.Width, static_cast<int>(std::ceil(width)));
+    // Wrapping measures with the fallback too: a width that holds the mixed line keeps it whole.
+    TextRequest r;
+    r.Text = text + " " + text;
+    r.TextFont = latin;
+    r.Size = 40;
+    r.WrapWidth = static_cast<int>(std::ceil(width)) + 2;
+    const std::vector<std::string> lines = TextRenderer::Layout(r);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], text);
+    for (const auto& line : lines) EXPECT_LE(latin->Measure(line, 40), r.WrapWidth);
+}
+
+TEST_F(FontFallback, AGlyphInNoFontShowsTheBoxOnce) {
+    const std::string text = "A" + missing + "A";
+    ASSERT_EQ(latin->Runs(text).size(), 1u) << "the box comes from the font itself";
+    const float withFallback = latin->Measure(text, 40);
+    Font::SetFallbacks({});
+    EXPECT_FLOAT_EQ(latin->Measure(text, 40), withFallback);
+    EXPECT_GT(withFallback, latin->Measure("AA", 40)) << "the box takes room";
+}
+
+TEST_F(FontFallback, ChangingTheFallbacksRendersAgainInsteadOfServingTheOldPicture) {
+    TextRequest r;
+    r.Text = thaiWord;
+    r.TextFont = latin;
+    const std::string before = r.Key();
+    Font::SetFallbacks({});
+    EXPECT_NE(r.Key(), before);
+    TextCache cache;
+    auto boxes = cache.Get(r);
+    Font::SetFallbacks({thai});
+    auto thaiGlyphs = cache.Get(r);
+    EXPECT_NE(boxes, thaiGlyphs);
+    EXPECT_EQ(cache.Misses(), 2u);
 }
 
 } // namespace
