@@ -54,19 +54,44 @@ def summon():
     return lines + close_at(826, 239)
 
 
+# The skill grid: four cards a row, 288 apart (a card and the spacing), four rows in sight from 676.
+# A long drag up scrolls it to its end, where the last two rows stand from 1208.
+SKILL_COLUMNS = (152, 358, 564, 770)
+SKILL_SCROLL = ["drag 461 1500 461 700 0.5", "wait 1.5"]
+
+
+def skill_card(card, x, y, last=False):
+    """A card's detail: grown three times where the stones allow, equipped (a free slot first, else
+    the replacement panel's slot under the card's column), closed. An unowned card shows no equip
+    button, an equipped one neither; the replacement tap then falls on the detail's texts. The last
+    card of a pass closes its detail for sure, so the grid is in sight after it."""
+    close = close_at(826, 299) if last else [tap_at(826, 299), "frames 2"]
+    return ([tap_at(x, y), "frames 3", "wait 0.3"] + [tap_at(256, 1516), "frames 1"] * 3 +
+            [tap_at(461, 1686), "frames 2", "wait 0.2", tap_at(x, 1024), "frames 2"] + close)
+
+
 def skills():
-    """Every owned skill of the first four rows equipped from its detail: free slots first, then on the
-    replacement panel the slot under the card's column (the grid runs from the weakest grade up, so a
-    later card is the stronger one). An unowned card shows no equip button, an equipped one neither;
-    the replacement tap then falls on the detail's texts."""
+    """Every owned skill equipped from its detail, the first four rows in sight, then the last two
+    rows after scrolling the grid to its end (the grid runs from the weakest grade up, so a later
+    card is the stronger one and takes the slot of its column)."""
     # A stage-failed banner that is up would take the bar's tap: let it go first.
     lines = ["wait 2.6", "tap SkillButton", "frames 3", "wait 0.3"]
     for card in range(16):
-        x, y = 152 + 206 * (card % 4), 798 + 262 * (card // 4)
-        lines += [tap_at(x, y), "frames 3", "wait 0.3", tap_at(461, 1686), "frames 2", "wait 0.2",
-                  tap_at(x, 1024), "frames 2", tap_at(826, 299), "frames 2"]
+        lines += skill_card(card, SKILL_COLUMNS[card % 4], 771 + 288 * (card // 4), last=card == 15)
+    # The last skill (24) in sight, last of the twenty cards the grid keeps laid out.
+    lines += SKILL_SCROLL + ["expect /skills/cards/19/id == 24"]
+    for card in range(16, 24):
+        lines += skill_card(card, SKILL_COLUMNS[card % 4], 1303 + 288 * (card // 4 - 4), last=card == 23)
     # The close button stands where the skill button was.
     return lines + ["tap SkillButton", "frames 3"]
+
+
+def last_weapon():
+    """The weapon grid scrolled to its end (five cards a row, 252 apart): the last weapon's card
+    opens its detail, whose growth takes no stones while it is not owned; then back to the grid."""
+    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/24/id == 35",
+            tap_at(809, 1476), "frames 3", 'expect /ui/popups contains "UI_Weapon"', tap_at(256, 1518),
+            "frames 2"] + close_at(826, 319)
 
 
 def seconds(lines):
@@ -104,6 +129,8 @@ def minute(m):
     for card in (113, 287):
         lines += [tap_at(card, 896), "frames 3"] + [tap_at(256, 1518)] * 3 + [tap_at(666, 1518)]
         lines += [tap_at(666, 1686), "frames 2"] + close_at(826, 319)
+    if m % 10 == 0:
+        lines += last_weapon()
     # The close button stands where the inventory button was.
     lines += ["tap InventoryButton", "frames 3"]
     # Quests: every finished one collected on each tab.
@@ -132,7 +159,8 @@ def script():
         lines += minute(m)
     lines += [
         "wait 60",
-        "# Beyond the first boss (stage 10), with purchases on every screen.",
+        "# Stage 43 at the end with seed 7; the check asks for beyond the first boss (stage 10), with",
+        "# purchases on every screen.",
         "expect /time >= 1800",
         "expect /records/DbUserLevel/0/Stage > 10",
         "expect /records/DbUserStat/0/AttackLevel > 10",
@@ -156,6 +184,8 @@ def script():
         "expect /records/DbUserQuest/3/Count >= 10",
         "expect /records/DbUserEquip/0/Skills/0 != -1",
         "expect /records/DbUserEquip/0/Skills/3 != -1",
+        # A skill of the grid's last rows, reached by scrolling, equipped from its card.
+        "expect /records/DbUserEquip/0/Skills contains 17",
         "quit",
     ]
     return "\n".join(lines) + "\n"
