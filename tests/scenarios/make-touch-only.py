@@ -60,20 +60,21 @@ SKILL_COLUMNS = (152, 358, 564, 770)
 SKILL_SCROLL = ["drag 461 1500 461 700 0.5", "wait 1.5"]
 
 
-def skill_card(card, x, y, last=False):
-    """A card's detail: grown three times where the stones allow, equipped (a free slot first, else
+def skill_card(card, x, y, grow=0, last=False):
+    """A card's detail: grown `grow` times where the stones allow, equipped (a free slot first, else
     the replacement panel's slot under the card's column), closed. An unowned card shows no equip
     button, an equipped one neither; the replacement tap then falls on the detail's texts. The last
     card of a pass closes its detail for sure, so the grid is in sight after it."""
     close = close_at(826, 299) if last else [tap_at(826, 299), "frames 2"]
-    return ([tap_at(x, y), "frames 3", "wait 0.3"] + [tap_at(256, 1516), "frames 1"] * 3 +
+    return ([tap_at(x, y), "frames 3", "wait 0.3"] + [tap_at(256, 1516), "frames 1"] * grow +
             [tap_at(461, 1686), "frames 2", "wait 0.2", tap_at(x, 1024), "frames 2"] + close)
 
 
 def skills():
     """Every owned skill equipped from its detail, the first four rows in sight, then the last two
     rows after scrolling the grid to its end (the grid runs from the weakest grade up, so a later
-    card is the stronger one and takes the slot of its column)."""
+    card is the stronger one and takes the slot of its column); the skill growth stones go to the
+    strong skills of those last rows."""
     # A stage-failed banner that is up would take the bar's tap: let it go first.
     lines = ["wait 2.6", "tap SkillButton", "frames 3", "wait 0.3"]
     for card in range(16):
@@ -81,7 +82,7 @@ def skills():
     # The last skill (24) in sight, last of the twenty cards the grid keeps laid out.
     lines += SKILL_SCROLL + ["expect /skills/cards/19/id == 24"]
     for card in range(16, 24):
-        lines += skill_card(card, SKILL_COLUMNS[card % 4], 1303 + 288 * (card // 4 - 4), last=card == 23)
+        lines += skill_card(card, SKILL_COLUMNS[card % 4], 1303 + 288 * (card // 4 - 4), grow=3, last=card == 23)
     # The close button stands where the skill button was.
     return lines + ["tap SkillButton", "frames 3"]
 
@@ -159,7 +160,7 @@ def script():
         lines += minute(m)
     lines += [
         "wait 60",
-        "# Stage 43 at the end with seed 7; the check asks for beyond the first boss (stage 10), with",
+        "# Stage 42 at the end with seed 7; the check asks for beyond the first boss (stage 10), with",
         "# purchases on every screen.",
         "expect /time >= 1800",
         "expect /records/DbUserLevel/0/Stage > 10",
@@ -184,8 +185,9 @@ def script():
         "expect /records/DbUserQuest/3/Count >= 10",
         "expect /records/DbUserEquip/0/Skills/0 != -1",
         "expect /records/DbUserEquip/0/Skills/3 != -1",
-        # A skill of the grid's last rows, reached by scrolling, equipped from its card.
-        "expect /records/DbUserEquip/0/Skills contains 17",
+        # A skill of the grid's last rows (22), reached by scrolling, grown and equipped from its card.
+        "expect /records/DbUserSkill/21/Growth > 1",
+        "expect /records/DbUserEquip/0/Skills contains 22",
         "quit",
     ]
     return "\n".join(lines) + "\n"
