@@ -12,6 +12,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Tweens/Tweens.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -130,7 +131,8 @@ void Application::RunFrame() {
     SceneManager::ProcessPendingLoad();
     FrameHooks::Run(FramePhase::EndOfFrame);
 
-    if (!_config.Headless && _config.TargetFps > 0 && (_presentCap == 0 || !_backend->Visible())) {
+    // Shown frames keep to the pacer's grid; a hidden window still needs the loop held back.
+    if (!_config.Headless && _config.TargetFps > 0 && !_backend->Visible()) {
         auto budget = std::chrono::duration<double>(1.0 / _config.TargetFps);
         auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
@@ -138,7 +140,10 @@ void Application::RunFrame() {
 }
 
 double Application::Pace() {
-    if (_pacer.Cap() != _presentCap) _pacer.SetCap(_presentCap);
+    // Without a present cap the window's frame rate is the cap: a sleep to the end of each frame's
+    // own budget lost its overshoot every frame (59 a second for 60).
+    const int cap = _presentCap > 0 ? _presentCap : std::max(_config.TargetFps, 0);
+    if (_pacer.Cap() != cap) _pacer.SetCap(cap);
     const double now = SteadySeconds();
     const double wait = _pacer.Delay(now);
     if (wait <= 0.0) return now;
