@@ -654,12 +654,33 @@ def shops():
 
 # ---------------------------------------------------------------- languages and pictures
 
+def kept_texts(sheet):
+    """The rows of a language sheet whose Ids this generator does not write: the screens' own texts,
+    added to the sheet by hand. Rewriting the sheet must not lose them."""
+    path = os.path.join(SOURCE, "DbStrings", sheet + ".csv")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    kept = {}
+    for r in rows:
+        try:
+            key = int(r["Id"])
+        except (KeyError, TypeError, ValueError):
+            raise SystemExit("%s: a row without a whole-number Id: %r" % (path, r))
+        if key not in KO:
+            kept[key] = r["Value"]
+    return kept
+
+
 def languages():
     for key in sorted(KO):
         if not KO[key] or not EN[key]:
             raise SystemExit("text %d is empty" % key)
-    write("DbStrings", "Korean", ["Id", "Value"], [[k, KO[k]] for k in sorted(KO)])
-    write("DbStrings", "English", ["Id", "Value"], [[k, EN[k]] for k in sorted(EN)])
+    for sheet, mine in (("Korean", KO), ("English", EN)):
+        texts = kept_texts(sheet)
+        texts.update(mine)
+        write("DbStrings", sheet, ["Id", "Value"], [[k, texts[k]] for k in sorted(texts)])
 
 
 def pictures():
