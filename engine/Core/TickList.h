@@ -13,6 +13,18 @@ template <class T>
 class TickList {
 public:
     void Add(T* item) { _items.push_back(item); }
+    // Keeps the list ordered by less; not while the list is walked (indices would shift).
+    template <class Less>
+    void InsertSorted(T* item, Less less) {
+        _items.insert(std::upper_bound(_items.begin(), _items.end(), item, less), item);
+    }
+    // Drops the members pred picks, and any holes; waits while the list is walked.
+    template <class Pred>
+    void EraseIf(Pred pred) {
+        if (_walking > 0) return;
+        std::erase_if(_items, [&](T* item) { return item == nullptr || pred(item); });
+        _holes = false;
+    }
     void Remove(T* item) {
         auto it = std::find(_items.begin(), _items.end(), item);
         if (it == _items.end()) return;

@@ -137,7 +137,7 @@ void World::RunStarts() {
         c->_startQueued = false;
         c->_started = true;
         c->_ticking = true;
-        _ticking.insert(std::upper_bound(_ticking.begin(), _ticking.end(), c, bySerial), c);
+        _ticking.InsertSorted(c, bySerial);
         Guard(c, "Start", [](Component* x) { x->Start(); });
         if (_startQueue.empty()) continue;
         // Enabled by that Start and later in the order: started in this pass.
@@ -155,35 +155,23 @@ void World::RunStarts() {
 
 void World::RunStartAndUpdate() {
     RunStarts();
-    ++_tickWalks;
-    const std::size_t count = _ticking.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _ticking[i];
-        if (c && !c->_noUpdate && c->_enableCalled && c->IsActiveAndEnabled()) {
-            Guard(c, "Update", [](Component* x) { x->Update(); });
-        }
-    }
-    --_tickWalks;
+    _ticking.ForEach([this](Component* c) {
+        if (c->_noUpdate || !c->_enableCalled || !c->IsActiveAndEnabled()) return;
+        Guard(c, "Update", [](Component* x) { x->Update(); });
+        if (c->_noUpdate && c->_noLateUpdate) _tickingHasLeavers = true;
+    });
 }
 
 void World::RunLateUpdate() {
-    ++_tickWalks;
-    const std::size_t count = _ticking.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _ticking[i];
-        if (c && !c->_noLateUpdate && c->_enableCalled && c->IsActiveAndEnabled()) {
-            Guard(c, "LateUpdate", [](Component* x) { x->LateUpdate(); });
-        }
-    }
-    --_tickWalks;
-    CompactTicking();
-}
-
-// Components found to keep both empty frame methods leave the list for good.
-void World::CompactTicking() {
-    if (_tickWalks > 0) return;
-    std::erase_if(_ticking, [](Component* c) {
-        if (!c) return true;
+    _ticking.ForEach([this](Component* c) {
+        if (c->_noLateUpdate || !c->_enableCalled || !c->IsActiveAndEnabled()) return;
+        Guard(c, "LateUpdate", [](Component* x) { x->LateUpdate(); });
+        if (c->_noUpdate && c->_noLateUpdate) _tickingHasLeavers = true;
+    });
+    // Components found to keep both empty frame methods leave the list for good.
+    if (!_tickingHasLeavers) return;
+    _tickingHasLeavers = false;
+    _ticking.EraseIf([](Component* c) {
         if (!(c->_noUpdate && c->_noLateUpdate)) return false;
         c->_ticking = false;
         return true;
@@ -198,13 +186,7 @@ void World::Untick(Component* c) {
     }
     if (!c->_ticking) return;
     c->_ticking = false;
-    auto it = std::find(_ticking.begin(), _ticking.end(), c);
-    if (it == _ticking.end()) return;
-    if (_tickWalks > 0) {
-        *it = nullptr;
-    } else {
-        _ticking.erase(it);
-    }
+    _ticking.Remove(c);
 }
 
 void World::RequestDestroy(GameObject* obj) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Ref.h"
+#include "engine/Core/TickList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,10 +72,8 @@ public:
 private:
     void DestroyComponentNow(Component* component);
     void DestroyObjectsNow(const std::vector<GameObject*>& roots);
-    // The frame passes walk a copy of the component list; its buffer is kept between frames.
     void RunStarts();
     void Untick(Component* component);
-    void CompactTicking();
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
@@ -84,9 +83,9 @@ private:
     // The frame passes walk only these two lists, never every component: most components (images,
     // texts, hidden screens) take no frame calls at all.
     std::vector<Component*> _startQueue; // enabled since their last pass and not yet started
-    std::vector<Component*> _ticking;    // started and perhaps wanting Update or LateUpdate, by serial
+    TickList<Component> _ticking;        // started and perhaps wanting Update or LateUpdate, by serial
     std::vector<Component*> _startBatch;
-    int _tickWalks = 0; // passes now walking _ticking: removals leave holes
+    bool _tickingHasLeavers = false; // a member was found to keep both empty frame methods
     bool _destroysUnderWay = false;
     std::uint64_t _nextSerial = 1;
     // RefreshActivation's lists, kept between calls (a nested call takes fresh ones).

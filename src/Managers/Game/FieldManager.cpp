@@ -351,9 +351,7 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     Engine::Routines::Kill(_spawnHandle);
     Engine::Routines::KillTag(Define::KillWhenPlayerDieTag);
     Manager::Skill().ClearAll();
-    for (const MonsterTable::Entry& e : _monsters) _picked.push_back(e.Value);
-    for (Monster* m : _picked) m->Clear();
-    _picked.clear();
+    ClearListedMonsters();
     FieldHero::GameOver();
 
     if (!enterDungeon && CurDungeon.Value() != Define::DungeonType::Field)
@@ -386,12 +384,17 @@ void FieldManager::EnterDungeon(Define::DungeonType dungeonType, int32_t curStag
     GameOver(false, true, prevType, prevStage);
 }
 
-void FieldManager::ResetGame() {
-    // Whatever is still listed goes back to its pool first: a monster dropped from the table alive
-    // would fight on unseen by every search.
+// Taken from the table first: clearing a monster may change the table.
+void FieldManager::ClearListedMonsters() {
     for (const MonsterTable::Entry& e : _monsters) _picked.push_back(e.Value);
     for (Monster* m : _picked) m->Clear();
     _picked.clear();
+}
+
+void FieldManager::ResetGame() {
+    // Whatever is still listed goes back to its pool first: a monster dropped from the table alive
+    // would fight on unseen by every search.
+    ClearListedMonsters();
     _monsters.Clear();
     _toRemove.clear();
     SetMap();

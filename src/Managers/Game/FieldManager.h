@@ -137,6 +137,8 @@ public:
     bool IsSpawning() const { return Engine::Routines::IsRunning(_spawnHandle); }
 
 private:
+    // Every monster still in the table back to its pool.
+    void ClearListedMonsters();
     static Engine::Routine MonsterSpawnRoutine(FieldManager* field, bool isFirst);
     Monster* Nearest(Engine::Vec3 pos, float sqrThreshold, std::span<const int32_t> exceptions);
 

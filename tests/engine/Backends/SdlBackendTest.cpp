@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 using namespace Engine;
 
@@ -154,57 +155,52 @@ TEST_F(SdlOffscreen, EscapeIsBackAndClosingQuits) {
     EXPECT_TRUE(backend.Poll(polled));
 }
 
-TEST(SdlApplication, WindowedFramesRunAndCloseQuits) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ResetForTests();
-    {
-        Application app(AppConfig{.Headless = false, .WindowHeight = 512});
+// A windowed application on SDL's offscreen video driver.
+class SdlApplication : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ResetForTests();
+        app = std::make_unique<Application>(AppConfig{.Headless = false, .WindowHeight = 512});
         try {
-            app.Init();
+            app->Init();
         } catch (const std::exception& e) {
-            unsetenv("SDL_VIDEODRIVER");
             GTEST_SKIP() << e.what();
         }
-        app.RunFrame();
-        EXPECT_GT(Time::DeltaTime(), 0.0f);
-        EXPECT_LE(Time::DeltaTime(), 0.1f) << "the real clock is clamped";
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        app.Run();
-        EXPECT_TRUE(Application::QuitRequested());
     }
-    ResetForTests();
-    unsetenv("SDL_VIDEODRIVER");
+    void TearDown() override {
+        app.reset();
+        ResetForTests();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(SdlApplication, WindowedFramesRunAndCloseQuits) {
+    app->RunFrame();
+    EXPECT_GT(Time::DeltaTime(), 0.0f);
+    EXPECT_LE(Time::DeltaTime(), 0.1f) << "the real clock is clamped";
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app->Run();
+    EXPECT_TRUE(Application::QuitRequested());
 }
 
-TEST(SdlApplication, AWindowWithAPresentCapNeverPresentsMoreAndAHiddenOneNone) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ResetForTests();
-    {
-        Application app(AppConfig{.Headless = false, .WindowHeight = 512});
-        try {
-            app.Init();
-        } catch (const std::exception& e) {
-            unsetenv("SDL_VIDEODRIVER");
-            GTEST_SKIP() << e.what();
-        }
-        // Only an upper bound: how many frames a loaded machine manages says nothing here.
-        app.SetPresentCap(30);
-        const auto start = std::chrono::steady_clock::now();
-        const long long before = app.FramesPresented();
-        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1100)) app.RunFrame();
-        EXPECT_LE(app.FramesPresented() - before, 30 * 1.1 + 2) << "a 60-frame loop held to 30 a second";
-        EXPECT_LE(app.PresentedPerSecond(), 30);
+TEST_F(SdlApplication, AWindowWithAPresentCapNeverPresentsMoreAndAHiddenOneNone) {
+    // Only an upper bound: how many frames a loaded machine manages says nothing here.
+    app->SetPresentCap(30);
+    const auto start = std::chrono::steady_clock::now();
+    const long long before = app->FramesPresented();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1100)) app->RunFrame();
+    EXPECT_LE(app->FramesPresented() - before, 30 * 1.1 + 2) << "a 60-frame loop held to 30 a second";
+    EXPECT_LE(app->PresentedPerSecond(), 30);
 
-        app.GetBackend().SetVisible(false);
-        const long long hidden = app.FramesPresented();
-        for (int i = 0; i < 5; ++i) app.RunFrame();
-        EXPECT_EQ(app.FramesPresented(), hidden);
-        app.GetBackend().SetVisible(true);
-        app.RunFrame();
-        EXPECT_EQ(app.FramesPresented(), hidden + 1);
-    }
-    ResetForTests();
-    unsetenv("SDL_VIDEODRIVER");
+    app->GetBackend().SetVisible(false);
+    const long long hidden = app->FramesPresented();
+    for (int i = 0; i < 5; ++i) app->RunFrame();
+    EXPECT_EQ(app->FramesPresented(), hidden);
+    app->GetBackend().SetVisible(true);
+    app->RunFrame();
+    EXPECT_EQ(app->FramesPresented(), hidden + 1);
 }
