@@ -11,6 +11,7 @@
 #include "Data/Stores/PlayerData.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/FieldState.h"
+#include "Managers/GameSession.h"
 #include "Managers/Manager.h"
 #include "Scenes/GameScenes.h"
 #include "Services/EnergySaveMode.h"
@@ -99,6 +100,8 @@ std::string Clock(double seconds) {
 GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
 
 int GameApp::Run() {
+    // Everything of this run (tables, records, controllers, services) lives and dies with it.
+    GameSession session;
     // A simulation plays a new player: its save lives in a fresh folder beside its table.
     std::unique_ptr<Simulation> simulation;
     if (_options.simulateHours) {

@@ -1,5 +1,7 @@
 #include "Controller/ControllerStartup.h"
 
+#include "Utils/SessionState.h"
+
 #include "Controller/AccessoryController.h"
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -10,16 +12,19 @@
 #include "Controller/WeaponController.h"
 
 namespace {
-bool started = false;
-}
+struct Startup {
+    bool started = false;
+};
+bool& Started() { return SessionState::Current().Get<Startup>().started; }
+} // namespace
 
-bool ControllerStartup::Started() { return started; }
+bool ControllerStartup::Started() { return ::Started(); }
 
 void ControllerStartup::InitRoot() {
     // Set first: a constructor below may reach the root, whose start calls this again.
-    if (started) return;
-    started = true;
-    ControllerRegistry::AddReset([] { started = false; });
+    if (::Started()) return;
+    ::Started() = true;
+    ControllerRegistry::AddReset([] { ::Started() = false; });
     WeaponController::I().Init();
     AccessoryController::I().Init();
     PlayController::I().Init();

@@ -17,6 +17,7 @@
 #include "Services/AdManager.h"
 #include "UIBases/UIManager.h"
 #include "Utils/GameLanguages.h"
+#include "Utils/SessionState.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -24,8 +25,18 @@
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"
 
-Manager* Manager::_instance = nullptr;
-Engine::Ref<Player> Manager::_player;
+namespace {
+
+struct RootSlot {
+    Manager* Root = nullptr;
+    Engine::Ref<Player> Hero;
+};
+
+RootSlot& Slot() { return SessionState::Current().Get<RootSlot>(); }
+
+} // namespace
+
+Manager*& Manager::CurrentRoot() { return Slot().Root; }
 
 Manager::Manager()
     : _input(std::make_unique<InputManager>()),
@@ -37,12 +48,12 @@ Manager::Manager()
       _skill(std::make_unique<SkillManager>()) {}
 
 Manager::~Manager() {
-    if (_instance == this) _instance = nullptr;
+    if (RootSlot* slot = SessionState::Current().Find<RootSlot>(); slot && slot->Root == this) slot->Root = nullptr;
 }
 
 Manager& Manager::Instance() {
     Init();
-    return *_instance;
+    return *CurrentRoot();
 }
 
 InputManager& Manager::Input() { return *Instance()._input; }
@@ -63,8 +74,8 @@ SoundManager& Manager::Sound() {
 UpdateManager& Manager::Updates() { return *Instance()._updates; }
 FieldManager& Manager::Field() { return *Instance()._field; }
 SkillManager& Manager::Skill() { return *Instance()._skill; }
-Player* Manager::Player() { return _player.Get(); }
-void Manager::SetPlayer(::Player* player) { _player = player; }
+Player* Manager::Player() { return Slot().Hero.Get(); }
+void Manager::SetPlayer(::Player* player) { Slot().Hero = player; }
 std::shared_ptr<const Engine::Font> Manager::Font() { return Instance()._font; }
 std::shared_ptr<const Engine::TextStyle> Manager::ThinFont() { return Instance()._thinFont; }
 std::shared_ptr<const Engine::TextStyle> Manager::OutlineFont() { return Instance()._outlineFont; }
@@ -72,17 +83,17 @@ std::shared_ptr<const Engine::TextStyle> Manager::ShadowFont() { return Instance
 AdManager& Manager::Ad() { return *Instance()._ad; }
 std::shared_ptr<const Engine::TextStyle> Manager::NormalFont() { return Instance()._normalFont; }
 
-bool Manager::Exists() { return _instance != nullptr; }
+bool Manager::Exists() { return CurrentRoot() != nullptr; }
 
 void Manager::Init() {
-    if (_instance != nullptr) return;
+    if (CurrentRoot() != nullptr) return;
 
     Engine::GameObject* go = Engine::GameObject::Find("@Managers");
     if (go == nullptr) go = Engine::GameObject::Create("@Managers");
     Manager* root = go->GetComponent<Manager>();
     if (root == nullptr) root = go->AddComponent<Manager>();
     Engine::GameObject::DontDestroyOnLoad(go);
-    _instance = root;
+    CurrentRoot() = root;
 
     root->_updates = go->GetOrAddComponent<UpdateManager>();
     // The login scene made "@Sound"; it survives scene loads.
@@ -126,5 +137,5 @@ void Manager::Start() { Init(); }
 void Manager::Update() { _input->OnUpdate(); }
 
 void Manager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (CurrentRoot() == this) CurrentRoot() = nullptr;
 }

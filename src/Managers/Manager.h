@@ -64,8 +64,8 @@ public:
     void OnDestroy() override;
 
 private:
-    static Manager* _instance;
-    static Engine::Ref<::Player> _player;
+    // The session's root and hero (SessionState): a new session starts without either.
+    static Manager*& CurrentRoot();
 
     void LoadTextStyles();
 

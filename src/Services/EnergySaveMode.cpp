@@ -1,5 +1,7 @@
 #include "Services/EnergySaveMode.h"
 
+#include "Utils/SessionState.h"
+
 #include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/SettingController.h"
@@ -28,15 +30,9 @@ struct State {
     int64_t earned = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return SessionState::Current().Get<State>(); }
 
-EnergySaveIdleTimer& Idle() {
-    static EnergySaveIdleTimer timer;
-    return timer;
-}
+EnergySaveIdleTimer& Idle() { return SessionState::Current().Get<EnergySaveIdleTimer>(); }
 
 bool AnyInput() {
     using Engine::Input;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Services/OverlayView.h"
+#include "Utils/SessionState.h"
 
 #include "platform/Ads/RewardedAd.h"
 #include "platform/Analytics/JsonLinesAnalytics.h"
@@ -23,9 +24,6 @@
 #include <stdexcept>
 
 namespace {
-Platform::Analytics* g_analytics = nullptr;
-// Never destroyed: events logged while the world is torn down at exit still have somewhere to go.
-Platform::Analytics* g_owned = nullptr;
 
 // Everything Open makes, torn down in the reverse order.
 struct Services {
@@ -42,11 +40,24 @@ struct Services {
     std::unique_ptr<Platform::InAppStore> store;
     std::unique_ptr<Platform::AppServicesCheck> appServices;
 };
-std::unique_ptr<Services> g_services;
+// The session's services; gone with it (the world that logs to them is cleared first).
+struct Slot {
+    Platform::Analytics* analytics = nullptr;
+    std::unique_ptr<Platform::Analytics> owned;
+    std::unique_ptr<Services> services;
+
+    ~Slot() {
+        // The backend first: it finishes what was sent while everything its results point at lives.
+        if (services) services->backend.reset();
+    }
+};
+
+Slot& Current() { return SessionState::Current().Get<Slot>(); }
 
 Services& Need(const char* what) {
-    if (!g_services) throw std::logic_error(std::string("the ") + what + " is not open yet");
-    return *g_services;
+    auto& services = Current().services;
+    if (!services) throw std::logic_error(std::string("the ") + what + " is not open yet");
+    return *services;
 }
 
 Platform::OverlayAnswer AnswerOf(const std::string& text) {
@@ -59,19 +70,20 @@ std::string GameServices::BackupFolder() {
     return (std::filesystem::path(Need("backend").dataDir) / "backups").string();
 }
 
-void GameServices::SetAnalytics(Platform::Analytics* analytics) { g_analytics = analytics; }
+void GameServices::SetAnalytics(Platform::Analytics* analytics) { Current().analytics = analytics; }
 
-Platform::Analytics* GameServices::Analytics() { return g_analytics; }
+Platform::Analytics* GameServices::Analytics() { return Current().analytics; }
 
 void GameServices::OpenAnalytics(const std::string& dataDir) {
-    Platform::Analytics* previous = g_owned;
-    g_owned = new Platform::JsonLinesAnalytics(dataDir);
-    g_analytics = g_owned;
-    delete previous; // only once nothing points at it
+    Slot& slot = Current();
+    std::unique_ptr<Platform::Analytics> previous = std::move(slot.owned);
+    slot.owned = std::make_unique<Platform::JsonLinesAnalytics>(dataDir);
+    slot.analytics = slot.owned.get();
+    // `previous` goes only now that nothing points at it
 }
 
 void GameServices::LogEvent(const std::string& name) {
-    if (g_analytics) g_analytics->LogEvent(name);
+    if (Platform::Analytics* analytics = Current().analytics) analytics->LogEvent(name);
 }
 
 void GameServices::Open(const Setup& setup) {
@@ -142,23 +154,25 @@ void GameServices::Open(const Setup& setup) {
         *s->loop, *presenter, Platform::RewardedAd::Options{c.Ads.RewardedUnitId, c.Ads.Fill, c.Ads.CountdownSeconds});
     s->store = std::make_unique<Platform::InAppStore>(*s->loop, *presenter, c.Store, setup.DataDir);
     s->appServices = std::make_unique<Platform::AppServicesCheck>(*s->loop, c.AppServices.Status);
-    g_services = std::move(s);
+    Current().services = std::move(s);
 }
 
 void GameServices::Pump() {
-    if (!g_services) return;
-    if (g_services->view) g_services->view->Tick();
-    g_services->loop->Pump();
+    auto& services = Current().services;
+    if (!services) return;
+    if (services->view) services->view->Tick();
+    services->loop->Pump();
 }
 
 void GameServices::Close() {
-    if (!g_services) return;
+    auto& services = Current().services;
+    if (!services) return;
     // The backend first: it finishes what was sent while everything its results point at lives.
-    g_services->backend.reset();
-    g_services.reset();
+    services->backend.reset();
+    services.reset();
 }
 
-bool GameServices::IsOpen() { return g_services != nullptr; }
+bool GameServices::IsOpen() { return Current().services != nullptr; }
 
 void GameServices::PublishTitleData(const std::string& key, const std::string& value) {
     // A backend server's title data is its owner's, published there (idle-rpg-server --title-data).
@@ -177,10 +191,14 @@ Platform::RewardedAd& GameServices::Ad() { return *Need("ads service").ad; }
 Platform::InAppStore& GameServices::Store() { return *Need("in-app store").store; }
 Platform::AppServicesCheck& GameServices::AppServices() { return *Need("app services").appServices; }
 const Platform::PlatformConfig& GameServices::Config() { return Need("platform settings").config; }
-Platform::AutoPresenter* GameServices::AutoAnswers() { return g_services ? g_services->autoPresenter.get() : nullptr; }
+Platform::AutoPresenter* GameServices::AutoAnswers() {
+    auto& services = Current().services;
+    return services ? services->autoPresenter.get() : nullptr;
+}
 
 bool GameServices::BackOnOverlay() {
-    if (!g_services || !g_services->view || !g_services->view->Showing()) return false;
-    g_services->view->Back();
+    auto& services = Current().services;
+    if (!services || !services->view || !services->view->Showing()) return false;
+    services->view->Back();
     return true;
 }

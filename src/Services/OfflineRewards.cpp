@@ -1,5 +1,7 @@
 #include "Services/OfflineRewards.h"
 
+#include "Utils/SessionState.h"
+
 #include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
@@ -37,10 +39,7 @@ struct State {
     bool shown = false;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return SessionState::Current().Get<State>(); }
 
 int64_t Times(int64_t each, int64_t kills) {
     if (each <= 0 || kills <= 0) return 0;

@@ -1,5 +1,7 @@
 #include "Simulation/AutoPlayer.h"
 
+#include "Utils/SessionState.h"
+
 #include "Controller/AccessoryController.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/EquipController.h"
@@ -51,10 +53,7 @@ struct Timers {
     std::array<double, 2> lowerUntil{0, 0};
 };
 
-Timers& T() {
-    static Timers timers;
-    return timers;
-}
+Timers& T() { return SessionState::Current().Get<Timers>(); }
 
 void KeepAutoSwitchesOn(double now) {
     const DbUserSetting& setting = *DbUserSetting::Find(0);

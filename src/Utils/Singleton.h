@@ -1,24 +1,21 @@
 #pragma once
 
-// One process-wide instance of T, made on first use and never destroyed while the game runs.
+#include "Utils/SessionState.h"
+
+#include <memory>
+
+// The instance of T in the current game session (SessionState), made on first use and destroyed
+// with the session: a new run or test starts from a new one.
 template <typename T>
 class Singleton {
 public:
     static T& I() {
-        if (!_instance) _instance = new T();
-        return *_instance;
+        return SessionState::Current().GetOr<T>([] { return std::unique_ptr<T>(new T()); });
     }
 
     // Tests only: drops the instance so that the next I() makes a new one.
-    static void ResetForTests() {
-        T* old = _instance;
-        _instance = nullptr;
-        delete old;
-    }
+    static void ResetForTests() { SessionState::Current().Drop<T>(); }
 
 protected:
     Singleton() = default;
-
-private:
-    static inline T* _instance = nullptr;
 };

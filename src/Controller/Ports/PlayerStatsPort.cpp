@@ -1,10 +1,19 @@
 #include "Controller/Ports/PlayerStatsPort.h"
 
+#include "Utils/SessionState.h"
+
 namespace {
-HeadlessPlayerStats g_headless;
-PlayerStatsPort* g_port = nullptr;
+struct Binding {
+    HeadlessPlayerStats headless;
+    PlayerStatsPort* port = nullptr;
+};
+
+Binding& Slot() { return SessionState::Current().Get<Binding>(); }
 } // namespace
 
-PlayerStatsPort& PlayerStatsPort::Current() { return g_port ? *g_port : g_headless; }
+PlayerStatsPort& PlayerStatsPort::Current() {
+    Binding& b = Slot();
+    return b.port ? *b.port : b.headless;
+}
 
-void PlayerStatsPort::Set(PlayerStatsPort* port) { g_port = port; }
+void PlayerStatsPort::Set(PlayerStatsPort* port) { Slot().port = port; }

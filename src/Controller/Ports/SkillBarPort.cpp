@@ -1,16 +1,21 @@
 #include "Controller/Ports/SkillBarPort.h"
 
+#include "Utils/SessionState.h"
+
 #include "Controller/Ports/HeadlessSkillBar.h"
 
 namespace {
-SkillBarPort* g_port = nullptr;
+struct Binding {
+    HeadlessSkillBar headless;
+    SkillBarPort* port = nullptr;
+};
 
-HeadlessSkillBar& Headless() {
-    static HeadlessSkillBar bar;
-    return bar;
-}
+Binding& Slot() { return SessionState::Current().Get<Binding>(); }
 } // namespace
 
-SkillBarPort& SkillBarPort::Current() { return g_port ? *g_port : Headless(); }
+SkillBarPort& SkillBarPort::Current() {
+    Binding& b = Slot();
+    return b.port ? *b.port : b.headless;
+}
 
-void SkillBarPort::Set(SkillBarPort* port) { g_port = port; }
+void SkillBarPort::Set(SkillBarPort* port) { Slot().port = port; }

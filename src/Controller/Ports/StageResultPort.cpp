@@ -1,10 +1,19 @@
 #include "Controller/Ports/StageResultPort.h"
 
+#include "Utils/SessionState.h"
+
 namespace {
-HeadlessStageResults g_headless;
-StageResultPort* g_port = nullptr;
+struct Binding {
+    HeadlessStageResults headless;
+    StageResultPort* port = nullptr;
+};
+
+Binding& Slot() { return SessionState::Current().Get<Binding>(); }
 } // namespace
 
-StageResultPort& StageResultPort::Current() { return g_port ? *g_port : g_headless; }
+StageResultPort& StageResultPort::Current() {
+    Binding& b = Slot();
+    return b.port ? *b.port : b.headless;
+}
 
-void StageResultPort::Set(StageResultPort* port) { g_port = port; }
+void StageResultPort::Set(StageResultPort* port) { Slot().port = port; }

@@ -10,12 +10,19 @@
 #include "Data/Stores/Have.h"
 #include "Data/Stores/Info.h"
 #include "Data/Stores/SnapshotError.h"
+#include "Utils/SessionState.h"
 #include "engine/Core/Log.h"
 
 namespace {
 
-bool infoLoaded = false;
-bool haveLoaded = false;
+// How far this session's load got, and why its last failure failed.
+struct LoadState {
+    bool infoLoaded = false;
+    bool haveLoaded = false;
+    std::string lastError;
+};
+
+LoadState& Load() { return SessionState::Current().Get<LoadState>(); }
 
 Define::Language SettingLanguage() {
     if (DbUserSetting::IsSet()) return DbUserSetting::Get(0).Language.Value();
@@ -31,10 +38,8 @@ void LoadLanguageAndSessionRecords() {
     DbUserPlay::Set(std::nullopt);
 }
 
-std::string lastError;
-
 void LogFailedHalf(const char* half, const std::exception& e) {
-    lastError = e.what();
+    Load().lastError = e.what();
     Engine::Log::Error(std::string("PlayerData: the saved ") + half + " could not be loaded: " + e.what() +
                        ". Nothing is saved until a load succeeds, so the saved data stays as it is.");
 }
@@ -116,7 +121,7 @@ bool PlayerData::LoadInfo(const std::optional<std::string>& infoJson, const Save
         LogFailedHalf("\"Info\"", e);
         return false;
     }
-    infoLoaded = true;
+    Load().infoLoaded = true;
     return true;
 }
 
@@ -149,17 +154,17 @@ bool PlayerData::LoadHave(const std::map<std::string, std::string>& playerData, 
         LogFailedHalf("item and quest lists", e);
         return false;
     }
-    haveLoaded = true;
+    Load().haveLoaded = true;
     return true;
 }
 
-const std::string& PlayerData::LastError() { return lastError; }
+const std::string& PlayerData::LastError() { return Load().lastError; }
 
-bool PlayerData::IsLoadComplete() { return infoLoaded && haveLoaded; }
+bool PlayerData::IsLoadComplete() { return Load().infoLoaded && Load().haveLoaded; }
 
 void PlayerData::ResetLoadState() {
-    infoLoaded = false;
-    haveLoaded = false;
+    Load().infoLoaded = false;
+    Load().haveLoaded = false;
 }
 
 std::string PlayerData::RecordsJson() {

@@ -10,9 +10,13 @@
 #include "Data/Utils/DbDictionary.h"
 #include "Data/Utils/DbLoadChecker.h"
 #include "Data/Utils/DbParser.h"
+#include "Data/Utils/DbTableGeneration.h"
+#include "Utils/SessionState.h"
 
-// Base of every static table record. T is the record class, U its key type. The table is class-wide:
-// loaded once by T::Load() and read-only afterwards. Iteration follows the asset's row order.
+// Base of every static table record. T is the record class, U its key type. The table belongs to the
+// current game session (SessionState): loaded by T::Load() and read-only until the next load, which
+// replaces it whole. Iteration follows the asset's row order. A row kept across calls is kept as a
+// DbRow<T> (its key), never as a pointer: a reload frees the old rows.
 //
 // The lookups are templates instantiated only where used, so the table tool can include the record
 // headers and build records without linking the game.
@@ -25,21 +29,27 @@ public:
 
     // Sets the asset name and reads the asset. Tables with a derived pass hide this with their own Load.
     static void Load() {
-        _fileName = std::string(T::AssetName);
+        Slot().fileName = std::string(T::AssetName);
         Init();
     }
 
     // Reads the asset named FileName(), replaces the table in one step, then reports to DbLoadChecker.
     // On any failure the table keeps its previous state and nothing is reported.
     static void Init() {
-        if (_fileName.empty()) throw DbLoadError(std::string(T::TableName) + ": no asset name set");
-        auto table = DbParser<T, U>().GetDataAsDictionary(_fileName);
-        _meta = std::move(table);
+        TableSlot& slot = Slot();
+        if (slot.fileName.empty()) throw DbLoadError(std::string(T::TableName) + ": no asset name set");
+        auto table = DbParser<T, U>().GetDataAsDictionary(slot.fileName);
+        slot.Replace(std::move(table));
         DbLoadChecker::I().Check();
     }
 
-    static const std::string& FileName() { return _fileName; }
-    static bool IsLoaded() { return _meta.has_value(); }
+    static const std::string& FileName() { return Slot().fileName; }
+    static bool IsLoaded() { return Slot().meta.has_value(); }
+    // Changes with every load, install or unload of the table, in any session.
+    static uint64_t Generation() { return Slot().generation; }
+
+    // The row with `key`, or null.
+    static const T* Find(U key) { return Table().Find(key); }
 
     static const T& Get(U key) {
         if (const T* record = Table().Find(key)) return *record;
@@ -68,25 +78,38 @@ public:
     static const std::vector<T>& All() { return Table().Records(); }
 
     // Installs records without an asset and without reporting, for tests and tools. Throws on a repeated Id.
-    static void SetRecords(std::vector<T> records) { _meta = DbDictionary<T, U>(std::move(records)); }
+    static void SetRecords(std::vector<T> records) { Slot().Replace(DbDictionary<T, U>(std::move(records))); }
     static void Unload() {
-        _meta.reset();
-        _fileName.clear();
+        TableSlot& slot = Slot();
+        slot.Replace(std::nullopt);
+        slot.fileName.clear();
     }
 
 protected:
-    static void SetFileName(std::string fileName) { _fileName = std::move(fileName); }
+    static void SetFileName(std::string fileName) { Slot().fileName = std::move(fileName); }
     static std::vector<T>& MutableRecords() {
-        if (!_meta) throw DbNotLoadedError(std::string(T::TableName));
-        return _meta->MutableRecords();
+        TableSlot& slot = Slot();
+        if (!slot.meta) throw DbNotLoadedError(std::string(T::TableName));
+        return slot.meta->MutableRecords();
     }
 
 private:
-    static const DbDictionary<T, U>& Table() {
-        if (!_meta) throw DbNotLoadedError(std::string(T::TableName));
-        return *_meta;
-    }
+    struct TableSlot {
+        std::string fileName;
+        std::optional<DbDictionary<T, U>> meta;
+        uint64_t generation = NextDbTableGeneration();
 
-    static inline std::string _fileName;
-    static inline std::optional<DbDictionary<T, U>> _meta;
+        void Replace(std::optional<DbDictionary<T, U>> table) {
+            meta = std::move(table);
+            generation = NextDbTableGeneration();
+        }
+    };
+
+    static TableSlot& Slot() { return SessionState::Current().Get<TableSlot>(); }
+
+    static const DbDictionary<T, U>& Table() {
+        TableSlot& slot = Slot();
+        if (!slot.meta) throw DbNotLoadedError(std::string(T::TableName));
+        return *slot.meta;
+    }
 };

@@ -12,6 +12,7 @@
 #include "Data/Utils/DbLoadChecker.h"
 #include "Data/Utils/DbUserError.h"
 #include "Data/Utils/DbUserParser.h"
+#include "Utils/SessionState.h"
 
 template <typename T = void, typename U = int32_t>
 class DbUserModel;
@@ -34,7 +35,7 @@ public:
     }
 };
 
-// A player record class T with its process-wide table keyed by U. T provides
+// A player record class T with its table keyed by U, owned by the current game session. T provides
 //   static std::string_view ClassName();
 //   static std::vector<std::unique_ptr<T>> GetInitials();
 // and may hide Set to do more than Init.
@@ -121,10 +122,7 @@ private:
         bool set = false;
     };
 
-    static TableState& State() {
-        static TableState state;
-        return state;
-    }
+    static TableState& State() { return SessionState::Current().Get<TableState>(); }
 
     static DbUserTable<T, U>& Data() { return State().current; }
 

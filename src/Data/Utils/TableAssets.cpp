@@ -1,5 +1,7 @@
 #include "Data/Utils/TableAssets.h"
 
+#include "Utils/SessionState.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,15 +11,15 @@
 
 namespace {
 
-std::string& OverrideRoot() {
-    static std::string root;
-    return root;
-}
+// Set by tests and tools for their session.
+struct Override {
+    std::string root;
+    bool only = false;
+};
 
-bool& OverrideOnly() {
-    static bool only = false;
-    return only;
-}
+std::string& OverrideRoot() { return SessionState::Current().Get<Override>().root; }
+
+bool& OverrideOnly() { return SessionState::Current().Get<Override>().only; }
 
 } // namespace
 

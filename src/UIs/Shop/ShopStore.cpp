@@ -1,5 +1,7 @@
 #include "UIs/Shop/ShopStore.h"
 
+#include "Utils/SessionState.h"
+
 #include "Services/GameServices.h"
 #include "Services/InAppPurchases.h"
 
@@ -23,13 +25,18 @@ public:
     }
 };
 
-ShopStore* replaced = nullptr;
+struct Stores {
+    PlatformShopStore platform;
+    ShopStore* replaced = nullptr;
+};
+
+Stores& Slot() { return SessionState::Current().Get<Stores>(); }
 
 } // namespace
 
 ShopStore& ShopStore::Current() {
-    static PlatformShopStore platform;
-    return replaced ? *replaced : platform;
+    Stores& s = Slot();
+    return s.replaced ? *s.replaced : s.platform;
 }
 
-void ShopStore::Set(ShopStore* store) { replaced = store; }
+void ShopStore::Set(ShopStore* store) { Slot().replaced = store; }

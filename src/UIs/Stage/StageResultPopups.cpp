@@ -1,5 +1,7 @@
 #include "UIs/Stage/StageResultPopups.h"
 
+#include "Utils/SessionState.h"
+
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Stage/UI_StageClear.h"
@@ -28,9 +30,6 @@ void StageResultPopups::ShowStageFailed() {
     if (CanOpen("UI_StageFailed")) Manager::UI().ShowPopupUI<UI_StageFailed>();
 }
 
-StageResultPopups& StageResultPopups::Instance() {
-    static StageResultPopups popups;
-    return popups;
-}
+StageResultPopups& StageResultPopups::Instance() { return SessionState::Current().Get<StageResultPopups>(); }
 
 void StageResultPopups::Install() { StageResultPort::Set(&Instance()); }
