@@ -27,6 +27,7 @@
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/DbUser/DbUserWeapon.h"
+#include "Data/Utils/DbRow.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "Services/GameServices.h"
@@ -34,14 +35,17 @@
 
 namespace {
 
-const DbCharacterLevel* LevelRow(int32_t level) {
-    return DbCharacterLevel::Have(level) ? &DbCharacterLevel::Get(level) : nullptr;
+// The level's row, or none past the table's end (the level cap).
+DbRow<DbCharacterLevel> LevelRow(int32_t level) {
+    return DbCharacterLevel::Have(level) ? DbRow<DbCharacterLevel>(DbCharacterLevel::Get(level))
+                                         : DbRow<DbCharacterLevel>();
 }
 
+// Rows are kept by key: a reload of the tables leaves nothing dangling here.
 struct Bound {
     DbUserLevel& data = DbUserLevel::Get(0);
-    const DbStageLevel* stageMeta = &DbStageLevel::Get(data.Stage.Value());
-    const DbCharacterLevel* nextLevelMeta = LevelRow(data.Level.Value() + 1);
+    DbRow<DbStageLevel> stageMeta{DbStageLevel::Get(data.Stage.Value())};
+    DbRow<DbCharacterLevel> nextLevelMeta = LevelRow(data.Level.Value() + 1);
 };
 
 Bound& State() { return ClassState<Bound>(); }
@@ -54,7 +58,7 @@ bool IsAutoProgress() { return SettingController::Data().IsAutoProgress.Value();
 template <typename F>
 decltype(auto) WithStage(F&& f) {
     switch (Field().CurDungeon.Value()) {
-    case Define::DungeonType::Field: return f(*State().stageMeta);
+    case Define::DungeonType::Field: return f(State().stageMeta.Get());
     case Define::DungeonType::AwakeningStone: return f(DbAwakeningDungeonLevel::Get(Field().CurStage));
     case Define::DungeonType::SkillGrowthStone: return f(DbSkillGrowthDungeonLevel::Get(Field().CurStage));
     }
@@ -66,7 +70,7 @@ const DbStageLevel* StageRow(int32_t stage) { return DbStageLevel::Have(stage) ?
 
 void EnterFieldStage(const DbStageLevel& row, bool cleared) {
     Bound& s = State();
-    s.stageMeta = &row;
+    s.stageMeta = DbRow<DbStageLevel>(row);
     s.data.Stage.SetValue(row.Id);
     s.data.IsStageClear.SetValue(cleared);
 }
@@ -95,8 +99,8 @@ void SubscribePower(DbField<int64_t>* power) {
 } // namespace
 
 DbUserLevel& LevelController::Data() { return State().data; }
-const DbStageLevel& LevelController::StageMeta() { return *State().stageMeta; }
-const DbCharacterLevel* LevelController::NextLevelMeta() { return State().nextLevelMeta; }
+const DbStageLevel& LevelController::StageMeta() { return State().stageMeta.Get(); }
+const DbCharacterLevel* LevelController::NextLevelMeta() { return State().nextLevelMeta.Find(); }
 
 LevelController::LevelController() {
     CalculatePower();
@@ -173,26 +177,26 @@ void LevelController::GetMonsterKillReward() {
 }
 
 bool LevelController::CanLevelUp() {
-    const DbCharacterLevel* next = State().nextLevelMeta;
+    const DbCharacterLevel* next = State().nextLevelMeta.Find();
     return next != nullptr && State().data.Exp.Value() >= next->NeedExp;
 }
 
 float LevelController::ExpPerNeed() {
-    const DbCharacterLevel* next = State().nextLevelMeta;
+    const DbCharacterLevel* next = State().nextLevelMeta.Find();
     if (next == nullptr || next->NeedExp <= 0) return 1.0f;
     return static_cast<float>(State().data.Exp.Value()) / static_cast<float>(next->NeedExp);
 }
 
-bool LevelController::IsMaxLevel() { return State().nextLevelMeta == nullptr; }
+bool LevelController::IsMaxLevel() { return State().nextLevelMeta.Find() == nullptr; }
 
 int64_t LevelController::NextLevelNeedExp() {
-    const DbCharacterLevel* next = State().nextLevelMeta;
+    const DbCharacterLevel* next = State().nextLevelMeta.Find();
     return next ? next->NeedExp : 0;
 }
 
 void LevelController::LevelUp() {
     Bound& s = State();
-    const DbCharacterLevel* next = s.nextLevelMeta;
+    const DbCharacterLevel* next = s.nextLevelMeta.Find();
     if (next == nullptr || s.data.Exp.Value() < next->NeedExp) return;
 
     s.data.Level.SetValue(s.data.Level.Value() + 1);

@@ -9,12 +9,13 @@
 
 LevelPointLevel::LevelPointLevel(const DbLevelPoint& meta, DbField<int32_t>& level, float multiply, std::string form,
                                  PowerType powerType, DbUserModel<>& record)
-    : Multiply(multiply), Form(std::move(form)), Level(level), _meta(&meta), _powerType(powerType) {
+    : Multiply(multiply), Form(std::move(form)), Level(level), _meta(meta), _powerType(powerType) {
     if (_powerType != PowerType::None) _power = std::make_unique<DbField<int64_t>>(0, 0, &record);
     SetValueByLevel();
 }
 
 StatType LevelPointLevel::GetStatType() const { return _meta->Id; }
+const DbLevelPoint& LevelPointLevel::LevelPointMeta() const { return _meta.Get(); }
 
 void LevelPointLevel::SetValueByLevel() {
     _value = ControllerMath::Product32(Level.Value(), _meta->Value);

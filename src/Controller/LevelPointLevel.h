@@ -8,6 +8,7 @@
 #include "Data/Enums/PowerType.h"
 #include "Data/Enums/StatType.h"
 #include "Data/Utils/DbField.h"
+#include "Data/Utils/DbRow.h"
 
 class DbLevelPoint;
 
@@ -19,7 +20,7 @@ public:
     LevelPointLevel(const DbLevelPoint& meta, DbField<int32_t>& level, float multiply, std::string form,
                     PowerType powerType, DbUserModel<>& record);
 
-    const DbLevelPoint& LevelPointMeta() const { return *_meta; }
+    const DbLevelPoint& LevelPointMeta() const;
     StatType GetStatType() const;
     // Level x the row's Value (32-bit product).
     int64_t Value() const { return _value; }
@@ -44,7 +45,7 @@ public:
     bool CanReset() const { return Level.Value() != 0; }
 
 private:
-    const DbLevelPoint* _meta;
+    DbRow<DbLevelPoint, StatType> _meta;
     int64_t _value = 0;
     PowerType _powerType;
     std::unique_ptr<DbField<int64_t>> _power;

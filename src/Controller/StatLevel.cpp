@@ -12,7 +12,7 @@ StatLevel::StatLevel(const DbStat& meta, DbField<int32_t>& level, LevelRow row, 
     : Multiply(multiply),
       Form(std::move(form)),
       Level(level),
-      _meta(&meta),
+      _meta(meta),
       _row(std::move(row)),
       _powerType(powerType) {
     if (_powerType != PowerType::None) _power = std::make_unique<DbField<int64_t>>(0, 0, &record);
@@ -20,6 +20,7 @@ StatLevel::StatLevel(const DbStat& meta, DbField<int32_t>& level, LevelRow row, 
 }
 
 StatType StatLevel::GetStatType() const { return _meta->Id; }
+const DbStat& StatLevel::StatMeta() const { return _meta.Get(); }
 
 void StatLevel::SetValueByLevel() {
     int64_t value = 0, cost = 0;

@@ -9,6 +9,7 @@
 #include "Data/Enums/PowerType.h"
 #include "Data/Enums/StatType.h"
 #include "Data/Utils/DbField.h"
+#include "Data/Utils/DbRow.h"
 
 class DbStat;
 
@@ -24,7 +25,7 @@ public:
     StatLevel(const DbStat& meta, DbField<int32_t>& level, LevelRow row, float multiply, std::string form,
               PowerType powerType, DbUserModel<>& record);
 
-    const DbStat& StatMeta() const { return *_meta; }
+    const DbStat& StatMeta() const;
     StatType GetStatType() const;
     // Gold price of one level at the current level.
     int64_t Cost() const { return _cost; }
@@ -46,7 +47,7 @@ public:
     LevelPreview PreviewNextLevel() const;
 
 private:
-    const DbStat* _meta;
+    DbRow<DbStat, StatType> _meta;
     LevelRow _row;
     int64_t _cost = 0;
     int64_t _value = 0;

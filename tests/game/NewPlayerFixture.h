@@ -2,7 +2,6 @@
 
 #include "game/ShippedResourcesFixture.h"
 
-#include "Controller/ControllerRegistry.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
@@ -30,9 +29,5 @@ protected:
         StaticTables::LoadAll();
         LoadNewEnglishPlayer();
         SettingController::I().Init();
-    }
-    void TearDown() override {
-        ControllerRegistry::ResetForTests();
-        ShippedResourcesTest::TearDown();
     }
 };

@@ -5,14 +5,15 @@
 
 #include "Utils/Singleton.h"
 
-// Counts the loads that must finish before the login screen offers to start: the 39 static tables and the
-// 12 player record tables. The login scene sets OnFinished (its FinishLoading); it runs exactly once, when
+// Counts the loads that must finish before the login screen offers to start: every static table (the
+// language table with them) and every player record table. The login scene sets OnFinished (its FinishLoading); it runs exactly once, when
 // the count reaches 0, or at once if it is set after that.
 class DbLoadChecker : public Singleton<DbLoadChecker> {
 public:
-    static constexpr int32_t TotalLoads = 51;
+    // Derived from the table lists, so a new table is counted without anyone counting.
+    static int32_t TotalLoads();
 
-    DbLoadChecker() = default;
+    DbLoadChecker();
 
     // One load finished. Reports after the last one only go on counting down.
     void Check();
@@ -24,7 +25,7 @@ public:
 private:
     void Finish();
 
-    int32_t _check = TotalLoads;
+    int32_t _check;
     bool _finished = false;
     std::function<void()> _onFinished;
 };

@@ -9,11 +9,12 @@
 
 // A row of the static table T kept across calls: its key, with the row found for it while the
 // table stays the same load. After a reload (or a new session) the row is looked up again by key,
-// so a holder never reads a freed row. T is a DbModel table.
-template <typename T>
+// so a holder never reads a freed row. T is a DbModel table keyed by K; it may be incomplete where
+// a DbRow member is declared.
+template <typename T, typename K = int32_t>
 class DbRow {
 public:
-    using Key = typename T::Key;
+    using Key = K;
 
     DbRow() = default;
     // The row of `row.Id` in the current table.

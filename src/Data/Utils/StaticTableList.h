@@ -40,14 +40,7 @@
 #include "Data/DbSummon/DbSummonProduct.h"
 #include "Data/DbSummon/DbSummonSkillProbability.h"
 
-template <typename... Tables>
-struct DbTableList {
-    static constexpr std::size_t Size = sizeof...(Tables);
-    template <typename F>
-    static void ForEach(F&& f) {
-        (f.template operator()<Tables>(), ...);
-    }
-};
+#include "Data/Utils/DbTableList.h"
 
 // The tables the login scene loads, in load order. The language table is loaded later, once the
 // language setting is known, and is not in this list.

@@ -29,14 +29,16 @@ MonsterStat::~MonsterStat() {
     if (_stageEvents) _stageEvents->Dispose();
 }
 
+const DbMonster* MonsterStat::Row() const { return _monster.Find(); }
+
 void MonsterStat::SetMonster(const DbMonster& monster, bool isBoss) {
-    _monster = &monster;
+    _monster = DbRow<DbMonster>(monster);
     _isBoss = isBoss;
     WhenStageChanged();
 }
 
 void MonsterStat::WhenStageChanged() {
-    if (_monster == nullptr) return;
+    if (_monster.Find() == nullptr) return;
     const LevelController& level = LevelController::I();
     Attack = static_cast<int64_t>(_monster->AttackMultiplier * static_cast<float>(level.GetMonsterAttack()));
     maxHp = Hp = level.GetMonsterHp();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Data/Utils/DbRow.h"
 #include "Field/Features/Stat.h"
 
 class DbMonster;
@@ -22,9 +23,9 @@ public:
     // stage's monster health; range from the row.
     void WhenStageChanged();
 
-    const DbMonster* Row() const { return _monster; }
+    const DbMonster* Row() const;
 
 private:
-    const DbMonster* _monster = nullptr;
+    DbRow<DbMonster> _monster;
     std::unique_ptr<EventsManager> _stageEvents;
 };

@@ -106,7 +106,7 @@ bool SkillManager::UseSkill(int32_t skillId) {
 
     auto use = std::make_shared<Use>();
     use->SkillId = skillId;
-    use->Skill = &skill;
+    use->Skill = DbRow<DbSkill>(skill);
     const DbUserSkill* owned = DbUserSkill::Find(skillId);
     use->Upgrades = SkillUpgrades::Of(DbSkillAwakening::Get(skill.Awakening), owned ? owned->Awakening.Value() : 0);
     use->UseBuff = skillId == gate || gate == 0;
@@ -182,7 +182,7 @@ void SkillManager::AttackTargets(const Use& use, float percent) {
 }
 
 void SkillManager::HandleMonster(const std::shared_ptr<Use>& use, const SkillToDo& toDo, int32_t idx) {
-    const DbSkill& skill = *use->Skill;
+    const DbSkill& skill = use->Skill.Get();
     SkillEffect* effect = use->LiveEffect();
     Player* player = Manager::Player();
     const float percent = toDo.Value1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/Enums/SkillUpgradeType.h"
+#include "Data/Utils/DbRow.h"
 #include "Managers/Game/SkillUpgrades.h"
 
 #include "engine/Core/Ref.h"
@@ -57,7 +58,7 @@ public:
     // One use in flight: what its hits, ticks and routines read when they land.
     struct Use {
         int32_t SkillId = 0;
-        const DbSkill* Skill = nullptr;
+        DbRow<DbSkill> Skill;
         SkillUpgrades Upgrades;
         bool UseBuff = false;
         Engine::Ref<SkillEffect> Effect;

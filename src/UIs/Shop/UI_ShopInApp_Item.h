@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Utils/DbRow.h"
 #include "UIs/Shop/UI_ShopItemBase.h"
 
 class DbInAppShop;
@@ -13,9 +14,9 @@ public:
     bool BuyCondition() const;
     // The store's purchase of this row; false while one is already under way.
     void Buy();
-    const DbInAppShop* Row() const { return _item; }
+    const DbInAppShop* Row() const;
 
 private:
-    const DbInAppShop* _item = nullptr;
+    DbRow<DbInAppShop> _item;
     bool _pending = false;
 };

@@ -16,6 +16,8 @@
 UI_ShopInGame_Item::UI_ShopInGame_Item() = default;
 UI_ShopInGame_Item::~UI_ShopInGame_Item() = default;
 
+const DbInGameShop* UI_ShopInGame_Item::Row() const { return _item.Find(); }
+
 void UI_ShopInGame_Item::Init() {
     UI_ShopItemBase::Init();
     _currencyEventHandler = std::make_unique<EventsManager>(
@@ -24,7 +26,7 @@ void UI_ShopInGame_Item::Init() {
 
 void UI_ShopInGame_Item::SetInfo(const DbInGameShop& row) {
     EnsureInit();
-    _item = &row;
+    _item = DbRow<DbInGameShop>(row);
     SetLook(row.NameId, row.Resource, row.RenewalInterval);
     SetText("CostText", row.PriceType == CurrencyType::Ad
                             ? DbLanguage::Get(AdPriceTextId).Value
@@ -39,20 +41,20 @@ void UI_ShopInGame_Item::SetInfo(const DbInGameShop& row) {
 }
 
 void UI_ShopInGame_Item::SetCount() {
-    if (!_item) return;
-    ShowCount(_item->RenewalInterval, CurrencyController::I().CanBuyCount(*_item), _item->BuyLimit);
+    if (!_item.Find()) return;
+    ShowCount(_item->RenewalInterval, CurrencyController::I().CanBuyCount(_item.Get()), _item->BuyLimit);
     WhenCurrencyChanged();
 }
 
 void UI_ShopInGame_Item::WhenCurrencyChanged() {
-    if (_item) ShowBlock(!BuyCondition(), CurrencyController::I().HaveIt(_item->PriceType, _item->Price));
+    if (_item.Find()) ShowBlock(!BuyCondition(), CurrencyController::I().HaveIt(_item->PriceType, _item->Price));
 }
 
-bool UI_ShopInGame_Item::BuyCondition() const { return _item && !_pending && CurrencyController::I().CanBuy(*_item); }
+bool UI_ShopInGame_Item::BuyCondition() const { return _item.Find() && !_pending && CurrencyController::I().CanBuy(_item.Get()); }
 
 void UI_ShopInGame_Item::Buy() {
-    if (!_item) return;
-    const DbInGameShop* row = _item;
+    if (!_item.Find()) return;
+    const DbInGameShop* row = _item.Find();
     Engine::Ref<UI_ShopInGame_Item> self(this);
     // Not tied to the entry: a purchase paid for (or an ad watched) is bought even when the shop
     // closes in between; the limit is checked once more at that moment.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Utils/DbRow.h"
 #include "UIs/Shop/UI_ShopItemBase.h"
 
 #include <memory>
@@ -25,14 +26,14 @@ public:
     // Purchases left and the price affordable; false while a press is being bought.
     bool BuyCondition() const;
     void Buy();
-    const DbInGameShop* Row() const { return _item; }
+    const DbInGameShop* Row() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    const DbInGameShop* _item = nullptr;
+    DbRow<DbInGameShop> _item;
     bool _pending = false;
     std::unique_ptr<EventsManager> _currencyEventHandler;
 };

@@ -56,6 +56,28 @@ TEST_F(LevelControllerTest, LevelUpKeepsTheSurplusPaysTheRewardAndMovesToTheNext
     EXPECT_EQ(Currency().Dia.Value(), 0);
 }
 
+// The tables reloaded under a bound controller (a sign-out to the login, new tables from the
+// server): the stage and the next level are read from the new rows, never the freed ones.
+TEST_F(LevelControllerTest, AReloadOfTheTablesIsReadThroughTheNewRows) {
+    SetStages(3);
+    StandOn(2, false);
+    ASSERT_EQ(C().GetStageGoalCount(), 3);
+    const int64_t need = C().NextLevelNeedExp();
+
+    std::vector<DbStageLevel> stages = DbStageLevel::All();
+    for (DbStageLevel& row : stages) row.GoalCount += 100;
+    DbStageLevel::SetRecords(stages);
+    std::vector<DbCharacterLevel> levels = DbCharacterLevel::All();
+    for (DbCharacterLevel& row : levels) row.NeedExp += 1000;
+    DbCharacterLevel::SetRecords(levels);
+
+    EXPECT_EQ(&LevelController::StageMeta(), &DbStageLevel::Get(2));
+    EXPECT_EQ(C().GetStageGoalCount(), 103);
+    EXPECT_EQ(C().NextLevelNeedExp(), need + 1000);
+    ASSERT_NE(LevelController::NextLevelMeta(), nullptr);
+    EXPECT_EQ(LevelController::NextLevelMeta(), &DbCharacterLevel::Get(2));
+}
+
 TEST_F(LevelControllerTest, AtTheLastLevelNothingLevelsUpAndTheBarIsFull) {
     Level().Level.SetValue(MaxLevel);
     Level().Exp.SetValue(10'000);

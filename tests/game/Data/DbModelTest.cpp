@@ -5,6 +5,7 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbSummon/DbSummonProduct.h"
 #include "Data/Utils/DbLoadChecker.h"
+#include "Data/Utils/DbRow.h"
 #include "TableAssetFixture.h"
 
 namespace {
@@ -21,15 +22,7 @@ DbStageLevel Stage(int32_t id, StageType type, std::vector<int32_t> monsters, st
     return s;
 }
 
-class DbModelTest : public TableAssetFixture {
-protected:
-    void TearDown() override {
-        DbStageLevel::Unload();
-        DbStat::Unload();
-        DbLanguage::Unload();
-        TableAssetFixture::TearDown();
-    }
-};
+class DbModelTest : public TableAssetFixture {};
 
 TEST_F(DbModelTest, AssetRoundTripKeepsEveryMemberAndRowOrder) {
     // Keys deliberately out of order: iteration must follow the rows, not the keys.
@@ -162,7 +155,7 @@ TEST(DbLoadCheckerTest, FinishesOnTheLastReportOnly) {
     DbLoadChecker checker;
     int finished = 0;
     checker.SetOnFinished([&] { ++finished; });
-    for (int i = 0; i < DbLoadChecker::TotalLoads - 1; ++i) checker.Check();
+    for (int i = 0; i < DbLoadChecker::TotalLoads() - 1; ++i) checker.Check();
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(checker.Remaining(), 1);
     checker.Check();
@@ -179,10 +172,33 @@ TEST(DbLoadCheckerTest, FinishesOnTheLastReportOnly) {
 
 TEST(DbLoadCheckerTest, HookSetAfterTheLastReportRunsAtOnce) {
     DbLoadChecker checker;
-    for (int i = 0; i < DbLoadChecker::TotalLoads; ++i) checker.Check();
+    for (int i = 0; i < DbLoadChecker::TotalLoads(); ++i) checker.Check();
     int finished = 0;
     checker.SetOnFinished([&] { ++finished; });
     EXPECT_EQ(finished, 1);
 }
 
 } // namespace
+
+// A kept row follows its key across reloads: never the freed row of the table it was found in.
+TEST_F(DbModelTest, AKeptRowIsFoundAgainAfterEveryReload) {
+    DbStageLevel::SetRecords({Stage(1, StageType::Normal, {}, "first"), Stage(2, StageType::Boss, {}, "two")});
+    DbRow<DbStageLevel> kept(DbStageLevel::Get(2));
+    EXPECT_EQ(&kept.Get(), &DbStageLevel::Get(2));
+
+    DbStageLevel::SetRecords({Stage(2, StageType::Boss, {}, "reloaded"), Stage(1, StageType::Normal, {}, "")});
+    EXPECT_EQ(&kept.Get(), &DbStageLevel::Get(2));
+    EXPECT_EQ(kept->Name, "reloaded");
+
+    // A reload without the key: nothing to find, and the error names the table and key.
+    DbStageLevel::SetRecords({Stage(1, StageType::Normal, {}, "")});
+    EXPECT_EQ(kept.Find(), nullptr);
+    EXPECT_THROW(kept.Get(), DbKeyNotFoundError);
+    DbStageLevel::Unload();
+    EXPECT_EQ(kept.Find(), nullptr);
+
+    const DbRow<DbStageLevel> none;
+    EXPECT_FALSE(none.IsSet());
+    EXPECT_EQ(none.Find(), nullptr);
+    EXPECT_THROW(none.Get(), std::logic_error);
+}

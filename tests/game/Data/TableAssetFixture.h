@@ -23,7 +23,6 @@ protected:
         TableAssets::SetOverrideRoot(_root.string(), true);
     }
     void TearDown() override {
-        TableAssets::SetOverrideRoot("");
         std::filesystem::remove_all(_root);
     }
 

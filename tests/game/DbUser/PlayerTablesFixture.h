@@ -67,7 +67,6 @@ protected:
 
     void TearDown() override {
         Engine::Prefs::Close();
-        TableAssets::SetOverrideRoot("");
         Engine::Log::CloseFile();
         std::filesystem::remove_all(_root);
     }

@@ -1,7 +1,6 @@
 #include "game/GameFixture.h"
 
 #include "Data/Utils/DbLoadChecker.h"
-#include "Data/Utils/StaticTableList.h"
 #include "Data/Utils/TableAssets.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/LoginScene.h"
@@ -27,13 +26,9 @@ protected:
         std::filesystem::create_directories(root / "Excels");
         std::filesystem::copy(built, root / "Excels/Generated", std::filesystem::copy_options::recursive);
         TableAssets::SetOverrideRoot(root.string(), true);
-        DbLoadChecker::ResetForTests();
         GameScenes::Register();
     }
     void TearDown() override {
-        StaticTableList::ForEach([]<typename T>() { T::Unload(); });
-        TableAssets::SetOverrideRoot("");
-        DbLoadChecker::ResetForTests();
         if (!root.empty()) std::filesystem::remove_all(root);
         GameTest::TearDown();
     }

@@ -2,10 +2,7 @@
 
 #include "game/GameFixture.h"
 
-#include "Controller/ControllerRegistry.h"
-#include "Data/Stores/PlayerData.h"
-#include "Data/Utils/DbLoadChecker.h"
-#include "Data/Utils/StaticTableList.h"
+#include "Managers/GameSession.h"
 #include "Scenes/GameScenes.h"
 #include "Services/BackendLogin.h"
 #include "Services/BackendStore.h"
@@ -19,10 +16,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
-// The whole start-up of the game on a real backend in a data folder of its own: a session is the
-// login scene run until sign-in and load are through (or stuck), with the services pumped each frame.
+// The whole start-up of the game on a real backend in a data folder of its own: a session is a new
+// GameSession (as a new process would have) and the login scene run until sign-in and load are
+// through (or stuck), with the services pumped each frame.
 class BackendTest : public GameTest {
 protected:
     void SetUp() override {
@@ -37,17 +36,13 @@ protected:
 
     void TearDown() override {
         EndSession();
-        StaticTableList::ForEach([]<typename T>() { T::Unload(); });
         Engine::Prefs::Close();
         std::filesystem::remove_all(dir);
         GameTest::TearDown();
     }
 
     void StartSession(std::optional<std::string> now = std::nullopt) {
-        DbLoadChecker::ResetForTests();
-        PlayerData::ResetLoadState();
-        // A new process: controllers bind the records of this session.
-        ControllerRegistry::ResetForTests();
+        session.emplace();
         Engine::Prefs::Open(dir.string());
         GameServices::Open(GameServices::Setup{
             dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json", true, std::move(now), {}});
@@ -55,11 +50,10 @@ protected:
         Pumped(30);
     }
 
-    // Ends the process's share of the world: the services close, every object goes.
+    // Ends the process: every object goes, then everything the session made (the services close).
     void EndSession() {
-        GameServices::Close();
-        StaticTableList::ForEach([]<typename T>() { T::Unload(); });
         Engine::ResetForTests();
+        session.reset();
         app = std::make_unique<Engine::Application>(Engine::AppConfig{.Headless = true});
         app->Init();
         GameScenes::Register();
@@ -94,4 +88,5 @@ protected:
     }
 
     std::filesystem::path dir;
+    std::optional<GameSession> session;
 };

@@ -4,6 +4,7 @@
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserLevel.h"
+#include "Data/Utils/DbLoadChecker.h"
 
 #include "Services/BackendFunctions.h"
 #include "Services/BackendTitleData.h"
@@ -33,6 +34,8 @@ TEST_F(BackendStoreTest, ANewPlayerStartsFromInitialRecordsAndNothingIsWrittenBe
     StartSession();
     ASSERT_EQ(UI_Login::I()->CurrentState(), UI_Login::State::Ready);
     EXPECT_TRUE(Store().LoadCompleted());
+    // Every table and record the start-up loads was counted, none twice.
+    EXPECT_EQ(DbLoadChecker::I().Remaining(), 0);
     EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 0);
     EXPECT_EQ(Store().GetStatus().WritesSent, 0);
     EXPECT_TRUE(StoredTexts().count("object Info") == 0);

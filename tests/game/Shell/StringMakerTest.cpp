@@ -28,11 +28,6 @@ protected:
         DbLanguage::SetRecords({Text(1, "Critical chance {0}%"), Text(2, "Attack +{0}"), Text(3, "Heals {0} HP"),
                                 Text(4, "HP {0} ({0})"), Text(5, "Attack +{0}%")});
     }
-    void TearDown() override {
-        DbStat::Unload();
-        DbSkillUpgrade::Unload();
-        DbLanguage::Unload();
-    }
     static DbLanguage Text(int32_t id, std::string value) {
         DbLanguage t;
         t.Id = id;
