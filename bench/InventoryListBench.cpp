@@ -15,7 +15,7 @@
 #include "UIs/Inventory/UI_Inventory.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Log.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"

@@ -2,7 +2,7 @@
 #include "Utils/GameLanguages.h"
 
 #include "engine/Backends/Sdl/SdlRenderer.h"
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"

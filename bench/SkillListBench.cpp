@@ -12,7 +12,7 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Graphics/Graphics.h"

@@ -2,7 +2,7 @@
 // changes and in a fight (gold rising, cool-downs turning, the boss bar falling).
 #include "Utils/GameLanguages.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"

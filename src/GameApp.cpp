@@ -27,7 +27,7 @@
 #include "Utils/PrefOverrides.h"
 
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"

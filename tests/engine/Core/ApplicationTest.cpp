@@ -1,7 +1,7 @@
 #include "engine/EngineFixture.h"
 
 #include "engine/Backends/Headless/HeadlessBackend.h"
-#include "engine/Backends/Headless/NullRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/FramePacer.h"
 #include "engine/Core/Routines.h"

@@ -1,7 +1,7 @@
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
-#include "engine/Backends/Headless/NullRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Graphics/Texture.h"
 
