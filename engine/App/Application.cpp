@@ -1,5 +1,6 @@
 #include "engine/App/Application.h"
 
+#include "engine/App/EngineComponents.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Backends/Sdl/SdlBackend.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
@@ -36,8 +37,10 @@ bool EnvSet(const char* name) {
     return v && *v;
 }
 
-// What the layers below learn from the top once: where pictures in memory come from.
+// What the layers below learn from the top once: the component types templates name, and where
+// pictures in memory come from.
 void WireEngine() {
+    EngineComponents::Register();
     static const bool wired = [] {
         Graphics::SetOffscreenMaker(
             [](int width, int height) -> std::unique_ptr<Renderer> { return SdlRenderer::Offscreen(width, height); });

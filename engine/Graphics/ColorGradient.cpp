@@ -3,7 +3,7 @@
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
-#include "engine/Text/TextStyle.h"
+#include "engine/Core/Color.h"
 
 #include <nlohmann/json.hpp>
 

@@ -44,14 +44,14 @@ TEST_F(AtlasFixture, SpritesAreFoundByTheirExactNameSlashesIncluded) {
     EXPECT_EQ(rare->PivotY, 0.0f);
     EXPECT_EQ(PixelOf(rare->Page->Surface(), rare->X + 1, rare->Y + 1), Red);
 
-    auto panel = Resources::LoadSprite("Test", "UI/Panel");
+    auto panel = Atlas::LoadSprite("Test", "UI/Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->HasBorder());
     EXPECT_EQ(panel->Border[1], 3);
     EXPECT_EQ(panel->PixelsPerUnit, 100.0f); // default
     EXPECT_EQ(panel->PivotX, 0.5f);          // default
 
-    auto big = Resources::LoadSprite("Test", "Icons/Gold/Big");
+    auto big = Atlas::LoadSprite("Test", "Icons/Gold/Big");
     ASSERT_NE(big, nullptr);
     EXPECT_FLOAT_EQ(big->WorldWidth(), 2.0f);
     EXPECT_EQ(PixelOf(big->Page->Surface(), big->X + 9, big->Y + 1), White);
@@ -59,8 +59,8 @@ TEST_F(AtlasFixture, SpritesAreFoundByTheirExactNameSlashesIncluded) {
     // Names are not trimmed, split or case-folded.
     for (const char* miss : {"rare", "Panel", "UI/Panel/", "Gold/Big", ""})
         EXPECT_EQ(atlas->GetSprite(miss), nullptr) << miss;
-    EXPECT_EQ(Resources::LoadSprite("Test", "Nope"), nullptr);
-    EXPECT_EQ(Resources::LoadSprite("NoAtlas", "Rare"), nullptr);
+    EXPECT_EQ(Atlas::LoadSprite("Test", "Nope"), nullptr);
+    EXPECT_EQ(Atlas::LoadSprite("NoAtlas", "Rare"), nullptr);
     // Every sprite of an atlas shares one page texture, so they batch.
     EXPECT_EQ(rare->Page, panel->Page);
 }

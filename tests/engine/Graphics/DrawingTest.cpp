@@ -17,6 +17,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
+#include "engine/Text/TextDraw.h"
 #include "engine/Text/TextRenderer.h"
 
 using namespace Engine;
@@ -265,7 +266,7 @@ TEST_F(DrawingTest, GradientTextTakesItsCornerColours) {
     auto text = std::make_shared<RenderedText>(TextRenderer::Render(request));
     ASSERT_NE(text->Image, nullptr);
     Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
-        ScreenDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f);
+        TextDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f);
     });
     Frames(1);
     // Find the block's top and bottom rows in the middle column.
@@ -290,7 +291,7 @@ TEST_F(DrawingTest, TextInABoxIsSharpAlignedAndSteadyFramesRenderNothingNew) {
     request.Colour = Color(1, 1, 1, 0.5f);
     Vec2 used;
     Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
-        used = ScreenDraw::TextIn(r, scale, request, Rect(0, 1000, 922, 200), 0.5f);
+        used = TextDraw::TextIn(r, scale, request, Rect(0, 1000, 922, 200), 0.5f);
     });
     TextCache::Shared().Clear();
     TextCache::Shared().ResetCounters();
