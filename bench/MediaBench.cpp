@@ -1,8 +1,8 @@
 // Costs of the media layer: text layout and rendering, the rendered-text cache, drawing.
 #include "Utils/GameLanguages.h"
 
-#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/App/Application.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

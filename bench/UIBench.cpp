@@ -99,10 +99,8 @@ Engine::Text* Label(Engine::GameObject* parent, const std::string& text, int siz
 // cool-down fills, an auto toggle and six menu buttons, a joystick: about 60 elements.
 Hud BuildHud() {
     Hud hud;
-    auto ui =
-        Engine::Sdl::MakeTexture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
-    auto icons =
-        Engine::Sdl::MakeTexture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
+    auto ui = Engine::Sdl::MakeTexture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
+    auto icons = Engine::Sdl::MakeTexture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
     static std::vector<std::shared_ptr<Engine::Texture>> keep;
     keep = {ui, icons};
     auto panel = SpriteOf(ui, 0, 16), frame = SpriteOf(ui, 64, 8), bar = SpriteOf(ui, 128), fill = SpriteOf(ui, 192);

@@ -1,11 +1,11 @@
 #include "engine/Animation/AnimationClip.h"
 
 #include "engine/Animation/AnimationEvents.h"
+#include "engine/Core/Color.h"
 #include "engine/Graphics/Atlas.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
-#include "engine/Core/Color.h"
 
 #include <nlohmann/json.hpp>
 

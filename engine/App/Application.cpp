@@ -69,8 +69,8 @@ void Application::Init() {
     backend->Init(BackendConfig{_config.Title, _config.ReferenceWidth, _config.ReferenceHeight, _config.WindowHeight});
     _backend = std::move(backend);
     g_current = this;
-    Graphics::SetScreen(&_backend->Screen(), {static_cast<float>(_config.ReferenceWidth),
-                                              static_cast<float>(_config.ReferenceHeight)});
+    Graphics::SetScreen(&_backend->Screen(),
+                        {static_cast<float>(_config.ReferenceWidth), static_cast<float>(_config.ReferenceHeight)});
 }
 
 void Application::Shutdown() {

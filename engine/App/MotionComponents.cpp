@@ -2,16 +2,16 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/SkeletonAnimation.h"
+#include "engine/App/EngineComponents.h"
+#include "engine/Core/Color.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Physics/BoxCollider2D.h"
-#include "engine/App/EngineComponents.h"
 #include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Core/Color.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "engine/Prefabs/PrefabProperties.h"
 
-#include "engine/Resources/ResourceError.h"
 #include "engine/Core/Color.h"
+#include "engine/Resources/ResourceError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -61,8 +61,8 @@ void EquipmentLook::Refresh() {
         const int32_t id = equip.Accessory.Value();
         const bool worn = DbAccessory::Have(id);
         if (worn)
-            if (auto sprite = Engine::Atlas::LoadSprite(
-                    "Field", "Hero_Cape_" + std::string(EnumName(DbAccessory::Get(id).Grade))))
+            if (auto sprite = Engine::Atlas::LoadSprite("Field", "Hero_Cape_" +
+                                                                     std::string(EnumName(DbAccessory::Get(id).Grade))))
                 cape->SetSprite(sprite);
         part->SetActive(worn);
     }

@@ -1,5 +1,5 @@
-#include "engine/EngineFixture.h"
 #include "engine/Backends/Sdl/SdlTexture.h"
+#include "engine/EngineFixture.h"
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 

@@ -1,9 +1,9 @@
-#include "engine/Graphics/PictureFixture.h"
 #include "engine/Backends/Sdl/SdlTexture.h"
+#include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
-#include "engine/Graphics/NullRenderer.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Graphics/Texture.h"
 
 #include <gtest/gtest.h>

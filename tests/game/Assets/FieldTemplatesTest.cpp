@@ -159,8 +159,7 @@ TEST_F(FieldTemplatesTest, TheHeroHasItsRigClipsAndEveryLookItCanWear) {
         EXPECT_NE(Engine::Atlas::LoadSprite("Field", "Hero_" + weapon.Resource), nullptr) << weapon.Resource;
     });
     for (const auto& grade : EnumInfo<GradeType>::Members)
-        EXPECT_NE(Engine::Atlas::LoadSprite("Field", "Hero_Cape_" + std::string(grade.Name)), nullptr)
-            << grade.Name;
+        EXPECT_NE(Engine::Atlas::LoadSprite("Field", "Hero_Cape_" + std::string(grade.Name)), nullptr) << grade.Name;
 }
 
 TEST_F(FieldTemplatesTest, EverySkillEffectHasTheTemplateAndPartsItsClassLooksFor) {
