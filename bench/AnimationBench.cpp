@@ -7,7 +7,7 @@
 #include "engine/Animation/AnimationEvents.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/SpriteRenderer.h"

@@ -16,7 +16,7 @@
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"

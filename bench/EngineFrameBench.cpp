@@ -1,5 +1,5 @@
 // Cost of one headless frame of the engine core with a field-sized world.
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Routines.h"
 #include "engine/Tweens/Tweens.h"

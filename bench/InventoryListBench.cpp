@@ -10,14 +10,14 @@
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
 #include "Managers/Manager.h"
-#include "NullRenderer.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Inventory/UI_Inventory.h"
 #include "Utils/ShellComponents.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Log.h"
 #include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/RectTransform.h"
@@ -59,7 +59,7 @@ void BM_InventoryGridScroll(benchmark::State& state) {
         state.SkipWithError("the inventory has no weapon grid");
         return;
     }
-    NullRenderer renderer;
+    Engine::NullRenderer renderer(922, 2048, /*drawsOverlays=*/true);
     for (int i = 0; i < 3; ++i) Engine::Graphics::DrawFrame(renderer);
     const auto switches = Engine::UIBatcher::TextureSwitches();
     const auto rects = Engine::RectTransform::Recomputations();

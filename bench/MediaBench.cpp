@@ -1,8 +1,9 @@
 // Costs of the media layer: text layout and rendering, the rendered-text cache, drawing.
 #include "Utils/GameLanguages.h"
 
+#include "engine/App/Application.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
-#include "engine/Core/Application.h"
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
@@ -97,7 +98,7 @@ void BM_DrawSprites(benchmark::State& state) {
     Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>()->SetOrthographicSize(5.7f);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 60, 255));
-    auto page = std::make_shared<Engine::Texture>(surface);
+    auto page = Engine::Sdl::MakeTexture(surface);
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Page = page;
     sprite->W = sprite->H = 64;

@@ -12,10 +12,11 @@
 #include "UIBases/UIManager.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
@@ -30,19 +31,6 @@
 #include <stdexcept>
 
 namespace {
-
-class NullRenderer : public Engine::Renderer {
-public:
-    int Width() const override { return 922; }
-    int Height() const override { return 2048; }
-    bool Draws() const override { return true; }
-    void BeginFrame(Engine::Color) override {}
-    void DrawQuad(const Engine::Texture*, const Engine::Vertex (&)[4], Engine::BlendMode) override {}
-    void EndFrame() override {}
-    void Present() override {}
-    bool Screenshot(const std::string&) override { return false; }
-    void SetClip(const Engine::Rect&) override {}
-};
 
 // The field of a new player who owns every skill, with the skill grid open. Built once: the game's
 // records live for the process (this file's benchmarks run after the battle's, which build their own).
@@ -91,7 +79,7 @@ Grid& TheGrid() {
 // Two seconds from top to bottom and back, as a quick flick would move it.
 void BM_SkillGridScrollFrame(benchmark::State& state) {
     Grid& grid = TheGrid();
-    NullRenderer renderer;
+    Engine::NullRenderer renderer(922, 2048, /*drawsOverlays=*/true);
     Engine::Graphics::DrawFrame(renderer);
     const auto rects = Engine::RectTransform::Recomputations();
     long long frames = 0;

@@ -2,7 +2,8 @@
 // changes and in a fight (gold rising, cool-downs turning, the boss bar falling).
 #include "Utils/GameLanguages.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
@@ -98,10 +99,8 @@ Engine::Text* Label(Engine::GameObject* parent, const std::string& text, int siz
 // cool-down fills, an auto toggle and six menu buttons, a joystick: about 60 elements.
 Hud BuildHud() {
     Hud hud;
-    auto ui =
-        std::make_shared<Engine::Texture>(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
-    auto icons =
-        std::make_shared<Engine::Texture>(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
+    auto ui = Engine::Sdl::MakeTexture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
+    auto icons = Engine::Sdl::MakeTexture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32));
     static std::vector<std::shared_ptr<Engine::Texture>> keep;
     keep = {ui, icons};
     auto panel = SpriteOf(ui, 0, 16), frame = SpriteOf(ui, 64, 8), bar = SpriteOf(ui, 128), fill = SpriteOf(ui, 192);

@@ -27,8 +27,8 @@
 #include "Utils/GameLanguages.h"
 #include "Utils/PrefOverrides.h"
 
+#include "engine/App/Application.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"

@@ -1,10 +1,11 @@
 #include "engine/Animation/AnimationClip.h"
 
 #include "engine/Animation/AnimationEvents.h"
+#include "engine/Core/Color.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
-#include "engine/Text/TextStyle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +57,7 @@ std::shared_ptr<const Sprite> KeySprite(const Reader& r, const json& v, const st
     std::size_t slash = ref.find('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == ref.size())
         r.Fail(field, "\"" + ref + "\" must be written Atlas/SpriteName");
-    auto sprite = Resources::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
+    auto sprite = Atlas::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
     if (!sprite) Resources::ReportMissing("sprite " + ref + " (" + r.file + ")");
     return sprite;
 }

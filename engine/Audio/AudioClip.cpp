@@ -6,8 +6,6 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -32,28 +30,25 @@ uint16_t U16(const std::string& b, size_t at) {
 AudioClip::AudioClip(std::string name, std::filesystem::path file, double seconds)
     : _name(std::move(name)), _file(std::move(file)), _seconds(seconds) {}
 
-Mix_Chunk* AudioClip::Chunk() {
+SoundSamples* AudioClip::Samples() {
     if (AudioDevice::IsSilent()) return nullptr;
-    if (_chunk && _deviceGeneration == AudioDevice::Generation()) return _chunk.get();
-    if (_chunk) {
-        _chunk.reset(); // decoded for a device that is gone
+    if (_samples && _deviceGeneration == AudioDevice::Generation()) return _samples.get();
+    if (_samples) {
+        _samples.reset(); // decoded for a device that is gone
         _decodeFailed = false;
     }
     if (_decodeFailed) return nullptr;
-    _chunk.reset(Mix_LoadWAV(_file.string().c_str()));
+    std::string error;
+    _samples = AudioDevice::Decode(_file, error);
     _deviceGeneration = AudioDevice::Generation();
-    if (!_chunk) {
+    if (!_samples) {
         _decodeFailed = true;
-        Log::Error("sound " + _file.string() + " cannot be decoded: " + Mix_GetError());
+        Log::Error("sound " + _file.string() + " cannot be decoded: " + error);
         return nullptr;
     }
-    if (_seconds <= 0) {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0)
-            _seconds = static_cast<double>(_chunk->alen) / (frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    }
-    return _chunk.get();
+    if (_seconds <= 0)
+        if (auto seconds = AudioDevice::Seconds(*_samples)) _seconds = *seconds;
+    return _samples.get();
 }
 
 double AudioClip::WavLength(const std::string& b, const std::string& file) {

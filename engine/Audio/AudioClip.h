@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Backends/Sdl/SdlHandles.h"
+#include "engine/Audio/AudioDevice.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,7 +10,7 @@ namespace Engine {
 
 // A sound: "Sounds/SFX_Attack" (.wav, or .ogg when a device is open). Its length is read from
 // the WAV header, so a silent device (headless) knows how long it plays without decoding it;
-// the samples are decoded by SDL_mixer when the clip first plays on a real device.
+// the samples are decoded by the device (SDL_mixer) when the clip first plays on a real one.
 class AudioClip {
 public:
     AudioClip(std::string name, std::filesystem::path file, double seconds);
@@ -23,7 +23,7 @@ public:
     double Length() const { return _seconds; }
 
     // The decoded samples; null on a silent device or when the file cannot be decoded.
-    Mix_Chunk* Chunk();
+    SoundSamples* Samples();
 
     static std::shared_ptr<AudioClip> LoadFromStore(const std::string& path);
     // Throws ResourceError when a .wav file is not readable PCM WAV.
@@ -35,7 +35,7 @@ private:
     std::string _name;
     std::filesystem::path _file;
     double _seconds = 0;
-    Sdl::Chunk _chunk;
+    SoundSamplesPtr _samples;
     bool _decodeFailed = false;
     unsigned _deviceGeneration = 0;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +10,16 @@ namespace Engine {
 
 class AudioSource;
 
+// A clip's decoded samples as the device keeps them (defined by the backend).
+struct SoundSamples;
+struct FreeSoundSamples {
+    void operator()(SoundSamples* samples) const;
+};
+using SoundSamplesPtr = std::unique_ptr<SoundSamples, FreeSoundSamples>;
+
 // The sound output. Until Open() succeeds it is silent: sources keep their time, looping and
-// playing state by the clock, and SDL audio is never touched (headless runs).
+// playing state by the clock, and SDL audio is never touched (headless runs). Implemented by
+// the SDL backend (engine/Backends/Sdl/SdlAudioDevice.cpp, with SDL_mixer).
 class AudioDevice {
 public:
     // Opens SDL_mixer on the default output; with no sound device, on SDL's silent dummy driver
@@ -29,6 +40,19 @@ public:
     static void ReleaseChannel(int channel, const AudioSource* owner);
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
+
+    // Engine: what clips and sources ask of an open device. Decode reads a sound file (null with
+    // the reason when it cannot); Seconds is the samples' length at the device's format (nothing
+    // when the device does not say); Tail is the part after `offset` seconds, sharing the samples
+    // (null when nothing is skipped or nothing is left).
+    static SoundSamplesPtr Decode(const std::filesystem::path& file, std::string& error);
+    static std::optional<double> Seconds(const SoundSamples& samples);
+    static SoundSamplesPtr Tail(const SoundSamples& samples, double offset);
+    // Plays samples on a channel lent by AcquireChannel, looping forever or once.
+    static void Play(int channel, SoundSamples& samples, bool loop);
+    static bool ChannelPlaying(int channel);
+    // 0..1.
+    static void SetChannelVolume(int channel, float volume);
 };
 
 } // namespace Engine

@@ -4,8 +4,6 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Time.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +44,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::ApplyVolume() {
-    if (_channel >= 0) Mix_Volume(_channel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+    if (_channel >= 0) AudioDevice::SetChannelVolume(_channel, _volume);
 }
 
 void AudioSource::Play() {
@@ -73,7 +71,7 @@ bool AudioSource::IsPlaying() const {
     // clock's sum of steps falls a hair short.
     double elapsed = Now() - _startedAt + 1e-6;
     if (!_loop && elapsed >= _clip->Length()) return false;
-    if (_channel >= 0 && !_partialPass) return Mix_Playing(_channel) != 0;
+    if (_channel >= 0 && !_partialPass) return AudioDevice::ChannelPlaying(_channel);
     return true;
 }
 
@@ -101,26 +99,19 @@ void AudioSource::SetTime(double seconds) {
 }
 
 void AudioSource::StartChannel(double offset) {
-    Mix_Chunk* chunk = _clip ? _clip->Chunk() : nullptr;
-    if (!chunk) return; // silent: the clock alone keeps the state
+    SoundSamples* samples = _clip ? _clip->Samples() : nullptr;
+    if (!samples) return; // silent: the clock alone keeps the state
     _channel = AudioDevice::AcquireChannel(this);
     if (_channel < 0) return;
     ApplyVolume();
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Uint32 frameBytes = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    Uint32 skip = frameBytes ? static_cast<Uint32>(offset * frequency) * frameBytes : 0;
-    if (skip > 0 && skip < chunk->alen) {
-        // The rest of the clip without copying it; the full clip loops after it.
-        _partial.reset(Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip));
-        _partialPass = _partial != nullptr;
-        if (_partial) {
-            Mix_PlayChannel(_channel, _partial.get(), 0);
-            return;
-        }
+    // The rest of the clip after the offset; the full clip loops after it.
+    _partial = AudioDevice::Tail(*samples, offset);
+    _partialPass = _partial != nullptr;
+    if (_partial) {
+        AudioDevice::Play(_channel, *_partial, false);
+        return;
     }
-    Mix_PlayChannel(_channel, chunk, _loop ? -1 : 0);
+    AudioDevice::Play(_channel, *samples, _loop);
 }
 
 void AudioSource::StopChannel() {
@@ -142,10 +133,10 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Update() {
     if (!_playing) return;
-    if (_partialPass && _channel >= 0 && !Mix_Playing(_channel)) {
+    if (_partialPass && _channel >= 0 && !AudioDevice::ChannelPlaying(_channel)) {
         _partialPass = false;
         if (_loop) {
-            Mix_PlayChannel(_channel, _clip->Chunk(), -1);
+            if (SoundSamples* samples = _clip->Samples()) AudioDevice::Play(_channel, *samples, true);
             ApplyVolume();
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Backends/Sdl/SdlHandles.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Component.h"
 
 #include <memory>
@@ -56,7 +56,7 @@ private:
     double _startedAt = 0; // clock time at which position 0 played
     double _position = 0;  // kept while stopped
     int _channel = -1;
-    Sdl::Chunk _partial; // the rest of the clip after a jump, on a real device
+    SoundSamplesPtr _partial; // the rest of the clip after a jump, on a real device
     bool _partialPass = false;
 };
 

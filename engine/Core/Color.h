@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -34,5 +35,8 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
+
+// "#RRGGBB" or "#RRGGBBAA" -> colour; false when the text is not one.
+bool ParseHexColor(std::string_view text, Color& out);
 
 } // namespace Engine

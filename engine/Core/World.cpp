@@ -3,7 +3,6 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Routines.h"
-#include "engine/Tweens/Tweens.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,6 +12,12 @@ namespace Engine {
 World& World::I() {
     static World world;
     return world;
+}
+
+void World::AddReleaseHook(ReleaseHook hook) { _releaseHooks.push_back(hook); }
+
+void World::Release(const void* target) {
+    for (ReleaseHook hook : _releaseHooks) hook(target);
 }
 
 void World::Guard(Component* component, const char* phase, void (*call)(Component*)) {
@@ -241,7 +246,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     c->_destroyCalled = true;
     if (c->_awakeCalled) Guard(c, "OnDestroy", [](Component* x) { x->OnDestroy(); });
-    Tweens::KillTarget(c, false);
+    Release(c);
     Untick(c);
     std::erase(_components, c);
     c->ExpireHandles();
@@ -293,8 +298,8 @@ void World::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
         for (std::size_t i = done; i < end; ++i) {
             GameObject* g = dying[i];
             Routines::KillOwner(g);
-            Tweens::KillTarget(g, false);
-            for (Component* c : g->Components()) Tweens::KillTarget(c, false);
+            Release(g);
+            for (Component* c : g->Components()) Release(c);
         }
         done = end;
         for (std::size_t i = 0; i < done; ++i) collect(dying[i]);

@@ -69,11 +69,19 @@ public:
     // Calls fn, logging (not propagating) what it throws; names the component and the phase.
     static void Guard(Component* component, const char* phase, void (*call)(Component*));
 
+    // Engine: systems that hold things bound to an object or a component (tweens) let go of them
+    // here. Each hook is called with every component as it is destroyed (after its OnDestroy) and
+    // with every destroyed object and then each of its components (after the object's routines
+    // are killed), in the order the hooks were added. Hooks stay for the process.
+    using ReleaseHook = void (*)(const void* target);
+    void AddReleaseHook(ReleaseHook hook);
+
 private:
     void DestroyComponentNow(Component* component);
     void DestroyObjectsNow(const std::vector<GameObject*>& roots);
     void RunStarts();
     void Untick(Component* component);
+    void Release(const void* target);
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
@@ -93,6 +101,7 @@ private:
     std::vector<GameObject*> _activationStack;
     int _awakeBatches = 0;
     std::vector<Ref<Component>> _awaiting;
+    std::vector<ReleaseHook> _releaseHooks;
 };
 
 } // namespace Engine

@@ -46,6 +46,12 @@ std::vector<std::string> Atlas::SpriteNames() const {
     return names;
 }
 
+std::shared_ptr<const Sprite> Atlas::LoadSprite(std::string_view atlasName, std::string_view spriteName) {
+    auto atlas = Resources::Load<Atlas>("Atlases/" + std::string(atlasName));
+    if (!atlas) return nullptr;
+    return atlas->GetSprite(spriteName);
+}
+
 std::shared_ptr<Atlas> Atlas::LoadFromStore(const std::string& path) {
     auto file = Resources::Find(path, {".json"});
     return file ? LoadFile(*file) : nullptr;

@@ -21,6 +21,10 @@ public:
     std::vector<std::string> SpriteNames() const;
     const std::vector<std::shared_ptr<Texture>>& Pages() const { return _pages; }
 
+    // A sprite of the atlas under "Atlases/<atlasName>" in the store; null when the atlas or the
+    // sprite is missing.
+    static std::shared_ptr<const Sprite> LoadSprite(std::string_view atlasName, std::string_view spriteName);
+
     static std::shared_ptr<Atlas> LoadFromStore(const std::string& path);
     // Reads the description; pages are read from the same folder. Throws ResourceError naming
     // the file and the field that is wrong.

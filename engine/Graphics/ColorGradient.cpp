@@ -1,9 +1,9 @@
 #include "engine/Graphics/ColorGradient.h"
 
+#include "engine/Core/Color.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
-#include "engine/Text/TextStyle.h"
 
 #include <nlohmann/json.hpp>
 

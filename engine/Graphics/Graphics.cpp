@@ -1,7 +1,5 @@
 #include "engine/Graphics/Graphics.h"
 
-#include "engine/Backends/Sdl/SdlRenderer.h"
-#include "engine/Core/Application.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -26,7 +24,10 @@ struct OverlayEntry {
 
 struct GraphicsState {
     bool installed = false;
-    std::unique_ptr<SdlRenderer> offscreen;
+    Renderer* screen = nullptr; // the running application's
+    Vec2 reference{922.0f, 2048.0f};
+    Graphics::OffscreenMaker makeOffscreen;
+    std::unique_ptr<Renderer> offscreen;
     std::vector<OverlayEntry> overlays;
     Graphics::OverlayId nextOverlay = 1;
     std::vector<WorldDrawable*> drawables;
@@ -40,6 +41,14 @@ GraphicsState& State() {
 
 void DrawStep() { Graphics::DrawFrame(Graphics::Output()); }
 
+std::unique_ptr<Renderer> MakeOffscreen(int width, int height) {
+    if (!State().makeOffscreen) {
+        Log::Error("no picture in memory can be made: no application has set up its backend");
+        return nullptr;
+    }
+    return State().makeOffscreen(width, height);
+}
+
 } // namespace
 
 void Graphics::EnsureInstalled() {
@@ -50,11 +59,14 @@ void Graphics::EnsureInstalled() {
     FrameHooks::Add(FramePhase::Shutdown, [] { Renderer::SetMain(State().offscreen.get()); });
 }
 
-Vec2 Graphics::ReferenceSize() {
-    if (Application* app = Application::Current())
-        return {static_cast<float>(app->Config().ReferenceWidth), static_cast<float>(app->Config().ReferenceHeight)};
-    return {922.0f, 2048.0f};
+Vec2 Graphics::ReferenceSize() { return State().reference; }
+
+void Graphics::SetScreen(Renderer* screen, Vec2 referenceSize) {
+    State().screen = screen;
+    State().reference = referenceSize;
 }
+
+void Graphics::SetOffscreenMaker(OffscreenMaker maker) { State().makeOffscreen = std::move(maker); }
 
 float Graphics::Scale(const Renderer& renderer) { return renderer.Width() / ReferenceSize().X; }
 
@@ -65,10 +77,9 @@ Renderer& Graphics::Output() {
         Renderer::SetMain(s.offscreen.get());
         return *s.offscreen;
     }
-    Application* app = Application::Current();
-    if (app && app->Initialized()) {
-        Renderer::SetMain(&app->Screen());
-        return app->Screen();
+    if (s.screen) {
+        Renderer::SetMain(s.screen);
+        return *s.screen;
     }
     Renderer::SetMain(nullptr);
     return Renderer::Main();
@@ -79,7 +90,7 @@ void Graphics::UseOffscreen(int width, int height) {
     auto& s = State();
     s.offscreen.reset();
     Renderer::SetMain(nullptr);
-    if (width > 0 && height > 0) s.offscreen = SdlRenderer::Offscreen(width, height);
+    if (width > 0 && height > 0) s.offscreen = MakeOffscreen(width, height);
 }
 
 bool Graphics::Screenshot(const std::string& path) {
@@ -92,7 +103,7 @@ bool Graphics::Screenshot(const std::string& path) {
     // Nothing is drawn in this run: draw the present state once, in software at the reference
     // resolution, just for this picture. No video driver is involved.
     Vec2 reference = ReferenceSize();
-    auto picture = SdlRenderer::Offscreen(static_cast<int>(reference.X), static_cast<int>(reference.Y));
+    auto picture = MakeOffscreen(static_cast<int>(reference.X), static_cast<int>(reference.Y));
     if (!picture) return false;
     DrawFrame(*picture);
     return picture->Screenshot(path);

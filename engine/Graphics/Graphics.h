@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -48,6 +49,14 @@ public:
 
     // Drops offscreen output and overlays (tests).
     static void Reset();
+
+    // Engine (the application, engine/App): the backend's screen and the reference resolution
+    // while an application runs (from Init to Shutdown; null and 922 x 2048 otherwise).
+    static void SetScreen(Renderer* screen, Vec2 referenceSize);
+    // Engine: what makes the pictures in memory of UseOffscreen and of headless screenshots (the
+    // SDL backend's software renderer, set by the application). Without one there are none.
+    using OffscreenMaker = std::function<std::unique_ptr<Renderer>(int width, int height)>;
+    static void SetOffscreenMaker(OffscreenMaker maker);
 
     // Engine: world drawables (sprites, particle systems) announce themselves here.
     static void Register(WorldDrawable* drawable);

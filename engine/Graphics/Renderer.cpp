@@ -1,6 +1,6 @@
 #include "engine/Graphics/Renderer.h"
 
-#include "engine/Backends/Headless/NullRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 
 namespace Engine {
 

@@ -9,14 +9,11 @@
 namespace Engine {
 
 struct Sprite;
-struct ColorGradient;
-struct RenderedText;
-struct TextRequest;
 class Texture;
 
 // Immediate drawing in reference coordinates (922 x 2048, origin top-left, y down), the
 // primitives UI elements are drawn with. `scale` is output pixels per reference pixel (what
-// Graphics passes to overlays).
+// Graphics passes to overlays). Text is drawn with TextDraw (engine/Text/TextDraw.h).
 class ScreenDraw {
 public:
     // A sprite stretched over a rectangle.
@@ -31,19 +28,6 @@ public:
     static void Sliced(Renderer& r, float scale, const Sprite& sprite, const Rect& rect, Color colour,
                        float borderScale = 1.0f, bool fillCentre = true);
     static void Fill(Renderer& r, float scale, const Rect& rect, Color colour);
-    // A rendered string with its top-left corner at `topLeft`, at `size` reference pixels per
-    // rendered pixel; the colour tints (multiplies) it.
-    static void Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, Color tint = Color::White(),
-                     float size = 1.0f);
-    // The same with the four corners tinted by a gradient (rendered white text takes its colours).
-    static void Text(Renderer& r, float scale, const RenderedText& text, Vec2 topLeft, const ColorGradient& gradient,
-                     float size = 1.0f);
-    // A text laid out in a box (reference coordinates): rendered through the shared text cache
-    // at the output's pixel size (sharp at any window size), placed by the request's horizontal
-    // alignment and by vAlign (0 top, 0.5 middle, 1 bottom), its alpha drawn as a tint. The
-    // request's size and wrap width are in reference pixels. Returns the size it took, in
-    // reference pixels.
-    static Vec2 TextIn(Renderer& r, float scale, const TextRequest& request, const Rect& box, float vAlign = 0.0f);
     // Clips what follows to a rectangle (scroll views, masks); an empty one clears the clip.
     static void Clip(Renderer& r, float scale, const Rect& rect);
     // Any quad of a texture (corners in reference coordinates; radial fills and such).

@@ -1,7 +1,6 @@
 #include "engine/Resources/Resources.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Graphics/Atlas.h"
 
 #include <map>
 #include <set>
@@ -101,12 +100,6 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
         }
     }
     return std::nullopt;
-}
-
-std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view atlasName, std::string_view spriteName) {
-    auto atlas = Load<Atlas>("Atlases/" + std::string(atlasName));
-    if (!atlas) return nullptr;
-    return atlas->GetSprite(spriteName);
 }
 
 void Resources::ReportMissing(std::string_view path) {

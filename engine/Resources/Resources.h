@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-class Sprite;
-
 // The resource store. Resources are found by a path without extension ("Prefabs/UI/EventSystem",
 // "Sounds/SFX_Attack") under a list of roots, tried in order: the override roots (tests), then the
 // roots added with AddRoot (the game adds the build's generated folder, then assets/).
@@ -59,9 +57,6 @@ public:
         Store(type, normal, loaded);
         return loaded;
     }
-
-    // A sprite of an atlas under "Atlases/<atlasName>"; null when the atlas or the sprite is missing.
-    static std::shared_ptr<const Sprite> LoadSprite(std::string_view atlasName, std::string_view spriteName);
 
     // Writes the "missing resource" log line unless this path was already reported.
     static void ReportMissing(std::string_view path);

@@ -1,8 +1,7 @@
 #include "engine/System/Clipboard.h"
 
 #include "engine/Core/Log.h"
-
-#include <SDL.h>
+#include "engine/System/SystemCalls.h"
 
 namespace Engine {
 
@@ -13,24 +12,20 @@ std::string& Kept() {
     return text;
 }
 
-bool SystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
-
 } // namespace
 
 bool Clipboard::SetText(const std::string& text) {
     Kept() = text;
-    if (!SystemClipboard()) return true;
-    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
-    Log::Warning(std::string("clipboard: cannot copy: ") + SDL_GetError());
+    if (!SystemCalls::HasClipboard()) return true;
+    std::string error;
+    if (SystemCalls::SetClipboardText(text, error)) return true;
+    Log::Warning("clipboard: cannot copy: " + error);
     return false;
 }
 
 std::string Clipboard::GetText() {
-    if (!SystemClipboard() || !SDL_HasClipboardText()) return Kept();
-    char* text = SDL_GetClipboardText();
-    std::string out = text ? text : "";
-    SDL_free(text);
-    return out;
+    if (!SystemCalls::HasClipboard()) return Kept();
+    return SystemCalls::ClipboardText().value_or(Kept());
 }
 
 } // namespace Engine

@@ -1,16 +1,9 @@
 #include "engine/System/ExecutableFolder.h"
 
-#include <SDL.h>
-
-#include <memory>
+#include "engine/System/SystemCalls.h"
 
 namespace Engine {
 
-std::filesystem::path ExecutableFolder() {
-    // Works before SDL_Init; SDL hands back its own copy.
-    std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-    if (!base) return {};
-    return std::filesystem::path(base.get()).lexically_normal();
-}
+std::filesystem::path ExecutableFolder() { return SystemCalls::ExecutableFolder(); }
 
 } // namespace Engine

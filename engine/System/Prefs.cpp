@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Utf8.h"
 #include "engine/System/BadInputError.h"
 #include "engine/System/FileWrite.h"
 #include "engine/System/PrefsFile.h"
-#include "engine/Text/Utf8.h"
 
 namespace fs = std::filesystem;
 

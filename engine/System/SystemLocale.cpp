@@ -1,6 +1,7 @@
 #include "engine/System/SystemLocale.h"
 
-#include <SDL.h>
+#include "engine/System/SystemCalls.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -11,16 +12,6 @@ namespace {
 std::optional<std::string>& Override() {
     static std::optional<std::string> value;
     return value;
-}
-
-std::string FromSdl() {
-    if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return {};
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return {};
-    std::string code;
-    for (SDL_Locale* l = locales; l->language && code.empty(); ++l) code = LanguageOfLocale(l->language);
-    SDL_free(locales);
-    return code;
 }
 
 std::string FromEnvironment() {
@@ -57,7 +48,7 @@ std::string LanguageOfLocale(std::string_view locale) {
 
 std::string SystemLanguage() {
     if (Override()) return LanguageOfLocale(*Override());
-    if (std::string code = FromSdl(); !code.empty()) return code;
+    if (std::string code = SystemCalls::PreferredLanguage(); !code.empty()) return code;
     return FromEnvironment();
 }
 

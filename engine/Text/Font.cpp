@@ -5,8 +5,6 @@
 #include "engine/Text/FontLocator.h"
 #include "engine/Text/TextLanguage.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <atomic>
 #include <string>
@@ -18,11 +16,6 @@ namespace {
 std::atomic<uint64_t> nextId{1};
 
 constexpr size_t BasicPlaneWords = 0x10000 / 64;
-
-bool EnsureTtf() {
-    static bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-    return ready;
-}
 
 struct FallbackList {
     std::vector<std::shared_ptr<Font>> Fonts;
@@ -111,32 +104,6 @@ Font::Font(std::string file, int faceIndex, std::string language)
     _script = info.Script;
 }
 
-TTF_Font* Font::At(int pixelSize, int outline) {
-    if (pixelSize <= 0) pixelSize = 1;
-    auto key = std::make_pair(pixelSize, outline);
-    auto it = _faces.find(key);
-    if (it != _faces.end()) return it->second.get();
-    Sdl::Font owned;
-    if (EnsureTtf()) {
-        owned.reset(TTF_OpenFontIndex(_file.c_str(), pixelSize, _faceIndex));
-        TTF_Font* face = owned.get();
-        if (!face) {
-            Log::Error("font " + _file + " cannot be opened: " + TTF_GetError());
-        } else {
-            TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-            TTF_SetFontKerning(face, 1);
-            if (outline > 0) TTF_SetFontOutline(face, outline);
-            // Without HarfBuzz these fail, and SDL_ttf lays glyphs out one by one.
-            bool shaped = TTF_SetFontDirection(face, TTF_DIRECTION_LTR) == 0;
-            if (shaped && !_script.empty()) shaped = TTF_SetFontScriptName(face, _script.c_str()) == 0;
-            _shaping = shaped;
-        }
-    }
-    TTF_Font* face = owned.get();
-    _faces[key] = std::move(owned);
-    return face;
-}
-
 float Font::Measure(std::string_view utf8, int pixelSize) {
     if (utf8.empty()) return 0;
     // Most measured text is plain ASCII in a face that has all of it: one run, no lookups.
@@ -159,29 +126,10 @@ float Font::Measure(std::string_view utf8, int pixelSize) {
     return width;
 }
 
-float Font::MeasureOwn(std::string_view utf8, int pixelSize) {
-    TTF_Font* face = At(pixelSize);
-    if (!face || utf8.empty()) return 0;
-    _scratch.assign(utf8); // kept: line breaking measures many pieces, each would allocate
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(face, _scratch.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
-}
-
-int Font::LineHeight(int pixelSize) {
-    TTF_Font* face = At(pixelSize);
-    return face ? TTF_FontLineSkip(face) : pixelSize;
-}
-
-TTF_Font* Font::AnyFace() {
+Font::Face* Font::AnyFace() {
     for (const auto& [key, face] : _faces)
         if (face) return face.get();
     return At(32);
-}
-
-bool Font::Has(char32_t ch) {
-    TTF_Font* face = AnyFace();
-    return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(ch)) != 0;
 }
 
 Font& Font::Serving(char32_t ch) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Backends/Sdl/SdlHandles.h"
-
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,8 +20,16 @@ namespace Engine {
 // outline; a character no font has shows this face's missing-glyph box. Measuring and drawing
 // cut the text into runs of one serving font; which font serves a character is looked up once
 // and kept with it.
+//
+// The faces are opened and drawn by the backend (engine/Backends/Sdl/SdlFont.cpp, with SDL_ttf).
 class Font {
 public:
+    // One opened size and outline of the face, defined by the backend.
+    struct Face;
+    struct CloseFace {
+        void operator()(Face* face) const;
+    };
+
     Font(std::string file, int faceIndex, std::string language);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -37,7 +44,7 @@ public:
 
     // The face at a pixel size, drawn with an outline of the given width; null when the file
     // cannot be opened. Outlines are separate faces because SDL_ttf caches glyphs per outline.
-    TTF_Font* At(int pixelSize, int outline = 0);
+    Face* At(int pixelSize, int outline = 0);
     // Width in pixels of one line of UTF-8 text at a size, fallback glyphs included.
     float Measure(std::string_view utf8, int pixelSize);
     int LineHeight(int pixelSize);
@@ -81,7 +88,7 @@ private:
         return ch < 0x10000 && !_own.empty() && _servingGeneration == FallbackGeneration() &&
                (_own[ch >> 6] & (uint64_t{1} << (ch & 63)));
     }
-    TTF_Font* AnyFace();
+    Face* AnyFace();
 
     std::string _file;
     int _faceIndex = 0;
@@ -90,7 +97,7 @@ private:
     std::string _script;
     uint64_t _id = 0;
     bool _shaping = false;
-    std::map<std::pair<int, int>, Sdl::Font> _faces; // null where the file could not be opened
+    std::map<std::pair<int, int>, std::unique_ptr<Face, CloseFace>> _faces; // null where the file could not be opened
     // Which font serves a character, as found the first time: for the basic plane two bits
     // (looked up, its own glyph), and the font of every character it lacks.
     std::vector<uint64_t> _looked, _own;

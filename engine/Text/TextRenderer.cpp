@@ -1,32 +1,19 @@
 #include "engine/Text/TextRenderer.h"
 
-#include "engine/Graphics/Texture.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/LineBreaker.h"
 #include "engine/Text/RichText.h"
+#include "engine/Text/TextLayout.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+// Render is drawn by the backend: engine/Backends/Sdl/SdlTextRenderer.cpp.
 namespace Engine {
 
-namespace {
+namespace TextLayout {
 
-struct Segment {
-    size_t Begin, End;
-    Color Colour;
-};
-
-struct LaidOut {
-    RichText Rich;
-    std::vector<LineBreaker::Line> Lines;
-};
-
-LaidOut DoLayout(const TextRequest& request, int horizontalPadding) {
+LaidOut Lay(const TextRequest& request, int horizontalPadding) {
     LaidOut out{RichText::Parse(request.Text), {}};
     Font* font = request.TextFont.get();
     auto measure = [&](std::string_view run) { return font ? font->Measure(run, request.Size) : 0.0f; };
@@ -36,7 +23,6 @@ LaidOut DoLayout(const TextRequest& request, int horizontalPadding) {
     return out;
 }
 
-// Splits a line where its colour changes.
 std::vector<Segment> Segments(const RichText& rich, const LineBreaker::Line& line, Color base) {
     std::vector<Segment> out;
     size_t i = line.Begin;
@@ -54,131 +40,16 @@ std::vector<Segment> Segments(const RichText& rich, const LineBreaker::Line& lin
     return out;
 }
 
-// Draws a coverage mask (a white glyph run) in a colour over the canvas, straight alpha.
-void Composite(SDL_Surface* canvas, SDL_Surface* glyphs, int x, int y, Color colour) {
-    Sdl::Surface mask(SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!mask) return;
-    const float sr = colour.R, sg = colour.G, sb = colour.B;
-    for (int my = 0; my < mask->h; ++my) {
-        int cy = y + my;
-        if (cy < 0 || cy >= canvas->h) continue;
-        const uint8_t* src = static_cast<const uint8_t*>(mask->pixels) + my * mask->pitch;
-        uint8_t* dst = static_cast<uint8_t*>(canvas->pixels) + cy * canvas->pitch;
-        for (int mx = 0; mx < mask->w; ++mx) {
-            int cx = x + mx;
-            if (cx < 0 || cx >= canvas->w) continue;
-            float sa = src[mx * 4 + 3] / 255.0f * colour.A;
-            if (sa <= 0) continue;
-            uint8_t* d = dst + cx * 4;
-            float da = d[3] / 255.0f;
-            float oa = sa + da * (1 - sa);
-            auto mix = [&](float s, uint8_t dc) {
-                float v = (s * sa + dc / 255.0f * da * (1 - sa)) / oa;
-                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-            };
-            d[0] = mix(sr, d[0]);
-            d[1] = mix(sg, d[1]);
-            d[2] = mix(sb, d[2]);
-            d[3] = static_cast<uint8_t>(std::lround(oa * 255));
-        }
-    }
-}
-
-Sdl::Surface RenderRun(TTF_Font* face, const std::string& text) {
-    if (!face || text.empty()) return nullptr;
-    SDL_Color white{255, 255, 255, 255};
-    return Sdl::Surface(TTF_RenderUTF8_Blended(face, text.c_str(), white));
-}
-
-} // namespace
+} // namespace TextLayout
 
 std::vector<std::string> TextRenderer::Layout(const TextRequest& request) {
     int outline = request.Style.OutlinePixels(request.Size);
     auto [sx, sy] = request.Style.ShadowPixels(request.Size);
-    LaidOut laid = DoLayout(request, 2 * outline + std::abs(sx));
+    TextLayout::LaidOut laid = TextLayout::Lay(request, 2 * outline + std::abs(sx));
     (void)sy;
     std::vector<std::string> lines;
     for (const auto& line : laid.Lines) lines.push_back(laid.Rich.Plain.substr(line.Begin, line.End - line.Begin));
     return lines;
-}
-
-RenderedText TextRenderer::Render(const TextRequest& request) {
-    RenderedText out;
-    Font* font = request.TextFont.get();
-    int outline = request.Style.OutlinePixels(request.Size);
-    auto [sx, sy] = request.Style.ShadowPixels(request.Size);
-    LaidOut laid = DoLayout(request, 2 * outline + std::abs(sx));
-    for (const auto& line : laid.Lines) out.Lines.push_back(laid.Rich.Plain.substr(line.Begin, line.End - line.Begin));
-
-    TTF_Font* face = font ? font->At(request.Size) : nullptr;
-    TTF_Font* outlineFace = font && outline > 0 ? font->At(request.Size, outline) : nullptr;
-    if (!face) return out;
-
-    std::vector<float> widths;
-    float widest = 0;
-    for (const auto& line : out.Lines) {
-        widths.push_back(font->Measure(line, request.Size));
-        widest = std::max(widest, widths.back());
-    }
-    int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(face) * request.LineSpacing));
-    int lineHeight = TTF_FontHeight(face);
-    const int ascent = TTF_FontAscent(face);
-    int count = static_cast<int>(out.Lines.size());
-    int padLeft = outline + std::max(0, -sx);
-    int padTop = outline + std::max(0, -sy);
-    out.Width = static_cast<int>(std::ceil(widest)) + 2 * outline + std::abs(sx);
-    out.Height = (count > 0 ? (count - 1) * lineSkip + lineHeight : 0) + 2 * outline + std::abs(sy);
-    if (widest <= 0 || out.Height <= 0) return out;
-
-    Sdl::Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, out.Width, out.Height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!canvas) return out;
-    SDL_FillRect(canvas.get(), nullptr, 0);
-
-    // Shadow first, then the outline, then the glyphs, so each covers the one before.
-    enum class Pass { Shadow, Outline, Fill };
-    for (Pass pass : {Pass::Shadow, Pass::Outline, Pass::Fill}) {
-        if (pass == Pass::Shadow && sx == 0 && sy == 0) continue;
-        if (pass == Pass::Outline && !outlineFace) continue;
-        for (int li = 0; li < count; ++li) {
-            const auto& range = laid.Lines[li];
-            float align = request.Alignment == TextRequest::Align::Left     ? 0.0f
-                          : request.Alignment == TextRequest::Align::Center ? 0.5f
-                                                                            : 1.0f;
-            float x = padLeft + (widest - widths[li]) * align;
-            int y = padTop + li * lineSkip;
-            for (const auto& segment : Segments(laid.Rich, range, request.Colour.WithAlpha(1.0f))) {
-                const std::string_view text(laid.Rich.Plain);
-                // Each colour run is drawn in runs of one font: the line's, or a fallback for
-                // what it lacks, at the same size and outline on the line's baseline.
-                for (const Font::Run& part : font->Runs(text.substr(segment.Begin, segment.End - segment.Begin))) {
-                    const size_t begin = segment.Begin + part.Begin, end = segment.Begin + part.End;
-                    std::string run(text.substr(begin, end - begin));
-                    // The advance comes from the text before the run, so kerning and shaping of the
-                    // whole line decide where the run starts.
-                    int runX = static_cast<int>(
-                        std::lround(x + font->Measure(text.substr(range.Begin, begin - range.Begin), request.Size)));
-                    Font& runFont = *part.RunFont;
-                    TTF_Font* runFace = &runFont == font ? face : runFont.At(request.Size);
-                    if (!runFace) continue;
-                    const int runY = y + ascent - TTF_FontAscent(runFace);
-                    TTF_Font* drawn = pass != Pass::Outline ? runFace
-                                      : &runFont == font    ? outlineFace
-                                                            : runFont.At(request.Size, outline);
-                    Sdl::Surface glyphs = RenderRun(drawn, run);
-                    if (!glyphs) continue;
-                    if (pass == Pass::Shadow)
-                        Composite(canvas.get(), glyphs.get(), runX + sx, runY + sy, request.Style.ShadowColor);
-                    else if (pass == Pass::Outline)
-                        Composite(canvas.get(), glyphs.get(), runX - outline, runY - outline,
-                                  request.Style.OutlineColor);
-                    else
-                        Composite(canvas.get(), glyphs.get(), runX, runY, segment.Colour);
-                }
-            }
-        }
-    }
-    out.Image = std::make_shared<Texture>(std::move(canvas));
-    return out;
 }
 
 } // namespace Engine

@@ -21,7 +21,7 @@ struct TextRequest {
     int Size = 32; // pixels
     TextStyle Style;
     // Spans replace its RGB. Its alpha is not baked into the picture: draw the picture with that
-    // alpha (ScreenDraw::Text's tint), so a fading text renders nothing new.
+    // alpha (TextDraw::Text's tint), so a fading text renders nothing new.
     Color Colour = Color::White();
     int WrapWidth = 0; // pixels; 0 = one line per paragraph
     Align Alignment = Align::Left;

@@ -39,7 +39,4 @@ struct TextStyle {
     static const char* KindName(Kind kind);
 };
 
-// "#RRGGBB" or "#RRGGBBAA" -> colour; false when the text is not one.
-bool ParseHexColor(std::string_view text, Color& out);
-
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Core/World.h"
 
 #include <unordered_map>
 #include <vector>
@@ -134,7 +135,12 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry r;
+    // A destroyed object or component ends its tweens silently: the world tells the registry,
+    // which asks to be told as soon as it exists (before any tween does).
+    static Registry r = [] {
+        World::I().AddReleaseHook([](const void* target) { Tweens::KillTarget(target, false); });
+        return Registry{};
+    }();
     return r;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"

@@ -3,8 +3,6 @@
 #include "engine/Graphics/Texture.h"
 #include "engine/Text/TextRequest.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 namespace Engine {
@@ -41,15 +39,14 @@ bool TextAtlas::Fit(Page& page, int w, int h, int& x, int& y) {
 TextAtlas::Page& TextAtlas::NewOrRecycledPage() {
     if (static_cast<int>(_pages.size()) < MaxPages) {
         Page page;
-        page.Picture = std::make_shared<Texture>(
-            SDL_CreateRGBSurfaceWithFormat(0, PageSize, PageSize, 32, SDL_PIXELFORMAT_RGBA32));
+        page.Picture = Texture::Blank(PageSize, PageSize);
         _pages.push_back(std::move(page));
         _current = static_cast<int>(_pages.size()) - 1;
         return _pages.back();
     }
     _current = (_current + 1) % MaxPages;
     Page& page = _pages[_current];
-    SDL_FillRect(page.Picture->Surface(), nullptr, 0);
+    page.Picture->Clear();
     page.Picture->Touch();
     page.X = page.ShelfY = page.ShelfHeight = 0;
     ++page.Generation;
@@ -58,7 +55,7 @@ TextAtlas::Page& TextAtlas::NewOrRecycledPage() {
 }
 
 std::optional<TextAtlas::Placed> TextAtlas::Place(const std::shared_ptr<const RenderedText>& text) {
-    if (!text || !text->Image || !text->Image->Surface()) return std::nullopt;
+    if (!text || !text->Image || !text->Image->HasPixels()) return std::nullopt;
     const int w = text->Image->Width(), h = text->Image->Height();
     if (w + Gap > PageSize || h + Gap > PageSize) return std::nullopt;
     if (auto it = _entries.find(text.get()); it != _entries.end()) {
@@ -77,14 +74,8 @@ std::optional<TextAtlas::Placed> TextAtlas::Place(const std::shared_ptr<const Re
         });
     }
     Page& page = _pages[_current];
-    SDL_Surface* source = text->Image->Surface();
-    // A plain copy of the pixels, alpha included; the picture keeps its own blend mode after.
-    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
-    SDL_GetSurfaceBlendMode(source, &before);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_Rect to{x, y, w, h};
-    SDL_BlitSurface(source, nullptr, page.Picture->Surface(), &to);
-    SDL_SetSurfaceBlendMode(source, before);
+    // A plain copy of the pixels, alpha included.
+    page.Picture->CopyFrom(*text->Image, x, y);
     page.Picture->Touch();
     constexpr float k = 1.0f / PageSize;
     Entry entry{text, _current, page.Generation, Rect(x * k, y * k, w * k, h * k)};

@@ -10,7 +10,7 @@
 #include "Managers/Manager.h"
 #include "UIBases/UI_EventHandler.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Dropdown.h"

@@ -18,7 +18,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Routines.h"
 #include "engine/Graphics/Camera.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 
 void FieldScene::Init() {

@@ -18,7 +18,7 @@
 
 #include "platform/Backend/Backend.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Routines.h"
 

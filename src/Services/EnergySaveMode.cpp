@@ -13,7 +13,7 @@
 #include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Idle/UI_EnergySave.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"

@@ -5,8 +5,8 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/ComponentRegistry.h"
+#include "engine/Prefabs/PrefabProperties.h"
 
 void ParticleStopActionHandler::Register() {
     Engine::ComponentRegistry::Register(

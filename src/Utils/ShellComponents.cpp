@@ -22,7 +22,7 @@
 #include "Utils/ParticleStopActionHandler.h"
 #include "Utils/SpriteMaterialSetter.h"
 
-#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Prefabs/ComponentRegistry.h"
 
 void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<Poolable>("Poolable");

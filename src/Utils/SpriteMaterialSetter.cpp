@@ -6,8 +6,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/ComponentRegistry.h"
+#include "engine/Prefabs/PrefabProperties.h"
 
 #include <algorithm>
 

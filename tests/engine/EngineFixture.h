@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Csv.h"
 
-#include "engine/Text/Utf8.h"
+#include "engine/Core/Utf8.h"
 
 namespace Tablegen {
 

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-void HeadlessBackend::Init(const AppConfig& config) {
+void HeadlessBackend::Init(const BackendConfig& config) {
     _screen = std::make_unique<NullRenderer>(config.ReferenceWidth, config.ReferenceHeight);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backends/Backend.h"
-#include "engine/Backends/Headless/NullRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace Engine {
 // No SDL video at all: no events (input only comes by injection) and nothing drawn.
 class HeadlessBackend : public Backend {
 public:
-    void Init(const AppConfig& config) override;
+    void Init(const BackendConfig& config) override;
     void Shutdown() override {}
     bool Poll(Input::DeviceState& device) override;
     Renderer& Screen() override { return *_screen; }

@@ -13,7 +13,7 @@ namespace Engine {
 
 SdlBackend::~SdlBackend() { Shutdown(); }
 
-void SdlBackend::Init(const AppConfig& config) {
+void SdlBackend::Init(const BackendConfig& config) {
     _config = config;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());

@@ -19,7 +19,7 @@ namespace Engine {
 class SdlBackend : public Backend {
 public:
     ~SdlBackend() override;
-    void Init(const AppConfig& config) override;
+    void Init(const BackendConfig& config) override;
     void Shutdown() override;
     bool Poll(Input::DeviceState& device) override;
     Renderer& Screen() override { return *_screen; }
@@ -36,7 +36,7 @@ public:
     bool HandleEvent(const SDL_Event& event, Input::DeviceState& device);
 
 private:
-    AppConfig _config;
+    BackendConfig _config;
     Sdl::Window _window;
     std::unique_ptr<SdlRenderer> _screen;
     bool _visible = true;

@@ -1,5 +1,6 @@
 #include "engine/Backends/Sdl/SdlRenderer.h"
 
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Core/Log.h"
 #include "engine/Graphics/Letterbox.h"
 #include "engine/Graphics/RendererRegistry.h"
@@ -104,10 +105,10 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool inverted) {
-    Texture::Upload& upload = texture.GpuUpload(inverted);
+    Texture::Store::Upload& upload = Sdl::UploadOf(texture, inverted);
     if (upload.Gpu && upload.Owner() == _id && upload.Version == texture.Version()) return upload.Gpu.get();
     upload = {}; // a stale copy, or one made by another renderer
-    SDL_Surface* source = texture.Surface();
+    SDL_Surface* source = Sdl::SurfaceOf(texture);
     if (!source) return nullptr;
     Sdl::Surface copy;
     if (inverted) {
@@ -125,7 +126,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool inverted) {
         Log::Error(std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    upload.Gpu = {gpu, Texture::ReleaseUpload{_id}};
+    upload.Gpu = {gpu, Texture::Store::ReleaseUpload{_id}};
     upload.Version = texture.Version();
     return gpu;
 }

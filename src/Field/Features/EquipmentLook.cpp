@@ -8,8 +8,9 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Prefabs/ComponentRegistry.h"
 #include "engine/Resources/Resources.h"
 
 #include <string>
@@ -53,15 +54,15 @@ void EquipmentLook::Refresh() {
     if (Engine::SpriteRenderer* weapon = PartSprite(rig, "ArmFront/Weapon", &part)) {
         const int32_t id = equip.Weapon.Value();
         if (DbWeapon::Have(id))
-            if (auto sprite = Engine::Resources::LoadSprite("Field", "Hero_" + DbWeapon::Get(id).Resource))
+            if (auto sprite = Engine::Atlas::LoadSprite("Field", "Hero_" + DbWeapon::Get(id).Resource))
                 weapon->SetSprite(sprite);
     }
     if (Engine::SpriteRenderer* cape = PartSprite(rig, "Accessory", &part)) {
         const int32_t id = equip.Accessory.Value();
         const bool worn = DbAccessory::Have(id);
         if (worn)
-            if (auto sprite = Engine::Resources::LoadSprite(
-                    "Field", "Hero_Cape_" + std::string(EnumName(DbAccessory::Get(id).Grade))))
+            if (auto sprite = Engine::Atlas::LoadSprite("Field", "Hero_Cape_" +
+                                                                     std::string(EnumName(DbAccessory::Get(id).Grade))))
                 cape->SetSprite(sprite);
         part->SetActive(worn);
     }

@@ -4,7 +4,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 
 void Pool::Init(std::shared_ptr<const Engine::Prefab> source, int count) {
     _original = std::move(source);

@@ -7,8 +7,9 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/Graphics/Sprite.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 
 ResourceManager::ResourceManager() { RegisterComponents(); }
 
@@ -22,7 +23,7 @@ std::shared_ptr<const Engine::Prefab> ResourceManager::LoadTemplate(std::string_
 }
 
 std::shared_ptr<const Engine::Sprite> ResourceManager::LoadSprite(std::string_view name) const {
-    return Engine::Resources::LoadSprite("UI", name);
+    return Engine::Atlas::LoadSprite("UI", name);
 }
 
 bool ResourceManager::IsPooled(const Engine::Prefab& source) {

@@ -20,7 +20,7 @@
 #include "UIs/Utils/UI_LongPress.h"
 #include "Utils/EventsManager.h"
 
-#include "engine/Resources/Resources.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
@@ -40,7 +40,7 @@ void UI_LevelPoint_Item::SetInfo(const DbLevelPoint& row) {
     if (auto* max = ChildByName<Engine::Text>(Owner(), "MaxLevelText"))
         max->SetText(LanguageText(111) + " " + std::to_string(row.MaxLevel));
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "Icon"))
-        icon->SetSprite(Engine::Resources::LoadSprite("UI", "Stat_" + std::string(EnumName(row.Id))));
+        icon->SetSprite(Engine::Atlas::LoadSprite("UI", "Stat_" + std::string(EnumName(row.Id))));
     BindEvent(
         ChildByName(Owner(), "LevelUpButton"), [this] { return CanLevelUp(); },
         [this](const UIPointerEvent&) { LevelUp(); }, Define::UIEffect::Bounce, Define::UIEvent::LongClick);

@@ -21,7 +21,7 @@
 #include "Utils/EventsManager.h"
 #include "Utils/NumberFormat.h"
 
-#include "engine/Resources/Resources.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
@@ -42,7 +42,7 @@ void UI_Stat_Item::SetInfo(const DbStat& stat) {
     if (auto* max = ChildByName<Engine::Text>(Owner(), "MaxLevelText"))
         max->SetText(LanguageText(111) + std::to_string(stat.GoldMaxLevel));
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "Icon"))
-        icon->SetSprite(Engine::Resources::LoadSprite("UI", "Stat_" + std::string(EnumName(stat.Id))));
+        icon->SetSprite(Engine::Atlas::LoadSprite("UI", "Stat_" + std::string(EnumName(stat.Id))));
     BindEvent(
         ChildByName(Owner(), "LevelUpButton"), [this] { return CanLevelUp(); },
         [this](const UIPointerEvent&) { LevelUp(); }, Define::UIEffect::Bounce, Define::UIEvent::LongClick);

@@ -8,7 +8,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/SceneManager.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 
 UI_Login* UI_Login::_instance = nullptr;

@@ -8,8 +8,8 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/ComponentRegistry.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
 #include "engine/System/SystemLocale.h"

@@ -14,7 +14,7 @@
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/Transform.h"
-#include "engine/Resources/Resources.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
@@ -31,7 +31,7 @@ void UI_Quest_Item::SetInfo(const DbQuest& row) {
     _badgeEventManager = std::make_unique<EventsManager>(
         this, EventsManager::Config{[this] { UpdateBadge(); }, {&BadgeController::Data().Quests.At(row.Id)}, {}});
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "RewardIcon"))
-        icon->SetSprite(Engine::Resources::LoadSprite("UI", EnumName(row.Reward)));
+        icon->SetSprite(Engine::Atlas::LoadSprite("UI", EnumName(row.Reward)));
 }
 
 void UI_Quest_Item::Init() {

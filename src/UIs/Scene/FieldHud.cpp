@@ -13,9 +13,9 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/Prefab.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/ComponentRegistry.h"
+#include "engine/Prefabs/Prefab.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
 
 void FieldHud::Register() {

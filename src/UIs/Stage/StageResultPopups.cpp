@@ -7,7 +7,7 @@
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 
 namespace {

@@ -14,10 +14,11 @@
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/ScreenDraw.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
+#include "engine/Text/TextDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,5 +109,5 @@ void DamageText::Draw(Engine::Renderer& r, float scale) const {
     const float factor = height / pixels;
     const Engine::Vec2 centre = camera->WorldToScreen(GetTransform()->Position());
     const Engine::Vec2 topLeft{centre.X - rendered->Width * factor * 0.5f, centre.Y - rendered->Height * factor * 0.5f};
-    Engine::ScreenDraw::Text(r, scale, *rendered, topLeft, g, factor);
+    Engine::TextDraw::Text(r, scale, *rendered, topLeft, g, factor);
 }

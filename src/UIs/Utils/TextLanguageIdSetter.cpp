@@ -4,8 +4,8 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/ComponentRegistry.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/UI/Text.h"
 
 #include <string>

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ResetForTests();
-        AppConfig config;
+        BackendConfig config;
         config.WindowHeight = 1024; // 461 x 1024: exactly half the reference size
         try {
             backend.Init(config);

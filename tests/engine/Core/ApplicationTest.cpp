@@ -1,12 +1,12 @@
 #include "engine/EngineFixture.h"
 
 #include "engine/Backends/Headless/HeadlessBackend.h"
-#include "engine/Backends/Headless/NullRenderer.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/FramePacer.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Graphics/Letterbox.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Tweens/Tweens.h"
 
 #include <cstdlib>

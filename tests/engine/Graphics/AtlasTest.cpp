@@ -1,3 +1,4 @@
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
@@ -42,25 +43,25 @@ TEST_F(AtlasFixture, SpritesAreFoundByTheirExactNameSlashesIncluded) {
     ASSERT_NE(rare, nullptr);
     EXPECT_EQ(rare->W, 8);
     EXPECT_EQ(rare->PivotY, 0.0f);
-    EXPECT_EQ(PixelOf(rare->Page->Surface(), rare->X + 1, rare->Y + 1), Red);
+    EXPECT_EQ(PixelOf(Sdl::SurfaceOf(*rare->Page), rare->X + 1, rare->Y + 1), Red);
 
-    auto panel = Resources::LoadSprite("Test", "UI/Panel");
+    auto panel = Atlas::LoadSprite("Test", "UI/Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->HasBorder());
     EXPECT_EQ(panel->Border[1], 3);
     EXPECT_EQ(panel->PixelsPerUnit, 100.0f); // default
     EXPECT_EQ(panel->PivotX, 0.5f);          // default
 
-    auto big = Resources::LoadSprite("Test", "Icons/Gold/Big");
+    auto big = Atlas::LoadSprite("Test", "Icons/Gold/Big");
     ASSERT_NE(big, nullptr);
     EXPECT_FLOAT_EQ(big->WorldWidth(), 2.0f);
-    EXPECT_EQ(PixelOf(big->Page->Surface(), big->X + 9, big->Y + 1), White);
+    EXPECT_EQ(PixelOf(Sdl::SurfaceOf(*big->Page), big->X + 9, big->Y + 1), White);
 
     // Names are not trimmed, split or case-folded.
     for (const char* miss : {"rare", "Panel", "UI/Panel/", "Gold/Big", ""})
         EXPECT_EQ(atlas->GetSprite(miss), nullptr) << miss;
-    EXPECT_EQ(Resources::LoadSprite("Test", "Nope"), nullptr);
-    EXPECT_EQ(Resources::LoadSprite("NoAtlas", "Rare"), nullptr);
+    EXPECT_EQ(Atlas::LoadSprite("Test", "Nope"), nullptr);
+    EXPECT_EQ(Atlas::LoadSprite("NoAtlas", "Rare"), nullptr);
     // Every sprite of an atlas shares one page texture, so they batch.
     EXPECT_EQ(rare->Page, panel->Page);
 }
@@ -109,7 +110,7 @@ TEST_F(AtlasFixture, PlainPicturesLoadAsTextures) {
     auto texture = Resources::Load<Texture>("Backgrounds/Chapter1");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 4);
-    EXPECT_EQ(PixelOf(texture->Surface(), 2, 2), Blue);
+    EXPECT_EQ(PixelOf(Sdl::SurfaceOf(*texture), 2, 2), Blue);
     EXPECT_EQ(Resources::Load<Texture>("Backgrounds/Chapter9"), nullptr);
 
     store.Write("Backgrounds/Broken.png", "not a picture");
@@ -136,12 +137,12 @@ TEST_F(AtlasFixture, APictureWithDamagedPixelsKeepsItsSizeAndDrawsTransparent) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 6);
     EXPECT_EQ(texture->Height(), 2);
-    SDL_Surface* pixels = texture->Surface();
+    SDL_Surface* pixels = Sdl::SurfaceOf(*texture);
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(pixels->w, 6);
     EXPECT_EQ(pixels->h, 2);
     EXPECT_EQ(PixelOf(pixels, 3, 1).A, 0);
-    EXPECT_EQ(texture->Surface(), pixels) << "decoded once";
+    EXPECT_EQ(Sdl::SurfaceOf(*texture), pixels) << "decoded once";
 }
 
 } // namespace

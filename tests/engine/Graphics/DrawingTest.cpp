@@ -1,3 +1,4 @@
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/EngineFixture.h"
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
@@ -17,6 +18,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextCache.h"
+#include "engine/Text/TextDraw.h"
 #include "engine/Text/TextRenderer.h"
 
 using namespace Engine;
@@ -49,7 +51,7 @@ protected:
             SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.R, c.G, c.B, c.A));
             ++i;
         }
-        return Sprite::FromTexture(std::make_shared<Texture>(s));
+        return Sprite::FromTexture(Sdl::MakeTexture(s));
     }
     SpriteRenderer* Place(std::shared_ptr<Sprite> sprite, Vec3 at, int order = 0) {
         auto* obj = GameObject::Create("Sprite");
@@ -220,7 +222,7 @@ TEST_F(DrawingTest, OverlaysDrawOverTheWorldInOrderInReferenceCoordinates) {
 
 TEST_F(DrawingTest, SlicedImagesKeepTheirCornersAndPartsShowTheirFraction) {
     // 3 x 3 cells of 8 pixels: red corners, green edges, blue centre; borders of 8.
-    auto texture = std::make_shared<Texture>(MakeGrid(3, 3, 8, {Red, Green, Red, Green, Blue, Green, Red, Green, Red}));
+    auto texture = Sdl::MakeTexture(MakeGrid(3, 3, 8, {Red, Green, Red, Green, Blue, Green, Red, Green, Red}));
     auto panel = Sprite::FromTexture(texture);
     panel->Border = {8, 8, 8, 8};
     auto bar = Solid({Red, Green});
@@ -265,7 +267,7 @@ TEST_F(DrawingTest, GradientTextTakesItsCornerColours) {
     auto text = std::make_shared<RenderedText>(TextRenderer::Render(request));
     ASSERT_NE(text->Image, nullptr);
     Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
-        ScreenDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f);
+        TextDraw::Text(r, scale, *text, {0, 0}, *gradient, 2.0f);
     });
     Frames(1);
     // Find the block's top and bottom rows in the middle column.
@@ -290,7 +292,7 @@ TEST_F(DrawingTest, TextInABoxIsSharpAlignedAndSteadyFramesRenderNothingNew) {
     request.Colour = Color(1, 1, 1, 0.5f);
     Vec2 used;
     Graphics::AddOverlay(0, [&](Renderer& r, float scale) {
-        used = ScreenDraw::TextIn(r, scale, request, Rect(0, 1000, 922, 200), 0.5f);
+        used = TextDraw::TextIn(r, scale, request, Rect(0, 1000, 922, 200), 0.5f);
     });
     TextCache::Shared().Clear();
     TextCache::Shared().ResetCounters();
@@ -330,7 +332,7 @@ TEST(HeadlessDrawing, TheNullRendererCountsTheWorldWithoutSdlVideo) {
     Application app(AppConfig{.Headless = true});
     app.Init();
     GameObject::Create("Camera")->AddComponent<Camera>();
-    auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 4, {Red}));
+    auto texture = Sdl::MakeTexture(MakeGrid(1, 1, 4, {Red}));
     for (int i = 0; i < 3; ++i)
         GameObject::Create("S")->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture));
     app.RunFrame();
@@ -399,7 +401,7 @@ TEST(WindowDrawing, FramesReachTheBackendsRendererAndScreenshotsShowTheReference
         }
         auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
         camera->SetBackgroundColor(Color::FromRgb(0x0000FF));
-        auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 100, {Red}));
+        auto texture = Sdl::MakeTexture(MakeGrid(1, 1, 100, {Red}));
         auto* obj = GameObject::Create("S");
         obj->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture));
         for (int i = 0; i < 3; ++i) app.RunFrame();

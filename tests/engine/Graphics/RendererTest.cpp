@@ -1,8 +1,9 @@
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Graphics/PictureFixture.h"
 #include "engine/Resources/TempStore.h"
 
-#include "engine/Backends/Headless/NullRenderer.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Graphics/Texture.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ protected:
         renderer = SdlRenderer::Offscreen(64, 32);
         ASSERT_NE(renderer, nullptr);
         // Left to right: red, green, blue, white cells of 4 x 4 pixels.
-        quad = std::make_shared<Texture>(MakeGrid(4, 1, 4, {Red, Green, Blue, White}));
-        other = std::make_shared<Texture>(MakeGrid(1, 1, 4, {Grey}));
+        quad = Sdl::MakeTexture(MakeGrid(4, 1, 4, {Red, Green, Blue, White}));
+        other = Sdl::MakeTexture(MakeGrid(1, 1, 4, {Grey}));
     }
     Rgba Pixel(int x, int y) { return PixelOf(renderer->ReadFrame().get(), x, y); }
     TempStore store;
@@ -118,7 +119,7 @@ TEST_F(OffscreenRendering, ClipKeepsDrawingInsideAndChangedPixelsUploadAgain) {
     };
     draw();
     EXPECT_EQ(Pixel(4, 4), Grey);
-    SDL_FillRect(other->Surface(), nullptr, SDL_MapRGBA(other->Surface()->format, 0, 255, 0, 255));
+    SDL_FillRect(Sdl::SurfaceOf(*other), nullptr, SDL_MapRGBA(Sdl::SurfaceOf(*other)->format, 0, 255, 0, 255));
     other->Touch();
     draw();
     EXPECT_EQ(Pixel(4, 4), Green);
@@ -126,7 +127,7 @@ TEST_F(OffscreenRendering, ClipKeepsDrawingInsideAndChangedPixelsUploadAgain) {
 
 TEST(NullRendering, CountsWithoutDrawingAndRefusesScreenshots) {
     NullRenderer null;
-    auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 2, {Red}));
+    auto texture = Sdl::MakeTexture(MakeGrid(1, 1, 2, {Red}));
     null.BeginFrame(Color::Black());
     null.DrawImage(texture.get(), Rect(0, 0, 1, 1), Rect(0, 0, 1, 1), Color::White());
     null.FillRect(Rect(0, 0, 1, 1), Color::White());
@@ -138,18 +139,18 @@ TEST(NullRendering, CountsWithoutDrawingAndRefusesScreenshots) {
 }
 
 TEST(TextureLifetime, ATextureOutlivingItsRendererIsSafeToDrop) {
-    auto texture = std::make_shared<Texture>(MakeGrid(1, 1, 2, {Red}));
+    auto texture = Sdl::MakeTexture(MakeGrid(1, 1, 2, {Red}));
     {
         auto renderer = SdlRenderer::Offscreen(8, 8);
         renderer->BeginFrame(Color::Black());
         renderer->DrawImage(texture.get(), Rect(0, 0, 8, 8), Rect(0, 0, 1, 1), Color::White());
         renderer->EndFrame();
-        EXPECT_NE(texture->GpuUpload().Gpu, nullptr);
+        EXPECT_NE(Sdl::UploadOf(*texture).Gpu, nullptr);
     }
     texture.reset(); // must not free the upload a second time
 
     // A second renderer uploads its own copy.
-    auto again = std::make_shared<Texture>(MakeGrid(1, 1, 2, {Green}));
+    auto again = Sdl::MakeTexture(MakeGrid(1, 1, 2, {Green}));
     auto r1 = SdlRenderer::Offscreen(4, 4);
     r1->BeginFrame(Color::Black());
     r1->DrawImage(again.get(), Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), Color::White());

@@ -10,7 +10,7 @@
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Particles/ParticleSystem.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/Physics2D.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TempStore.h"

@@ -7,9 +7,9 @@
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Resources/ComponentRegistry.h"
-#include "engine/Resources/Prefab.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/ComponentRegistry.h"
+#include "engine/Prefabs/Prefab.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 

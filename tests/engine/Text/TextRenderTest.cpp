@@ -1,5 +1,6 @@
 #include "engine/Resources/TempStore.h"
 
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Graphics/Texture.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
@@ -27,7 +28,7 @@ struct Pixel {
 };
 
 Pixel At(const Texture& t, int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(t.Surface()->pixels) + y * t.Surface()->pitch;
+    const auto* row = static_cast<const uint8_t*>(Sdl::SurfaceOf(t)->pixels) + y * Sdl::SurfaceOf(t)->pitch;
     const uint8_t* p = row + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
@@ -333,7 +334,7 @@ TEST(GlyphCoverage, EveryLanguageRendersRealDistinctGlyphs) {
             r.Size = 32;
             auto out = TextRenderer::Render(r);
             ASSERT_NE(out.Image, nullptr) << c.language << " " << ch;
-            SDL_Surface* s = out.Image->Surface();
+            SDL_Surface* s = Sdl::SurfaceOf(*out.Image);
             std::string alpha;
             for (int y = 0; y < s->h; ++y)
                 for (int x = 0; x < s->w; ++x)

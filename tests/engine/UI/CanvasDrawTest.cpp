@@ -12,9 +12,7 @@ using namespace Engine;
 
 namespace {
 
-std::shared_ptr<Texture> MakeTexture(int w, int h) {
-    return std::make_shared<Texture>(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-}
+std::shared_ptr<Texture> MakeTexture(int w, int h) { return Texture::Blank(w, h); }
 
 std::shared_ptr<Sprite> MakeSprite(std::shared_ptr<Texture> page, int x, int y, int w, int h) {
     auto s = std::make_shared<Sprite>();

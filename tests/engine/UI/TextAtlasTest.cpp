@@ -1,5 +1,6 @@
 #include "engine/UI/UIFixture.h"
 
+#include "engine/Backends/Sdl/SdlTexture.h"
 #include "engine/Graphics/Texture.h"
 #include "engine/Text/TextRequest.h"
 #include "engine/UI/TextAtlas.h"
@@ -15,14 +16,14 @@ std::shared_ptr<const RenderedText> Picture(int w, int h, Uint8 shade) {
     auto text = std::make_shared<RenderedText>();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, shade, shade, 255));
-    text->Image = std::make_shared<Texture>(s);
+    text->Image = Sdl::MakeTexture(s);
     text->Width = w;
     text->Height = h;
     return text;
 }
 
 Uint8 PixelAt(const Texture* page, Rect uv, float fx, float fy) {
-    SDL_Surface* s = page->Surface();
+    SDL_Surface* s = Sdl::SurfaceOf(*page);
     int x = static_cast<int>((uv.X + uv.Width * fx) * s->w), y = static_cast<int>((uv.Y + uv.Height * fy) * s->h);
     return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4];
 }

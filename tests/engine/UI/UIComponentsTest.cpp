@@ -1,6 +1,6 @@
 #include "engine/UI/UIFixture.h"
 
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"

@@ -13,9 +13,10 @@
 #include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Particles/ParticleSystem.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 
 #include <set>
 #include <string>
@@ -155,11 +156,10 @@ TEST_F(FieldTemplatesTest, TheHeroHasItsRigClipsAndEveryLookItCanWear) {
     // A look for every weapon row and every grade of accessory.
     DbWeapon::Load();
     DbWeapon::ForEach([&](const DbWeapon& weapon) {
-        EXPECT_NE(Engine::Resources::LoadSprite("Field", "Hero_" + weapon.Resource), nullptr) << weapon.Resource;
+        EXPECT_NE(Engine::Atlas::LoadSprite("Field", "Hero_" + weapon.Resource), nullptr) << weapon.Resource;
     });
     for (const auto& grade : EnumInfo<GradeType>::Members)
-        EXPECT_NE(Engine::Resources::LoadSprite("Field", "Hero_Cape_" + std::string(grade.Name)), nullptr)
-            << grade.Name;
+        EXPECT_NE(Engine::Atlas::LoadSprite("Field", "Hero_Cape_" + std::string(grade.Name)), nullptr) << grade.Name;
 }
 
 TEST_F(FieldTemplatesTest, EverySkillEffectHasTheTemplateAndPartsItsClassLooksFor) {

@@ -3,7 +3,7 @@
 #include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 
 #include <filesystem>

@@ -33,7 +33,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 #include "engine/Core/Random.h"
 
 // Keeps every popup it was asked for, with the gold held at each clear.

@@ -8,8 +8,9 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 
 #include <optional>
 
@@ -47,7 +48,7 @@ protected:
         return rig->Find(path)->Owner()->GetComponent<Engine::SpriteRenderer>();
     }
     static std::shared_ptr<const Engine::Sprite> Field(const char* name) {
-        return Engine::Resources::LoadSprite("Field", name);
+        return Engine::Atlas::LoadSprite("Field", name);
     }
 
     Engine::GameObject* hero = nullptr;

@@ -2,7 +2,7 @@
 
 #include "Controller/CurrencyController.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 
 // A write that fails (here: the database locked by another connection for longer than the backend
 // waits) is reported, does not quit the game, and does not stop periodic saving: the periodic

@@ -11,7 +11,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/ResourceError.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/ScreenDraw.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
 #include "engine/System/SystemLocale.h"

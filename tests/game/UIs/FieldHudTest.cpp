@@ -30,7 +30,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"

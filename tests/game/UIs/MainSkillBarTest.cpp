@@ -5,7 +5,7 @@
 #include "UIs/Scene/UI_MainSkill.h"
 #include "UIs/Scene/UI_MainSkill_Item.h"
 
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Button.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/App/AppConfig.h"
 #include "engine/Backends/Backend.h"
-#include "engine/Core/AppConfig.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/FramePacer.h"
 

@@ -1,10 +1,10 @@
-#include "engine/Resources/Prefab.h"
+#include "engine/Prefabs/Prefab.h"
 
 #include "engine/Core/World.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
-#include "engine/Resources/ComponentRegistry.h"
+#include "engine/Prefabs/ComponentRegistry.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"

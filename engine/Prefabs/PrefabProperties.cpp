@@ -1,7 +1,7 @@
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/PrefabProperties.h"
 
+#include "engine/Core/Color.h"
 #include "engine/Resources/ResourceError.h"
-#include "engine/Text/TextStyle.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,9 @@
+// The SDL side of AudioDevice (engine/Audio/AudioDevice.h): the sound output through SDL_mixer.
 #include "engine/Audio/AudioDevice.h"
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Backends/Sdl/SdlHandles.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/Log.h"
 
@@ -9,12 +11,20 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef __linux__
 #include <dlfcn.h>
 #endif
 
 namespace Engine {
+
+// SDL_mixer's chunk of a clip's samples.
+struct SoundSamples {
+    Sdl::Chunk Chunk;
+};
+
+void FreeSoundSamples::operator()(SoundSamples* samples) const { delete samples; }
 
 namespace {
 
@@ -161,5 +171,45 @@ void AudioDevice::ReleaseChannel(int channel, const AudioSource* owner) {
 void AudioDevice::Register(AudioSource* source) { State().sources.push_back(source); }
 
 void AudioDevice::Unregister(AudioSource* source) { std::erase(State().sources, source); }
+
+SoundSamplesPtr AudioDevice::Decode(const std::filesystem::path& file, std::string& error) {
+    Sdl::Chunk chunk(Mix_LoadWAV(file.string().c_str()));
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return SoundSamplesPtr(new SoundSamples{std::move(chunk)});
+}
+
+std::optional<double> AudioDevice::Seconds(const SoundSamples& samples) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return std::nullopt;
+    return static_cast<double>(samples.Chunk->alen) / (frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
+SoundSamplesPtr AudioDevice::Tail(const SoundSamples& samples, double offset) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Uint32 frameBytes = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    Uint32 skip = frameBytes ? static_cast<Uint32>(offset * frequency) * frameBytes : 0;
+    Mix_Chunk* chunk = samples.Chunk.get();
+    if (skip == 0 || skip >= chunk->alen) return nullptr;
+    // The rest of the clip without copying it.
+    Sdl::Chunk rest(Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip));
+    if (!rest) return nullptr;
+    return SoundSamplesPtr(new SoundSamples{std::move(rest)});
+}
+
+void AudioDevice::Play(int channel, SoundSamples& samples, bool loop) {
+    Mix_PlayChannel(channel, samples.Chunk.get(), loop ? -1 : 0);
+}
+
+bool AudioDevice::ChannelPlaying(int channel) { return Mix_Playing(channel) != 0; }
+
+void AudioDevice::SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
 
 } // namespace Engine

@@ -2,16 +2,16 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/SkeletonAnimation.h"
+#include "engine/App/EngineComponents.h"
+#include "engine/Core/Color.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Physics/BoxCollider2D.h"
-#include "engine/Resources/EngineComponents.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/ResourceError.h"
 #include "engine/Resources/Resources.h"
-#include "engine/Text/TextStyle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -196,12 +196,7 @@ void BuildParticleSystem(GameObject& obj, const PrefabProperties& p) {
         }
     }
     if (p.Has("sprite")) {
-        std::string ref = p.String("sprite");
-        std::size_t slash = ref.find('/');
-        if (slash == std::string::npos || slash == 0 || slash + 1 == ref.size())
-            p.Fail("sprite", "\"" + ref + "\" must be written Atlas/SpriteName");
-        s.Picture = Resources::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
-        if (!s.Picture) Resources::ReportMissing("sprite " + ref + " (" + p.File() + ")");
+        s.Picture = EngineComponents::SpriteFromRef(p, p.String("sprite"));
     } else if (p.Has("texture")) {
         s.Picture = Resources::Load<Sprite>(p.String("texture"));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Vec3.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/PrefabProperties.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,13 +1,14 @@
-#include "engine/Resources/EngineComponents.h"
+#include "engine/App/EngineComponents.h"
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Graphics/Atlas.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/Sprite.h"
 #include "engine/Graphics/SpriteRenderer.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
 
 namespace Engine {
@@ -15,20 +16,10 @@ namespace Engine {
 namespace {
 
 // "UI/Rare": sprite "Rare" of the atlas "UI" (the sprite's own name may hold further '/').
-std::shared_ptr<const Sprite> AtlasSprite(const PrefabProperties& p, const std::string& ref) {
-    size_t slash = ref.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == ref.size())
-        p.Fail("sprite", "\"" + ref + "\" must be written Atlas/SpriteName");
-    // A missing picture leaves the renderer empty (logged once), like any missing resource.
-    auto sprite = Resources::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
-    if (!sprite) Resources::ReportMissing("sprite " + ref + " (" + p.File() + ")");
-    return sprite;
-}
-
 void BuildSpriteRenderer(GameObject& obj, const PrefabProperties& p) {
     auto* r = obj.GetOrAddComponent<SpriteRenderer>();
     if (p.Has("sprite"))
-        r->SetSprite(AtlasSprite(p, p.String("sprite")));
+        r->SetSprite(EngineComponents::SpriteFromRef(p, p.String("sprite")));
     else if (p.Has("texture")) {
         std::string path = p.String("texture");
         r->SetSprite(Resources::Load<Sprite>(path));
@@ -71,11 +62,32 @@ void BuildAudioSource(GameObject& obj, const PrefabProperties& p) {
 
 } // namespace
 
+void EngineComponents::Register() {
+    static const bool registered = [] {
+        std::map<std::string, ComponentRegistry::Factory> engine;
+        AddTo(engine);
+        AddUITo(engine);
+        for (auto& [type, factory] : engine) ComponentRegistry::RegisterDefault(type, std::move(factory));
+        return true;
+    }();
+    (void)registered;
+}
+
 void EngineComponents::AddTo(std::map<std::string, ComponentRegistry::Factory>& factories) {
     factories["SpriteRenderer"] = BuildSpriteRenderer;
     factories["Camera"] = BuildCamera;
     factories["AudioSource"] = BuildAudioSource;
     AddMotionTo(factories);
+}
+
+std::shared_ptr<const Sprite> EngineComponents::SpriteFromRef(const PrefabProperties& p, const std::string& ref) {
+    size_t slash = ref.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == ref.size())
+        p.Fail("sprite", "\"" + ref + "\" must be written Atlas/SpriteName");
+    // A missing picture leaves the component without one (logged once), like any missing resource.
+    auto sprite = Atlas::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
+    if (!sprite) Resources::ReportMissing("sprite " + ref + " (" + p.File() + ")");
+    return sprite;
 }
 
 } // namespace Engine

@@ -1,8 +1,8 @@
-#include "engine/UI/UIComponents.h"
+#include "engine/App/EngineComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Sprite.h"
-#include "engine/Resources/PrefabProperties.h"
+#include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"
@@ -65,15 +65,6 @@ float Fraction(const PrefabProperties& p, const char* key, float fallback) {
     float v = p.Float(key, fallback);
     if (v < 0 || v > 1) p.Fail(key, "must be from 0 to 1");
     return v;
-}
-
-std::shared_ptr<const Sprite> SpriteRef(const PrefabProperties& p, const std::string& ref) {
-    size_t slash = ref.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == ref.size())
-        p.Fail("sprite", "\"" + ref + "\" must be written Atlas/SpriteName");
-    auto sprite = Resources::LoadSprite(ref.substr(0, slash), ref.substr(slash + 1));
-    if (!sprite) Resources::ReportMissing("sprite " + ref + " (" + p.File() + ")");
-    return sprite;
 }
 
 TextAnchor Anchor(const PrefabProperties& p, const char* key, TextAnchor fallback) {
@@ -166,7 +157,7 @@ void BuildImage(GameObject& obj, const PrefabProperties& p) {
     auto* img = obj.GetOrAddComponent<Image>();
     ApplyGraphic(*img, p);
     if (p.Has("sprite"))
-        img->SetSprite(SpriteRef(p, p.String("sprite")));
+        img->SetSprite(EngineComponents::SpriteFromRef(p, p.String("sprite")));
     else if (p.Has("texture")) {
         // A missing picture leaves the image to its colour (logged once), like any missing resource.
         std::string path = p.String("texture");
@@ -309,7 +300,7 @@ void BuildGrid(GameObject& obj, const PrefabProperties& p) {
 
 } // namespace
 
-void UIComponents::AddTo(std::map<std::string, ComponentRegistry::Factory>& factories) {
+void EngineComponents::AddUITo(std::map<std::string, ComponentRegistry::Factory>& factories) {
     factories["RectTransform"] = BuildRectTransform;
     factories["Canvas"] = BuildCanvas;
     factories["CanvasScaler"] = BuildCanvasScaler;

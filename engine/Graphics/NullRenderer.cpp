@@ -1,4 +1,4 @@
-#include "engine/Backends/Headless/NullRenderer.h"
+#include "engine/Graphics/NullRenderer.h"
 
 #include "engine/Core/Log.h"
 

@@ -1,7 +1,4 @@
-#include "engine/Resources/ComponentRegistry.h"
-
-#include "engine/Resources/EngineComponents.h"
-#include "engine/UI/UIComponents.h"
+#include "engine/Prefabs/ComponentRegistry.h"
 
 #include <map>
 
@@ -10,18 +7,17 @@ namespace Engine {
 namespace {
 
 std::map<std::string, ComponentRegistry::Factory>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory> factories = [] {
-        std::map<std::string, ComponentRegistry::Factory> engine;
-        EngineComponents::AddTo(engine);
-        UIComponents::AddTo(engine);
-        return engine;
-    }();
+    static std::map<std::string, ComponentRegistry::Factory> factories;
     return factories;
 }
 
 } // namespace
 
 void ComponentRegistry::Register(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
+
+void ComponentRegistry::RegisterDefault(const std::string& type, Factory factory) {
+    Factories().try_emplace(type, std::move(factory));
+}
 
 bool ComponentRegistry::Has(const std::string& type) { return Factories().count(type) > 0; }
 

@@ -1,13 +1,16 @@
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 
+#include "engine/App/EngineComponents.h"
 #include "engine/Backends/Headless/HeadlessBackend.h"
 #include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/FrameHooks.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
+#include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Input/Input.h"
 #include "engine/Tweens/Tweens.h"
@@ -33,11 +36,25 @@ bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
+
+// What the layers below learn from the top once: the component types templates name, and where
+// pictures in memory come from.
+void WireEngine() {
+    EngineComponents::Register();
+    static const bool wired = [] {
+        Graphics::SetOffscreenMaker(
+            [](int width, int height) -> std::unique_ptr<Renderer> { return SdlRenderer::Offscreen(width, height); });
+        return true;
+    }();
+    (void)wired;
+}
 } // namespace
 
 Application::Application(AppConfig config)
     : _config(std::move(config)),
-      _clock(_config.Headless ? Clock::Fixed(_config.FixedStep) : Clock::Real(_config.MaxDeltaTime)) {}
+      _clock(_config.Headless ? Clock::Fixed(_config.FixedStep) : Clock::Real(_config.MaxDeltaTime)) {
+    WireEngine();
+}
 
 Application::~Application() { Shutdown(); }
 
@@ -49,9 +66,11 @@ void Application::Init() {
     } else {
         backend = std::make_unique<SdlBackend>();
     }
-    backend->Init(_config);
+    backend->Init(BackendConfig{_config.Title, _config.ReferenceWidth, _config.ReferenceHeight, _config.WindowHeight});
     _backend = std::move(backend);
     g_current = this;
+    Graphics::SetScreen(&_backend->Screen(),
+                        {static_cast<float>(_config.ReferenceWidth), static_cast<float>(_config.ReferenceHeight)});
 }
 
 void Application::Shutdown() {
@@ -67,7 +86,10 @@ void Application::Shutdown() {
         _backend->Shutdown();
     }
     _backend.reset();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        Graphics::SetScreen(nullptr, {922.0f, 2048.0f});
+    }
 }
 
 Backend& Application::GetBackend() {
@@ -172,6 +194,7 @@ bool Application::HasDisplay() {
 }
 
 void ResetForTests() {
+    WireEngine();
     World::I().Clear();
     Routines::KillAll();
     Tweens::KillAll();
