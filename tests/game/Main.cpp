@@ -1,6 +1,6 @@
 #include "Managers/GameSession.h"
 
-#include "engine/Core/Application.h"
+#include "engine/App/Application.h"
 
 #include <gtest/gtest.h>
 
