@@ -9,10 +9,8 @@
 
 #include <algorithm>
 
-CameraController* CameraController::_instance = nullptr;
-
 void CameraController::Awake() {
-    _instance = this;
+    SessionInstance<CameraController>::Set(this);
     Engine::Transform* self = GetTransform();
     Engine::Transform* parent = self->Parent();
     if (parent == nullptr) {
@@ -26,7 +24,7 @@ void CameraController::Awake() {
 }
 
 void CameraController::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    SessionInstance<CameraController>::Forget(this);
 }
 
 Engine::Transform* CameraController::Holder() const { return _holder.Get(); }

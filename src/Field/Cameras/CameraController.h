@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Field/UnitShake.h"
+#include "Utils/SessionInstance.h"
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
@@ -20,7 +21,7 @@ public:
     static constexpr float EaseShare = 0.15f;
 
     // The single instance (null before one is made).
-    static CameraController* I() { return _instance; }
+    static CameraController* I() { return SessionInstance<CameraController>::Get(); }
 
     // Follows player (the first child of the hero's root), sets the limits from the camera's
     // orthographic size and the screen's aspect, and jumps there.
@@ -42,8 +43,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    static CameraController* _instance;
-
     Engine::Transform* Holder() const;
 
     Engine::Ref<Engine::Transform> _player;
