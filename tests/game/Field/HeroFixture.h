@@ -130,7 +130,7 @@ protected:
             skill.CoolTime = rows[i].CoolTime;
             skill.ToDoCount = rows[i].ToDoCount;
             skill.Animation = "Skill_Cast";
-            skill.Sound = SoundManager::EffectSound::Skill1;
+            skill.Sound = EffectSound::Skill1;
             skill.Awakening = static_cast<int32_t>(i) + 1;
             skills.push_back(skill);
             DbSkillAwakening row;
