@@ -405,7 +405,7 @@ TEST_F(InventoryScreensTest, ALongPressPreviewsTheNextLevelAndAwakening) {
     auto* card = Card<UI_Weapon_Item>(inventory->WeaponList(), 1);
     ASSERT_NE(card, nullptr);
     Engine::GameObject* button = Util::FindChild(card->Owner(), "WeaponButton", true);
-    auto* press = button->GetComponent<ItemCardPress>();
+    auto* press = button->GetComponent<CardPress>();
     ASSERT_NE(press, nullptr);
     Engine::PointerEventData e;
     press->OnPointerDown(e);

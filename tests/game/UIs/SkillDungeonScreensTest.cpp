@@ -29,12 +29,12 @@
 #include "UIs/Dungeon/UI_DungeonStage_Item.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Scene/UI_MainBottom.h"
-#include "UIs/Skill/SkillCardPress.h"
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_EquipSkill.h"
 #include "UIs/Skill/UI_Skill.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 #include "UIs/Skill/UI_Skill_Item.h"
+#include "UIs/Utils/CardPress.h"
 #include "UIs/Utils/GradeColors.h"
 #include "Utils/ShellComponents.h"
 #include "Utils/StringMaker.h"
@@ -365,7 +365,7 @@ TEST_F(SkillDungeonScreensTest, ALongPressPreviewsTheNextLevelAndAwakeningWithou
     DbUserSkill& skill = Own(1);
     auto* inventory = OpenInventory();
     Engine::GameObject* button = Named(Card(inventory, 1)->Owner(), "SkillButton");
-    auto* press = button->GetComponent<SkillCardPress>();
+    auto* press = button->GetComponent<CardPress>();
     ASSERT_NE(press, nullptr);
     Engine::PointerEventData e{};
     press->OnPointerDown(e);
