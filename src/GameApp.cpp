@@ -9,6 +9,7 @@
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/Stores/PlayerData.h"
+#include "GameRegistration.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/FieldState.h"
 #include "Managers/Manager.h"
@@ -198,6 +199,7 @@ int GameApp::Run() {
     OfflineRewards::Register();
     EnergySaveMode::Register();
     ControllerState::Register();
+    GameRegistration::Components();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
 

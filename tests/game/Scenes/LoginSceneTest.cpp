@@ -3,6 +3,7 @@
 #include "Data/Utils/DbLoadChecker.h"
 #include "Data/Utils/StaticTableList.h"
 #include "Data/Utils/TableAssets.h"
+#include "GameRegistration.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
@@ -28,6 +29,7 @@ protected:
         std::filesystem::copy(built, root / "Excels/Generated", std::filesystem::copy_options::recursive);
         TableAssets::SetOverrideRoot(root.string(), true);
         DbLoadChecker::ResetForTests();
+        GameRegistration::Components();
         GameScenes::Register();
     }
     void TearDown() override {

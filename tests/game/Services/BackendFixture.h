@@ -6,6 +6,7 @@
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/DbLoadChecker.h"
 #include "Data/Utils/StaticTableList.h"
+#include "GameRegistration.h"
 #include "Scenes/GameScenes.h"
 #include "Services/BackendLogin.h"
 #include "Services/BackendStore.h"
@@ -32,6 +33,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        GameRegistration::Components();
         GameScenes::Register();
     }
 
@@ -62,6 +64,7 @@ protected:
         Engine::ResetForTests();
         app = std::make_unique<Engine::Application>(Engine::AppConfig{.Headless = true});
         app->Init();
+        GameRegistration::Components();
         GameScenes::Register();
     }
 

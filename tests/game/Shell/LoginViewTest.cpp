@@ -2,11 +2,11 @@
 #include "game/ShippedResourcesFixture.h"
 
 #include "Data/DbUser/DbUserSetting.h"
+#include "GameRegistration.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "Utils/Define.h"
 #include "Utils/GameLanguages.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
@@ -27,7 +27,7 @@ class LoginViewTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
     }
     void TearDown() override {
         Engine::SetSystemLanguageOverride(std::nullopt);

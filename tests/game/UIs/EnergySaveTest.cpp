@@ -9,6 +9,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Services/EnergySaveIdleTimer.h"
@@ -19,7 +20,6 @@
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Scene/UI_MainLeft.h"
-#include "Utils/ShellComponents.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"

@@ -6,6 +6,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "Services/OverlayView.h"
 #include "UIBases/UIManager.h"
@@ -13,7 +14,6 @@
 #include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Scene/UI_MainBottom.h"
-#include "Utils/ShellComponents.h"
 
 #include "platform/Ads/RewardedAd.h"
 #include "platform/Core/MainLoop.h"
@@ -44,7 +44,7 @@ class ServiceOverlayTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();

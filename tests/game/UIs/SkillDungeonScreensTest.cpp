@@ -20,6 +20,7 @@
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
@@ -36,7 +37,6 @@
 #include "UIs/Skill/UI_Skill_Item.h"
 #include "UIs/Utils/CardPress.h"
 #include "UIs/Utils/GradeColors.h"
-#include "Utils/ShellComponents.h"
 #include "Utils/StringMaker.h"
 
 #include "engine/Core/GameObject.h"
@@ -60,7 +60,7 @@ class SkillDungeonScreensTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         LoadNewEnglishPlayer();

@@ -1,7 +1,7 @@
-#include "Utils/ShellComponents.h"
+#include "GameRegistration.h"
 
 #include "Field/Features/EquipmentLook.h"
-#include "Managers/Base/Poolable.h"
+#include "Managers/Base/ResourceManager.h"
 #include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
@@ -24,8 +24,8 @@
 
 #include "engine/Resources/ComponentRegistry.h"
 
-void ShellComponents::Register() {
-    Engine::ComponentRegistry::Register<Poolable>("Poolable");
+void GameRegistration::Components() {
+    ResourceManager::RegisterComponents();
     Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
     Engine::ComponentRegistry::Register<UI_Fade>("UI_Fade");
     UI_LoginView::Register();
