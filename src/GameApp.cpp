@@ -200,6 +200,7 @@ int GameApp::Run() {
     EnergySaveMode::Register();
     ControllerState::Register();
     GameRegistration::Components();
+    GameRegistration::Keys();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
 

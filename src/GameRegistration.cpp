@@ -1,7 +1,10 @@
 #include "GameRegistration.h"
 
 #include "Field/Features/EquipmentLook.h"
+#include "Managers/Base/InputManager.h"
 #include "Managers/Base/ResourceManager.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
 #include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
@@ -12,6 +15,7 @@
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Idle/UI_OfflineReward.h"
+#include "UIs/PopupOpeners.h"
 #include "UIs/Scene/FieldHud.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
@@ -46,4 +50,19 @@ void GameRegistration::Components() {
     Engine::ComponentRegistry::Register<UI_Cheat>("UI_Cheat");
     Engine::ComponentRegistry::Register<UI_OfflineReward>("UI_OfflineReward");
     Engine::ComponentRegistry::Register<UI_EnergySave>("UI_EnergySave");
+}
+
+void GameRegistration::Keys() {
+    static bool subscribed = false;
+    if (subscribed) return;
+    subscribed = true;
+    InputManager::BackKey().Subscribe([] {
+        if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
+    });
+    InputManager::ConsoleKey().Subscribe([] {
+        if (Manager::UI().GetPopupUI<UI_Cheat>())
+            Manager::UI().ClosePopupUI();
+        else
+            PopupOpeners::Show("UI_Cheat");
+    });
 }

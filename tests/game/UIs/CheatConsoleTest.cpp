@@ -43,6 +43,7 @@ protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
         GameRegistration::Components();
+        GameRegistration::Keys();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();
