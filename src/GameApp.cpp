@@ -21,6 +21,7 @@
 #include "Simulation/AutoPlayer.h"
 #include "Simulation/Simulation.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Etc/OverlayView.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Stage/StageResultPopups.h"
 #include "Utils/AssetFolders.h"
@@ -160,9 +161,9 @@ int GameApp::Run() {
 
     // Sign-in, cloud save, ads and the store: their settings ship with the build.
     try {
-        GameServices::Open(GameServices::Setup{dataDir,
-                                               (AssetFolders::Found().Assets / "Config" / "platform.json").string(),
-                                               headless, _options.now, _options.backendUrl});
+        GameServices::Open(
+            GameServices::Setup{dataDir, (AssetFolders::Found().Assets / "Config" / "platform.json").string(), headless,
+                                _options.now, _options.backendUrl, [] { return std::make_unique<OverlayView>(); }});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "idle-rpg: %s\n", e.what());
         return 2;

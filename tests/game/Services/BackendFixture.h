@@ -52,7 +52,7 @@ protected:
         ControllerRegistry::ResetForTests();
         Engine::Prefs::Open(dir.string());
         GameServices::Open(GameServices::Setup{
-            dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json", true, std::move(now), {}});
+            dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json", true, std::move(now), {}, {}});
         Engine::SceneManager::LoadScene("Login");
         Pumped(30);
     }
