@@ -1,23 +1,24 @@
 #include "GameApp.h"
 
 #include "Automation/AutomationScript.h"
+#include "Automation/ControllerState.h"
+#include "Automation/FieldState.h"
 #include "Automation/GameCommands.h"
 #include "Automation/GameStateReport.h"
+#include "Automation/ScreenState.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
-#include "Controller/ControllerState.h"
+#include "Automation/ServicesState.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/Stores/PlayerData.h"
 #include "GameRegistration.h"
 #include "Managers/Game/FieldManager.h"
-#include "Managers/Game/FieldState.h"
 #include "Managers/Manager.h"
 #include "Scenes/GameScenes.h"
 #include "Services/EnergySaveMode.h"
 #include "Services/GameServices.h"
 #include "Services/OfflineRewards.h"
-#include "Services/ServicesState.h"
 #include "Simulation/AutoPlayer.h"
 #include "Simulation/Simulation.h"
 #include "UIBases/UIManager.h"
@@ -197,9 +198,11 @@ int GameApp::Run() {
 
     AddBaseStateSections();
     ServicesState::Register();
-    OfflineRewards::Register();
+    GameStateReport::AddSection("offline", OfflineRewards::StateJson);
+    GameStateReport::AddSection("energySave", EnergySaveMode::StateJson);
     EnergySaveMode::Register();
     ControllerState::Register();
+    ScreenState::Register();
     GameRegistration::Components();
     GameRegistration::Keys();
     GameScenes::Register();

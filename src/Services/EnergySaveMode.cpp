@@ -1,6 +1,5 @@
 #include "Services/EnergySaveMode.h"
 
-#include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserCurrency.h"
@@ -102,20 +101,21 @@ void EnergySaveMode::WatchIdle() {
 double EnergySaveMode::IdleSeconds() { return Idle().Idle(); }
 
 void EnergySaveMode::Register() {
-    GameStateReport::AddSection("energySave", [] {
-        const auto* app = Engine::Application::Current();
-        return nlohmann::json{{"on", IsOn()},
-                              {"auto", AutoOn()},
-                              {"idleSeconds", IdleSeconds()},
-                              {"presentFpsCap", app ? app->PresentCap() : 0},
-                              {"presentedPerSecond", app ? app->PresentedPerSecond() : 0},
-                              {"framesPresented", app ? app->FramesPresented() : 0},
-                              {"goldEarned", GoldEarned()}}
-            .dump();
-    });
     // After the input poll, so this frame's touches and keys count.
     static const Engine::FrameHooks::Id hook = Engine::FrameHooks::Add(Engine::FramePhase::AfterInput, WatchIdle);
     (void)hook;
+}
+
+std::string EnergySaveMode::StateJson() {
+    const auto* app = Engine::Application::Current();
+    return nlohmann::json{{"on", IsOn()},
+                          {"auto", AutoOn()},
+                          {"idleSeconds", IdleSeconds()},
+                          {"presentFpsCap", app ? app->PresentCap() : 0},
+                          {"presentedPerSecond", app ? app->PresentedPerSecond() : 0},
+                          {"framesPresented", app ? app->FramesPresented() : 0},
+                          {"goldEarned", GoldEarned()}}
+        .dump();
 }
 
 void EnergySaveMode::Reset() {

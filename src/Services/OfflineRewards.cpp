@@ -1,6 +1,5 @@
 #include "Services/OfflineRewards.h"
 
-#include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
 #include "Controller/LevelPointController.h"
@@ -154,21 +153,19 @@ void OfflineRewards::Saved() {
 const OfflineRewards::Payment& OfflineRewards::Last() { return S().last; }
 bool OfflineRewards::Shown() { return S().shown; }
 
-void OfflineRewards::Register() {
-    GameStateReport::AddSection("offline", [] {
-        const Payment& p = Last();
-        return nlohmann::json{{"awaySeconds", p.AwaySeconds},
-                              {"stage", p.Stage},
-                              {"kills", p.Kills},
-                              {"gold", p.Gold},
-                              {"exp", p.Exp},
-                              {"weaponGrowthStone", p.WeaponGrowthStone},
-                              {"accessoryGrowthStone", p.AccessoryGrowthStone},
-                              {"saved", S().readyToShow},
-                              {"shown", S().shown},
-                              {"killsPerSecond", KillsPerSecond()}}
-            .dump();
-    });
+std::string OfflineRewards::StateJson() {
+    const Payment& p = Last();
+    return nlohmann::json{{"awaySeconds", p.AwaySeconds},
+                          {"stage", p.Stage},
+                          {"kills", p.Kills},
+                          {"gold", p.Gold},
+                          {"exp", p.Exp},
+                          {"weaponGrowthStone", p.WeaponGrowthStone},
+                          {"accessoryGrowthStone", p.AccessoryGrowthStone},
+                          {"saved", S().readyToShow},
+                          {"shown", S().shown},
+                          {"killsPerSecond", KillsPerSecond()}}
+        .dump();
 }
 
 void OfflineRewards::Reset() { S() = State{}; }

@@ -54,8 +54,8 @@ public:
     static const Payment& Last();
     static bool Shown();
     static double KillsPerSecond();
-    // Adds "offline" to the state report.
-    static void Register();
+    // The "offline" section of the state report (added from the top).
+    static std::string StateJson();
     // Forgets everything (tests).
     static void Reset();
 };

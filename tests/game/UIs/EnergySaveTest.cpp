@@ -43,6 +43,7 @@ protected:
         Frames(1);
         EnergySaveMode::Reset();
         EnergySaveMode::Register();
+        GameStateReport::AddSection("energySave", EnergySaveMode::StateJson);
         left = Manager::UI().ShowSceneUI<UI_MainLeft>();
         Frames(2);
     }
