@@ -2,7 +2,7 @@
 
 #include "Controller/LevelController.h"
 #include "Data/DbString/DbLanguage.h"
-#include "Services/EnergySaveMode.h"
+#include "UIs/Idle/EnergySaveMode.h"
 #include "UIs/Utils/Functions.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/StringMaker.h"

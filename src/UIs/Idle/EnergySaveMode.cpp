@@ -1,13 +1,13 @@
-#include "Services/EnergySaveMode.h"
+#include "UIs/Idle/EnergySaveMode.h"
 
 #include "Controller/CurrencyController.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Manager.h"
-#include "Services/EnergySaveIdleTimer.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_ServiceOverlay.h"
+#include "UIs/Idle/EnergySaveIdleTimer.h"
 #include "UIs/Idle/UI_EnergySave.h"
 
 #include "engine/Core/Application.h"
