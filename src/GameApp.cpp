@@ -15,6 +15,7 @@
 #include "GameRegistration.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
+#include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
 #include "Services/OfflineRewards.h"
@@ -24,6 +25,7 @@
 #include "UIs/Etc/OverlayView.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Idle/EnergySaveMode.h"
+#include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/Stage/StageResultPopups.h"
 #include "Utils/AssetFolders.h"
 #include "Utils/GameLanguages.h"
@@ -89,6 +91,9 @@ std::string ProgressLine() {
     }
     return line;
 }
+
+// The field scene is up (the offline rewards' popup shows only there).
+bool OnTheField() { return Engine::FindObjectOfType<FieldScene>() != nullptr; }
 
 std::string Clock(double seconds) {
     long long s = static_cast<long long>(seconds + 1e-6);
@@ -223,7 +228,8 @@ int GameApp::Run() {
                 return false;
             }
         }
-        OfflineRewards::Update(now);
+        if (OfflineRewards::Update(now, OnTheField))
+            Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(OfflineRewards::Last());
         if (autoplay) {
             // Nobody is there to touch the start screen.
             if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();

@@ -8,11 +8,7 @@
 #include "Data/Stores/SaveTime.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "Scenes/FieldScene.h"
-#include "UIBases/UIManager.h"
-#include "UIs/Idle/UI_OfflineReward.h"
 
-#include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 
 #include <algorithm>
@@ -76,11 +72,11 @@ double OfflineRewards::KillsPerSecond() {
     return measured >= 0 ? measured : S().loadedRate;
 }
 
-void OfflineRewards::Update(double now) {
+bool OfflineRewards::Update(double now, const std::function<bool()>& onField) {
     State& s = S();
     // Looking for the field walks every component: only when there is something to do.
-    if (now < s.nextSample && !(s.readyToShow && !s.shown)) return;
-    if (Manager::Exists() && Engine::FindObjectOfType<FieldScene>() != nullptr) {
+    if (now < s.nextSample && !(s.readyToShow && !s.shown)) return false;
+    if (Manager::Exists() && onField()) {
         FieldManager& field = Manager::Field();
         if (now >= s.nextSample) {
             s.nextSample = now + SampleSeconds;
@@ -93,9 +89,10 @@ void OfflineRewards::Update(double now) {
         }
         if (s.readyToShow && !s.shown) {
             s.shown = true;
-            Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(s.last);
+            return true;
         }
     }
+    return false;
 }
 
 std::string OfflineRewards::SavedRate() { return nlohmann::json{{"killsPerSecond", KillsPerSecond()}}.dump(); }
