@@ -15,6 +15,7 @@
 #include "GameRegistration.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
+#include "PrefOverrides.h"
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
 #include "Services/GameServices.h"
@@ -29,7 +30,6 @@
 #include "UIs/Stage/StageResultPopups.h"
 #include "Utils/AssetFolders.h"
 #include "Utils/GameLanguages.h"
-#include "Utils/PrefOverrides.h"
 
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Application.h"

@@ -1,6 +1,9 @@
 #include "GameRegistration.h"
 
+#include "Field/DamageText.h"
 #include "Field/Features/EquipmentLook.h"
+#include "Field/Features/SpriteMaterialSetter.h"
+#include "Field/ParticleStopActionHandler.h"
 #include "Managers/Base/InputManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
@@ -20,11 +23,8 @@
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Stage/UI_StageRewardItem.h"
-#include "UIs/Utils/DamageText.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/TextLanguageIdSetter.h"
-#include "Utils/ParticleStopActionHandler.h"
-#include "Utils/SpriteMaterialSetter.h"
 
 #include "engine/Resources/ComponentRegistry.h"
 

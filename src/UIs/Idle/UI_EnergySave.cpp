@@ -4,8 +4,8 @@
 #include "Data/DbString/DbLanguage.h"
 #include "UIs/Idle/EnergySaveMode.h"
 #include "UIs/Utils/Functions.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"

@@ -6,13 +6,13 @@
 #include "UIs/Utils/CardPress.h"
 
 #include "Data/DbDefinition/DbGrade.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
 #include "UIs/Utils/GradeColors.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"

@@ -9,6 +9,7 @@
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Skill/SkillScreenRules.h"
@@ -16,7 +17,6 @@
 #include "UIs/Utils/CardPress.h"
 #include "UIs/Utils/GradeColors.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/UI/Button.h"

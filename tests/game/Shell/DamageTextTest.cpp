@@ -1,12 +1,12 @@
 #include "game/Shell/RecordingRenderer.h"
 #include "game/Shell/ShellFixture.h"
 
+#include "Field/DamageText.h"
 #include "GameRegistration.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
 #include "Managers/Manager.h"
-#include "UIs/Utils/DamageText.h"
 #include "Utils/Define.h"
 
 #include "engine/Core/GameObject.h"

@@ -1,13 +1,13 @@
 #include "game/Shell/ShellFixture.h"
 
+#include "Field/Features/SpriteMaterialSetter.h"
+#include "Field/ParticleStopActionHandler.h"
 #include "GameRegistration.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Utils/Define.h"
-#include "Utils/ParticleStopActionHandler.h"
-#include "Utils/SpriteMaterialSetter.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/SpriteRenderer.h"

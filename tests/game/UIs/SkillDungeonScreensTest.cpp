@@ -37,7 +37,7 @@
 #include "UIs/Skill/UI_Skill_Item.h"
 #include "UIs/Utils/CardPress.h"
 #include "UIs/Utils/GradeColors.h"
-#include "Utils/StringMaker.h"
+#include "UIs/Utils/StringMaker.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
