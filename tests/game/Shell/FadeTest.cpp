@@ -2,7 +2,7 @@
 #include "game/Shell/ShellFixture.h"
 
 #include "GameRegistration.h"
-#include "Scenes/BaseScene.h"
+#include "Managers/Base/BaseScene.h"
 #include "UIs/Etc/UI_Fade.h"
 
 #include "engine/Core/GameObject.h"
