@@ -10,6 +10,7 @@
 #include "Field/Features/PlayerStat.h"
 #include "Field/Monster.h"
 #include "Field/Player.h"
+#include "GameRegistration.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
@@ -60,6 +61,7 @@ public:
         settings.push_back(std::make_unique<DbUserSetting>(0, true, true, Define::Language::English, 0.0f, 0.0f, 1, 1));
         DbUserSetting::Init(std::move(settings));
         PlayerData::LoadNewPlayer();
+        GameRegistration::Components();
         GameScenes::Register();
         Engine::SceneManager::LoadScene("Field");
         _app->RunFrame();

@@ -9,10 +9,10 @@
 #include "Data/DbUser/DbUserWeapon.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Inventory/UI_Inventory.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
@@ -39,7 +39,7 @@ void BM_InventoryGridScroll(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::Log::Level::Error);
     Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
     Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
-    ShellComponents::Register();
+    GameRegistration::Components();
     StaticTables::LoadAll();
     DbUserSetting::Set();
     PlayerData::LoadNewPlayer();

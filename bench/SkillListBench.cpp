@@ -7,6 +7,7 @@
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "Scenes/GameScenes.h"
 #include "UIBases/UIManager.h"
@@ -51,6 +52,7 @@ public:
         settings.push_back(std::make_unique<DbUserSetting>(0, true, true, Define::Language::English, 0.0f, 0.0f, 1, 1));
         DbUserSetting::Init(std::move(settings));
         PlayerData::LoadNewPlayer();
+        GameRegistration::Components();
         GameScenes::Register();
         Engine::SceneManager::LoadScene("Field");
         _app->RunFrame();

@@ -1,31 +1,36 @@
 #include "GameApp.h"
 
 #include "Automation/AutomationScript.h"
+#include "Automation/ControllerState.h"
+#include "Automation/FieldState.h"
 #include "Automation/GameCommands.h"
 #include "Automation/GameStateReport.h"
+#include "Automation/ScreenState.h"
 #include "Automation/ScriptError.h"
 #include "Automation/ScriptRunner.h"
-#include "Controller/ControllerState.h"
+#include "Automation/ServicesState.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/Stores/PlayerData.h"
+#include "GameRegistration.h"
 #include "Managers/Game/FieldManager.h"
-#include "Managers/Game/FieldState.h"
 #include "Managers/GameSession.h"
 #include "Managers/Manager.h"
+#include "PrefOverrides.h"
+#include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
-#include "Services/EnergySaveMode.h"
 #include "Services/GameServices.h"
 #include "Services/OfflineRewards.h"
-#include "Services/ServicesState.h"
 #include "Simulation/AutoPlayer.h"
 #include "Simulation/Simulation.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Etc/OverlayView.h"
 #include "UIs/Etc/UI_Login.h"
+#include "UIs/Idle/EnergySaveMode.h"
+#include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/Stage/StageResultPopups.h"
 #include "Utils/AssetFolders.h"
 #include "Utils/GameLanguages.h"
-#include "Utils/PrefOverrides.h"
 
 #include "engine/App/Application.h"
 #include "engine/Audio/AudioDevice.h"
@@ -87,6 +92,9 @@ std::string ProgressLine() {
     }
     return line;
 }
+
+// The field scene is up (the offline rewards' popup shows only there).
+bool OnTheField() { return Engine::FindObjectOfType<FieldScene>() != nullptr; }
 
 std::string Clock(double seconds) {
     long long s = static_cast<long long>(seconds + 1e-6);
@@ -162,9 +170,9 @@ int GameApp::Run() {
 
     // Sign-in, cloud save, ads and the store: their settings ship with the build.
     try {
-        GameServices::Open(GameServices::Setup{dataDir,
-                                               (AssetFolders::Found().Assets / "Config" / "platform.json").string(),
-                                               headless, _options.now, _options.backendUrl});
+        GameServices::Open(
+            GameServices::Setup{dataDir, (AssetFolders::Found().Assets / "Config" / "platform.json").string(), headless,
+                                _options.now, _options.backendUrl, [] { return std::make_unique<OverlayView>(); }});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "idle-rpg: %s\n", e.what());
         return 2;
@@ -198,9 +206,13 @@ int GameApp::Run() {
 
     AddBaseStateSections();
     ServicesState::Register();
-    OfflineRewards::Register();
+    GameStateReport::AddSection("offline", OfflineRewards::StateJson);
+    GameStateReport::AddSection("energySave", EnergySaveMode::StateJson);
     EnergySaveMode::Register();
     ControllerState::Register();
+    ScreenState::Register();
+    GameRegistration::Components();
+    GameRegistration::Keys();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
 
@@ -219,7 +231,8 @@ int GameApp::Run() {
                 return false;
             }
         }
-        OfflineRewards::Update(now);
+        if (OfflineRewards::Update(now, OnTheField))
+            Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(OfflineRewards::Last());
         if (autoplay) {
             // Nobody is there to touch the start screen.
             if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();

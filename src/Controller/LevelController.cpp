@@ -8,6 +8,7 @@
 #include "Controller/DungeonTypeError.h"
 #include "Controller/LevelPointController.h"
 #include "Controller/PlayController.h"
+#include "Controller/Ports/FieldPort.h"
 #include "Controller/Ports/StageResultPort.h"
 #include "Controller/QuestController.h"
 #include "Controller/SettingController.h"
@@ -28,8 +29,6 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/DbUser/DbUserWeapon.h"
 #include "Data/Utils/DbRow.h"
-#include "Managers/Game/FieldManager.h"
-#include "Managers/Manager.h"
 #include "Services/GameServices.h"
 #include "engine/Core/Random.h"
 
@@ -50,7 +49,7 @@ struct Bound {
 
 Bound& State() { return ClassState<Bound>(); }
 
-FieldManager& Field() { return Manager::Field(); }
+FieldPort& Field() { return FieldPort::Current(); }
 
 bool IsAutoProgress() { return SettingController::Data().IsAutoProgress.Value(); }
 

@@ -3,14 +3,13 @@
 #include "Controller/AccessoryController.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
+#include "Controller/Ports/FieldPort.h"
 #include "Controller/QuestController.h"
 #include "Controller/Utils/ClassState.h"
 #include "Controller/WeaponController.h"
 #include "Data/DbStage/DbStageBase.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserPlay.h"
-#include "Managers/Game/FieldManager.h"
-#include "Managers/Manager.h"
 #include "engine/Core/Routines.h"
 
 namespace {
@@ -23,7 +22,7 @@ struct Bound {
 
 Bound& State() { return ClassState<Bound>(); }
 
-bool InDungeon() { return Manager::Field().CurDungeon.Value() != Define::DungeonType::Field; }
+bool InDungeon() { return FieldPort::Current().CurDungeon.Value() != Define::DungeonType::Field; }
 
 } // namespace
 
@@ -53,7 +52,7 @@ Engine::Routine PlayController::TimerRoutine() {
     if (data.TimeLimit.Value() <= 0) co_await Engine::WaitFrame();
     while (true) {
         if (data.TimeLimit.Value() <= 0) {
-            Manager::Field().GameOver(false, false, Define::DungeonType::Field, 1);
+            FieldPort::Current().GameOver(false, false, Define::DungeonType::Field, 1);
             co_return;
         }
         co_await Engine::WaitSeconds(1.0f);
@@ -63,7 +62,7 @@ Engine::Routine PlayController::TimerRoutine() {
 
 void PlayController::KillMonster() {
     Bound& s = State();
-    FieldManager& field = Manager::Field();
+    FieldPort& field = FieldPort::Current();
     if (!InDungeon()) {
         QuestController::I().DoQuests(QuestType::MonsterKillCount, 1);
         s.data.KillCount.SetValue(s.data.KillCount.Value() + 1);

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "Controller/LevelController.h"
+#include "Controller/Ports/FieldPort.h"
 #include "Controller/Utils/ClassState.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
-#include "Managers/Game/FieldManager.h"
-#include "Managers/Manager.h"
 #include "engine/System/Prefs.h"
 
 using Engine::Prefs;
@@ -76,7 +75,7 @@ void SettingController::ChangeAutoProgress() {
     d.IsAutoProgress.SetValue(!d.IsAutoProgress.Value());
     if (!d.IsAutoProgress.Value()) return;
     if (LevelController::Data().IsStageClear.Value() &&
-        Manager::Field().CurDungeon.Value() == Define::DungeonType::Field)
+        FieldPort::Current().CurDungeon.Value() == Define::DungeonType::Field)
         LevelController::I().GoNextStage();
 }
 

@@ -6,6 +6,7 @@
 #include "Controller/QuestController.h"
 #include "Controller/TotalStatController.h"
 #include "Data/Enums/QuestType.h"
+#include "Field/DamageText.h"
 #include "Field/Features/PlayerStat.h"
 #include "Field/Monster.h"
 #include "Field/SkillEffects/SkillEffect.h"
@@ -13,7 +14,6 @@
 #include "Managers/Base/UpdateManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "UIs/Utils/DamageText.h"
 #include "Utils/Define.h"
 #include "Utils/Util.h"
 

@@ -5,7 +5,6 @@
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Stage/StageResultPopups.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/SceneManager.h"
@@ -41,7 +40,6 @@ void BuildField() {
 } // namespace
 
 void GameScenes::Register() {
-    ShellComponents::Register();
     StageResultPopups::Install();
     Engine::SceneManager::Register("Login", BuildLogin);
     Engine::SceneManager::Register("Field", BuildField);

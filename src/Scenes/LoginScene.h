@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/BaseScene.h"
+#include "Managers/Base/BaseScene.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "Controller/SettingController.h"
 #include "Services/BackendStore.h"
 #include "Services/GameServices.h"
-#include "UIs/Etc/UI_Login.h"
+#include "Services/LoginScreenPort.h"
 
 #include "platform/Backend/Backend.h"
 #include "platform/Config/PlatformConfig.h"
@@ -34,7 +34,7 @@ void BackendLogin::ManualPlatformLogin() {
     if (_signingIn || SignedIn()) return;
     _signingIn = true;
     ++_attempts;
-    if (UI_Login* login = UI_Login::I()) login->TryLogin();
+    if (LoginScreenPort* login = LoginScreenPort::Current()) login->TryLogin();
     GameServices::SignIn().ManuallyAuthenticate(
         [this](Platform::SignInStatus status) { ProcessAuthentication(status == Platform::SignInStatus::Success); });
 }
@@ -43,7 +43,7 @@ void BackendLogin::ProcessAuthentication(bool success) {
     if (!success) {
         _signingIn = false;
         Engine::Log::Warning("BackendLogin: the game-services sign-in failed");
-        if (UI_Login* login = UI_Login::I()) login->FailLogin();
+        if (LoginScreenPort* login = LoginScreenPort::Current()) login->FailLogin();
         return;
     }
     GameServices::SignIn().RequestServerSideAccess(false, [this](const std::string& code) {
@@ -59,7 +59,7 @@ void BackendLogin::OnLoginSuccess(const Platform::LoginResult& result) {
     _playerId = result.PlayerId;
     _newlyCreated = result.NewlyCreated;
     if (result.NewlyCreated) GameServices::LogEvent("FirstLogin");
-    if (UI_Login* login = UI_Login::I()) login->StartLoading();
+    if (LoginScreenPort* login = LoginScreenPort::Current()) login->StartLoading();
     // The store outlives the login scene: it saves for the rest of the process.
     Engine::GameObject* holder = Engine::GameObject::Find("@Backend");
     if (!holder) {
@@ -77,5 +77,5 @@ void BackendLogin::OnLoginFailure(const Platform::BackendError& error) {
     Engine::Log::Warning("Something went wrong with your first API call.  :(");
     Engine::Log::Error("Here's some debug information:");
     Engine::Log::Error(error.Report);
-    if (UI_Login* login = UI_Login::I()) login->FailLogin();
+    if (LoginScreenPort* login = LoginScreenPort::Current()) login->FailLogin();
 }

@@ -12,8 +12,8 @@
 #include "Services/BackendLogin.h"
 #include "Services/GameServices.h"
 #include "Services/InAppPurchases.h"
+#include "Services/LoginScreenPort.h"
 #include "Services/OfflineRewards.h"
-#include "UIs/Etc/UI_Login.h"
 #include "Utils/Define.h"
 
 #include "platform/Backend/Backend.h"
@@ -64,7 +64,7 @@ void BackendStore::GetObjects() {
 void BackendStore::Retry() {
     if (LoadCompleted() || _status.Loading) return;
     _status.LoadError.clear();
-    if (UI_Login* login = UI_Login::I()) login->StartLoading();
+    if (LoginScreenPort* login = LoginScreenPort::Current()) login->StartLoading();
     GetObjects();
 }
 
@@ -77,7 +77,7 @@ void BackendStore::LoadFailed(const std::string& reason) {
     if (_status.LoadError.empty()) _status.LoadError = reason;
     Engine::Log::Error("BackendStore: the saved game could not be loaded: " + reason);
     OfferBackup();
-    if (UI_Login* login = UI_Login::I()) login->ShowError(_status.LoadError);
+    if (LoginScreenPort* login = LoginScreenPort::Current()) login->ShowError(_status.LoadError);
 }
 
 void BackendStore::OfferBackup() {

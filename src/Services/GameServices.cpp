@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Services/OverlayView.h"
+#include "Services/OverlayScreen.h"
 #include "Utils/SessionState.h"
 
 #include "platform/Ads/RewardedAd.h"
@@ -32,7 +32,7 @@ struct Services {
     std::unique_ptr<Platform::MainLoop> loop;
     std::shared_ptr<Platform::BackendClock> clock;
     std::unique_ptr<Platform::AutoPresenter> autoPresenter;
-    std::unique_ptr<OverlayView> view;
+    std::unique_ptr<OverlayScreen> view;
     std::unique_ptr<Platform::Backend> backend;
     Platform::LocalBackend* local = nullptr; // the backend, when it is the embedded one
     std::unique_ptr<Platform::GameServicesClient> signIn;
@@ -118,7 +118,8 @@ void GameServices::Open(const Setup& setup) {
         s->autoPresenter->SetAnswer(Platform::OverlayKind::Purchase, AnswerOf(c.Headless.Purchase));
         presenter = s->autoPresenter.get();
     } else {
-        s->view = std::make_unique<OverlayView>();
+        if (setup.MakeOverlayScreen) s->view = setup.MakeOverlayScreen();
+        if (!s->view) throw std::logic_error("a window needs the screen that draws the services' overlays");
         presenter = s->view.get();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ class OverlayPresenter;
 class RewardedAd;
 struct PlatformConfig;
 } // namespace Platform
+
+class OverlayScreen;
 
 // The process-wide platform services the game's rules talk to. The start-up code sets them; until
 // then (and in tests that set nothing) the analytics calls do nothing and the other accessors
@@ -44,6 +48,8 @@ public:
         std::optional<std::string> Now;
         // --backend: a backend server; empty for the settings' one, or the embedded backend.
         std::string BackendUrl;
+        // In a window: makes the screen that draws the overlays (the services know no screen).
+        std::function<std::unique_ptr<OverlayScreen>()> MakeOverlayScreen;
     };
     // Opens the backend, sign-in, ads, store and app-services stand-ins. Throws std::runtime_error
     // naming what is wrong (the settings file, --now).

@@ -2,8 +2,8 @@
 
 #include "Controller/CurrencyController.h"
 #include "Data/DbShop/DbInAppShop.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Services/GameServices.h"
-#include "UIs/Etc/UI_LoginView.h"
 
 #include "platform/Store/InAppStore.h"
 
@@ -30,7 +30,7 @@ bool Grant(const Platform::StorePurchase& purchase) {
 
 void InAppPurchases::Purchase(const DbInAppShop& row, std::function<void(bool)> done) {
     GameServices::Store().Purchase(
-        row.ProductId, UI_LoginView::CurrentLanguage(),
+        row.ProductId, DbUserSetting::LanguageInUse(),
         [done](const Platform::StorePurchase& purchase) {
             bool granted = Grant(purchase);
             if (done) done(granted);
@@ -50,5 +50,5 @@ void InAppPurchases::GrantUnfinished() {
 }
 
 std::string InAppPurchases::PriceText(const DbInAppShop& row) {
-    return GameServices::Store().PriceText(row.ProductId, UI_LoginView::CurrentLanguage()).value_or("");
+    return GameServices::Store().PriceText(row.ProductId, DbUserSetting::LanguageInUse()).value_or("");
 }

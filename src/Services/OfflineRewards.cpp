@@ -1,8 +1,6 @@
 #include "Services/OfflineRewards.h"
 
 #include "Utils/SessionState.h"
-
-#include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
 #include "Controller/LevelPointController.h"
@@ -11,11 +9,7 @@
 #include "Data/Stores/SaveTime.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
-#include "Scenes/FieldScene.h"
-#include "UIBases/UIManager.h"
-#include "UIs/Idle/UI_OfflineReward.h"
 
-#include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 
 #include <algorithm>
@@ -76,11 +70,11 @@ double OfflineRewards::KillsPerSecond() {
     return measured >= 0 ? measured : S().loadedRate;
 }
 
-void OfflineRewards::Update(double now) {
+bool OfflineRewards::Update(double now, const std::function<bool()>& onField) {
     State& s = S();
     // Looking for the field walks every component: only when there is something to do.
-    if (now < s.nextSample && !(s.readyToShow && !s.shown)) return;
-    if (Manager::Exists() && Engine::FindObjectOfType<FieldScene>() != nullptr) {
+    if (now < s.nextSample && !(s.readyToShow && !s.shown)) return false;
+    if (Manager::Exists() && onField()) {
         FieldManager& field = Manager::Field();
         if (now >= s.nextSample) {
             s.nextSample = now + SampleSeconds;
@@ -93,9 +87,10 @@ void OfflineRewards::Update(double now) {
         }
         if (s.readyToShow && !s.shown) {
             s.shown = true;
-            Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(s.last);
+            return true;
         }
     }
+    return false;
 }
 
 std::string OfflineRewards::SavedRate() { return nlohmann::json{{"killsPerSecond", KillsPerSecond()}}.dump(); }
@@ -153,21 +148,19 @@ void OfflineRewards::Saved() {
 const OfflineRewards::Payment& OfflineRewards::Last() { return S().last; }
 bool OfflineRewards::Shown() { return S().shown; }
 
-void OfflineRewards::Register() {
-    GameStateReport::AddSection("offline", [] {
-        const Payment& p = Last();
-        return nlohmann::json{{"awaySeconds", p.AwaySeconds},
-                              {"stage", p.Stage},
-                              {"kills", p.Kills},
-                              {"gold", p.Gold},
-                              {"exp", p.Exp},
-                              {"weaponGrowthStone", p.WeaponGrowthStone},
-                              {"accessoryGrowthStone", p.AccessoryGrowthStone},
-                              {"saved", S().readyToShow},
-                              {"shown", S().shown},
-                              {"killsPerSecond", KillsPerSecond()}}
-            .dump();
-    });
+std::string OfflineRewards::StateJson() {
+    const Payment& p = Last();
+    return nlohmann::json{{"awaySeconds", p.AwaySeconds},
+                          {"stage", p.Stage},
+                          {"kills", p.Kills},
+                          {"gold", p.Gold},
+                          {"exp", p.Exp},
+                          {"weaponGrowthStone", p.WeaponGrowthStone},
+                          {"accessoryGrowthStone", p.AccessoryGrowthStone},
+                          {"saved", S().readyToShow},
+                          {"shown", S().shown},
+                          {"killsPerSecond", KillsPerSecond()}}
+        .dump();
 }
 
 void OfflineRewards::Reset() { S() = State{}; }

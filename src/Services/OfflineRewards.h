@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,8 +39,10 @@ public:
     // time), with the level-point bonuses on gold and exp. Pure: nothing is paid.
     static Payment Compute(double awaySeconds, double killsPerSecond, int32_t stage);
 
-    // Each frame: samples the kills for the rate, and shows the popup of a saved payment on the field.
-    static void Update(double now);
+    // Each frame: samples the kills for the rate while the field scene is up (onField, asked only
+    // when there is something to do), and tells when the popup of a saved payment is due there:
+    // true once, and the caller shows it with Last().
+    static bool Update(double now, const std::function<bool()>& onField);
     // The saved form of the current rate, for a write.
     static std::string SavedRate();
     // Reads the rate a save carried; a missing or damaged one reads as no rate (logged).
@@ -54,8 +57,8 @@ public:
     static const Payment& Last();
     static bool Shown();
     static double KillsPerSecond();
-    // Adds "offline" to the state report.
-    static void Register();
+    // The "offline" section of the state report (added from the top).
+    static std::string StateJson();
     // Forgets everything (tests).
     static void Reset();
 };

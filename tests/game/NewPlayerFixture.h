@@ -6,8 +6,8 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Utils/Define.h"
-#include "Utils/ShellComponents.h"
 
 #include <memory>
 #include <utility>
@@ -25,7 +25,7 @@ class NewPlayerTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         StaticTables::LoadAll();
         LoadNewEnglishPlayer();
         SettingController::I().Init();

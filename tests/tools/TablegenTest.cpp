@@ -118,7 +118,7 @@ TEST_F(TablegenTest, ValidSourcesBecomeAssetsThatDecodeToTheRows) {
 
     auto skills = DbMeta<DbSkill>::Decode(ReadFile(Out() / "Skill"), "Skill").Meta;
     ASSERT_EQ(skills.size(), 2u);
-    EXPECT_EQ(skills[0].Sound, SoundManager::EffectSound::Skill1);
+    EXPECT_EQ(skills[0].Sound, EffectSound::Skill1);
     EXPECT_EQ(skills[0].DescriptionValue, (std::vector<int32_t>{150, 3}));
     EXPECT_EQ(skills[0].ToDo, (std::vector<std::string>{"Attack:1.5", "Stun:2"}));
     EXPECT_TRUE(skills[1].DescriptionValue.empty());

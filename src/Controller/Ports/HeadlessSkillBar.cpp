@@ -1,13 +1,12 @@
 #include "Controller/Ports/HeadlessSkillBar.h"
 
 #include "Controller/EquipController.h"
+#include "Controller/Ports/SkillUsePort.h"
 #include "Controller/SettingController.h"
 #include "Data/DbDefinition/DbPlay.h"
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserSetting.h"
-#include "Managers/Game/SkillManager.h"
-#include "Managers/Manager.h"
 #include "Utils/Define.h"
 
 namespace {
@@ -95,7 +94,7 @@ bool HeadlessSkillBar::UseSkill(int32_t slot) {
     item.PendingReducePercent = 0;
     bool used = false;
     try {
-        used = Manager::Skill().UseSkill(item.SkillId);
+        used = SkillUsePort::Current().UseSkill(item.SkillId);
     } catch (...) {
         item.InUse = false;
         throw;

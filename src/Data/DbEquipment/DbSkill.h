@@ -8,10 +8,10 @@
 #include "Data/DbEquipment/DbSkillAwakening.h"
 #include "Data/DbEquipment/SkillTarget.h"
 #include "Data/DbEquipment/SkillToDo.h"
+#include "Data/Enums/EffectSound.h"
 #include "Data/Enums/FullGradeType.h"
 #include "Data/Enums/GradeType.h"
 #include "Data/Utils/DbModel.h"
-#include "Managers/Base/SoundManager.h"
 
 // A skill. Its targeting and action scripts (SkillTarget, ToDo) are read into Target and ToDos by Load.
 class DbSkill : public DbModel<DbSkill, int32_t> {
@@ -21,7 +21,7 @@ public:
     int32_t NameId = 0;
     GradeType Grade{};
     FullGradeType FullGrade{};
-    SoundManager::EffectSound Sound{};
+    EffectSound Sound{};
     int32_t ToDoCount = 0;
     int32_t CoolTime = 0;
     bool UseHit = false;

@@ -134,3 +134,14 @@ DbUserSetting::List DbUserSetting::GetInitials() {
 Define::Language DbUserSetting::DeviceLanguage() { return LanguageOfCode(Engine::SystemLanguage()); }
 
 Define::Language DbUserSetting::LanguageOfCode(std::string_view code) { return GameLanguages::OfCode(code); }
+
+std::string DbUserSetting::LanguageInUse() {
+    return LanguageInUse(DbUserSetting::IsSet() ? DbUserSetting::Find(0) : nullptr);
+}
+
+std::string DbUserSetting::LanguageInUse(const DbUserSetting* settings) {
+    if (settings) return std::string(EnumName(settings->Language.Value()));
+    std::string stored = Engine::Prefs::GetString(EnumName(SettingType::Language));
+    if (EnumTryParse<Define::Language>(stored)) return stored;
+    return std::string(EnumName(GameLanguages::OfCode(Engine::SystemLanguage())));
+}

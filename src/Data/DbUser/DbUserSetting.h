@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Data/Enums/SettingType.h"
@@ -37,6 +38,12 @@ public:
     static Define::Language DeviceLanguage();
     // The game language for a language code such as "zh" or "ko" (see Engine::SystemLanguage).
     static Define::Language LanguageOfCode(std::string_view code);
+    // The language in use by member name: the settings record's once read, else the stored
+    // preference, else the device's. For what shows before the settings are read: the login
+    // screen, the service overlays, the store's prices.
+    static std::string LanguageInUse();
+    // The same from a given settings record (null: not read yet).
+    static std::string LanguageInUse(const DbUserSetting* settings);
 
     static std::string_view Key(SettingType type) { return EnumName(type); }
 

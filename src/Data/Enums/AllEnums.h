@@ -1,8 +1,11 @@
 #pragma once
 
-// Every game enumeration, for code that handles them generically (table tools, tests).
+// Every enumeration of Data/Enums, for code that handles them generically (table tools, tests).
+// Define's own sit in Utils/Define.h.
+#include "Data/Enums/BgSound.h"
 #include "Data/Enums/CostType.h"
 #include "Data/Enums/CurrencyType.h"
+#include "Data/Enums/EffectSound.h"
 #include "Data/Enums/FullGradeType.h"
 #include "Data/Enums/GradeType.h"
 #include "Data/Enums/PlayType.h"
@@ -18,5 +21,3 @@
 #include "Data/Enums/SummonFullType.h"
 #include "Data/Enums/SummonType.h"
 #include "Data/Enums/TargetType.h"
-#include "Managers/Base/SoundManager.h"
-#include "Utils/Define.h"

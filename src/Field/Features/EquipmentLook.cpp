@@ -4,7 +4,7 @@
 #include "Data/DbEquipment/DbWeapon.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/Enums/EnumTraits.h"
-#include "Utils/EventsManager.h"
+#include "Data/Utils/EventsManager.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

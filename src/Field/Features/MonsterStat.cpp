@@ -3,8 +3,8 @@
 #include "Controller/LevelController.h"
 #include "Data/DbStage/DbMonster.h"
 #include "Data/DbUser/DbUserLevel.h"
+#include "Data/Utils/EventsManager.h"
 #include "Field/Monster.h"
-#include "Utils/EventsManager.h"
 
 #include "engine/Core/Transform.h"
 

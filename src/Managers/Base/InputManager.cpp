@@ -1,11 +1,6 @@
 #include "Managers/Base/InputManager.h"
 
-#include "Managers/Manager.h"
 #include "Services/GameServices.h"
-#include "UIBases/UIManager.h"
-#include "UIs/Cheat/UI_Cheat.h"
-#include "UIs/Etc/UI_Quit.h"
-#include "UIs/PopupOpeners.h"
 
 #include "engine/Core/SceneManager.h"
 
@@ -17,18 +12,21 @@ namespace {
 constexpr float ClickSeconds = 0.2f;
 } // namespace
 
+Engine::Event<>& InputManager::BackKey() {
+    static Engine::Event<> event;
+    return event;
+}
+
+Engine::Event<>& InputManager::ConsoleKey() {
+    static Engine::Event<> event;
+    return event;
+}
+
 void InputManager::OnUpdate() {
     // A service overlay over everything takes the back key first.
-    if (Engine::Input::BackKeyDown() && !GameServices::BackOnOverlay()) {
-        if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
-    }
-    // The developer console, on top of the field's screens; pressed again while on top, it closes.
-    if (Engine::Input::ConsoleKeyDown() && Engine::SceneManager::ActiveSceneName() == "Field") {
-        if (Manager::UI().GetPopupUI<UI_Cheat>())
-            Manager::UI().ClosePopupUI();
-        else
-            PopupOpeners::Show("UI_Cheat");
-    }
+    if (Engine::Input::BackKeyDown() && !GameServices::BackOnOverlay()) BackKey().Invoke();
+    // The developer console sits on top of the field's screens only.
+    if (Engine::Input::ConsoleKeyDown() && Engine::SceneManager::ActiveSceneName() == "Field") ConsoleKey().Invoke();
 
     // No pointer down and none to release: nothing to report, so skip the UI raycast every idle frame.
     if (!Engine::Input::PointerHeld() && !_pressed) return;

@@ -8,6 +8,11 @@
 class InputManager {
 public:
     Engine::Event<Define::MouseEvent> MouseAction;
+    // The back key, unless a service overlay took it, and the console key on the field. The
+    // screens answer them (subscribed once from the top: GameRegistration::Keys); Clear leaves
+    // them alone.
+    static Engine::Event<>& BackKey();
+    static Engine::Event<>& ConsoleKey();
 
     void OnUpdate();
     void Clear();

@@ -3,17 +3,17 @@
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
 #include "Managers/Manager.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Atlas.h"
 #include "engine/Graphics/Sprite.h"
+#include "engine/Prefabs/ComponentRegistry.h"
 #include "engine/Prefabs/Prefab.h"
 
 ResourceManager::ResourceManager() { RegisterComponents(); }
 
-void ResourceManager::RegisterComponents() { ShellComponents::Register(); }
+void ResourceManager::RegisterComponents() { Engine::ComponentRegistry::Register<Poolable>("Poolable"); }
 
 std::shared_ptr<const Engine::Prefab> ResourceManager::LoadTemplate(std::string_view path) const {
     size_t slash = path.rfind('/');

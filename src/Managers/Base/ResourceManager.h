@@ -47,7 +47,8 @@ public:
 
     // True when the template's root carries "Poolable".
     static bool IsPooled(const Engine::Prefab& source);
-    // The game's template component types ("Poolable" and the shell's own); safe to call again.
+    // The template component type of this room ("Poolable"); safe to call again. The other rooms'
+    // types are registered from the top (GameRegistration).
     static void RegisterComponents();
 
 private:

@@ -1,8 +1,8 @@
 #include "Managers/Base/SceneManagerEx.h"
 
 #include "Data/Enums/EnumTraits.h"
+#include "Managers/Base/BaseScene.h"
 #include "Managers/Manager.h"
-#include "Scenes/BaseScene.h"
 
 #include "engine/Core/SceneManager.h"
 

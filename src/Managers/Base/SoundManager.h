@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Data/Enums/EnumTraits.h"
+#include "Data/Enums/BgSound.h"
+#include "Data/Enums/EffectSound.h"
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
@@ -22,21 +23,9 @@ class AudioSource;
 // ("Sounds/BGM_" + BgSound, "Sounds/SFX_" + EffectSound).
 class SoundManager : public Engine::Component {
 public:
-    enum class BgSound : int32_t { Title = 0, Field = 1, None = 2 };
-
-    // Also the type of DbSkill.Sound. The names skip numbers while the values do not.
-    enum class EffectSound : int32_t {
-        Skill1 = 0,
-        Skill2 = 1,
-        Skill3 = 2,
-        Skill6 = 3,
-        Skill7 = 4,
-        Skill9 = 5,
-        Attack = 6,
-        Attacked = 7,
-        Reward = 8,
-        None = 9,
-    };
+    // Both live in Data/Enums, where the skill table reads EffectSound without this header.
+    using BgSound = ::BgSound;
+    using EffectSound = ::EffectSound;
 
     // Seconds of each half of a music change.
     static constexpr float FadeSeconds = 0.7f;
@@ -91,9 +80,3 @@ private:
     uint64_t _bgmToken = 0;
     uint64_t _sfxToken = 0;
 };
-
-IDLE_RPG_ENUM_INFO(SoundManager::BgSound, "SoundManager.BgSound", {E::Title, "Title"}, {E::Field, "Field"},
-                   {E::None, "None"});
-IDLE_RPG_ENUM_INFO(SoundManager::EffectSound, "SoundManager.EffectSound", {E::Skill1, "Skill1"}, {E::Skill2, "Skill2"},
-                   {E::Skill3, "Skill3"}, {E::Skill6, "Skill6"}, {E::Skill7, "Skill7"}, {E::Skill9, "Skill9"},
-                   {E::Attack, "Attack"}, {E::Attacked, "Attacked"}, {E::Reward, "Reward"}, {E::None, "None"});

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "Controller/Utils/ControllerField.h"
+#include "Controller/Ports/FieldPort.h"
 #include "Managers/Game/MonsterTable.h"
 #include "Utils/Define.h"
 #include "engine/Core/GameObject.h"
@@ -23,7 +23,7 @@ class SpriteRenderer;
 // keep movement on the field, and the end of an attempt (game over) with the start of the next.
 // Main thread only. Searches may run callbacks that kill monsters or ask for a wave: those changes
 // wait until the walk is over (the iteration guard), so the table never changes under a walk.
-class FieldManager {
+class FieldManager : public FieldPort {
 public:
     // World units. x grows right from 0, y grows up and the field lies at y <= 0.
     static constexpr float Width = 24.32f;
@@ -42,14 +42,11 @@ public:
     using MonsterAction = std::function<void(Monster*)>;
 
     FieldManager();
-    ~FieldManager();
+    ~FieldManager() override;
     FieldManager(const FieldManager&) = delete;
     FieldManager& operator=(const FieldManager&) = delete;
 
-    // Where the player fights. The stage panel listens; the level rules read it to pick the stage table.
-    ControllerField<Define::DungeonType> CurDungeon{Define::DungeonType::Field};
-    // The dungeon stage being played (read together with CurDungeon).
-    int32_t CurStage = 1;
+    // CurDungeon and CurStage, where the player fights, are the rules' part (FieldPort).
 
     static constexpr float MaxX() { return Width; }
     static constexpr float MinY() { return -Height; }
@@ -73,7 +70,7 @@ public:
     // the place that was left to the level rules. Fade; reset after ResetDelay, next wave after
     // SpawnDelay.
     void GameOver(bool isWin, bool enterDungeon = false, Define::DungeonType prevType = Define::DungeonType::Field,
-                  int32_t prevStage = 1);
+                  int32_t prevStage = 1) override;
     // Ends the current attempt as a loss of the place the player leaves and plays the dungeon stage.
     void EnterDungeon(Define::DungeonType dungeonType, int32_t curStage);
     // The game-over timeline's two steps.

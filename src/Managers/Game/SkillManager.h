@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Controller/Ports/SkillUsePort.h"
 #include "Data/Enums/SkillUpgradeType.h"
 #include "Data/Utils/DbRow.h"
 #include "Managers/Game/SkillUpgrades.h"
@@ -23,7 +24,7 @@ struct SkillToDo;
 // heals the hero, applies the awakening upgrades, and keeps the live effects so a game over can
 // end them all. A bonus saved by one use ("next skill") stays in force for every later use that
 // passes its gate until another is saved.
-class SkillManager {
+class SkillManager : public SkillUsePort {
 public:
     // Seconds each status mark lasts.
     static float StatusSeconds(SkillUpgradeType mark);
@@ -33,12 +34,12 @@ public:
     static constexpr int32_t NextBonusSkillId = 17;
 
     SkillManager();
-    ~SkillManager();
+    ~SkillManager() override;
     SkillManager(const SkillManager&) = delete;
     SkillManager& operator=(const SkillManager&) = delete;
 
     // False when nothing happened: no live monster for a skill that needs one (the bar retries).
-    bool UseSkill(int32_t skillId);
+    bool UseSkill(int32_t skillId) override;
     // A copy of "Particles/<name>" with its effect component, entered in the live list; null for
     // an empty name or a missing template.
     SkillEffect* MakeSkillEffect(std::string_view name);

@@ -4,6 +4,7 @@
 #include "Data/DbCharacter/DbLevelPoint.h"
 #include "Data/DbDefinition/DbStat.h"
 #include "Data/DbUser/DbUserBadge.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Character/UI_Level.h"
@@ -16,7 +17,6 @@
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 
 #include "engine/Core/Transform.h"
 #include "engine/UI/Text.h"

@@ -6,11 +6,11 @@
 #include "Data/DbUser/DbUserBadge.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
+#include "Data/Utils/EventsManager.h"
 #include "UIs/Character/StatDisplay.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/LanguageText.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/Transform.h"

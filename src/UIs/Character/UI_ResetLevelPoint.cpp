@@ -5,12 +5,12 @@
 #include "Data/DbCharacter/DbLevelPoint.h"
 #include "Data/DbDefinition/DbCost.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/Utils/EventsManager.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/LanguageText.h"
-#include "Utils/EventsManager.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include "engine/UI/Text.h"
 

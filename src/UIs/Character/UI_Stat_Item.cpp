@@ -9,6 +9,7 @@
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Character/StatDisplay.h"
@@ -18,7 +19,6 @@
 #include "UIs/Utils/LanguageText.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/UI_LongPress.h"
-#include "Utils/EventsManager.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/Graphics/Atlas.h"

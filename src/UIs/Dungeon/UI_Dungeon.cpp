@@ -2,13 +2,13 @@
 
 #include "Controller/CurrencyController.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Dungeon/DungeonScreenRules.h"
 #include "UIs/Dungeon/UI_DungeonStage.h"
 #include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Utils/Functions.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/UI/Text.h"

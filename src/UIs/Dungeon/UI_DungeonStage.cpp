@@ -7,6 +7,7 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
@@ -14,7 +15,6 @@
 #include "UIs/Dungeon/DungeonScreenRules.h"
 #include "UIs/Dungeon/UI_DungeonStage_Item.h"
 #include "UIs/Utils/Functions.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/Tweens/Tweens.h"

@@ -42,6 +42,7 @@ void UI_Login::Awake() {
 
 void UI_Login::Start() {
     _instance = this;
+    LoginScreenPort::Set(this);
     // Everything may have loaded before this screen started.
     if (DbLoadChecker::I().IsFinished())
         FinishLoading();
@@ -61,6 +62,7 @@ void UI_Login::Show(State state) {
 
 void UI_Login::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+    if (LoginScreenPort::Current() == this) LoginScreenPort::Set(nullptr);
 }
 
 void UI_Login::TryLogin() { Show(State::Waiting); }

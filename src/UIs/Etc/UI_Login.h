@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/LoginScreenPort.h"
+
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
@@ -7,8 +9,9 @@
 #include <string>
 
 // The login screen: shows the sign-in button, the loading text, the load error with a retry
-// button, or the touch-to-start element.
-class UI_Login : public Engine::Component {
+// button, or the touch-to-start element. It is the services' login screen (LoginScreenPort) while
+// it is the one of the loaded login scene.
+class UI_Login : public Engine::Component, public LoginScreenPort {
 public:
     enum class State { Waiting, Failed, Loading, Error, Ready };
 
@@ -19,12 +22,12 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void TryLogin();
-    void FailLogin();
-    void StartLoading();
+    void TryLogin() override;
+    void FailLogin() override;
+    void StartLoading() override;
     void FinishLoading();
     // The load failed: the reason and a retry button (which loads again).
-    void ShowError(const std::string& reason);
+    void ShowError(const std::string& reason) override;
     const std::string& ErrorReason() const { return _errorReason; }
     // Fades out and loads the field (the touch-to-start element's click).
     void LoadScene();

@@ -1,7 +1,6 @@
 #include "UIs/Etc/UI_LoginView.h"
 
 #include "Data/DbUser/DbUserSetting.h"
-#include "Data/Enums/SettingType.h"
 #include "UIs/Etc/UI_Login.h"
 #include "Utils/Define.h"
 #include "Utils/GameLanguages.h"
@@ -11,8 +10,6 @@
 #include "engine/Prefabs/ComponentRegistry.h"
 #include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
-#include "engine/System/Prefs.h"
-#include "engine/System/SystemLocale.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/TextStyle.h"
 #include "engine/UI/Image.h"
@@ -75,17 +72,6 @@ void UI_LoginView::Register() {
     });
 }
 
-std::string UI_LoginView::CurrentLanguage() {
-    return LanguageFrom(DbUserSetting::IsSet() ? DbUserSetting::Find(0) : nullptr);
-}
-
-std::string UI_LoginView::LanguageFrom(const DbUserSetting* settings) {
-    if (settings) return std::string(EnumName(settings->Language.Value()));
-    std::string stored = Engine::Prefs::GetString(EnumName(SettingType::Language));
-    if (EnumTryParse<Define::Language>(stored)) return stored;
-    return std::string(EnumName(GameLanguages::OfCode(Engine::SystemLanguage())));
-}
-
 const UI_LoginView::Texts& UI_LoginView::TextsFor(const std::string& language) const {
     static const Texts none;
     if (auto it = LanguageTexts.find(language); it != LanguageTexts.end()) return it->second;
@@ -121,7 +107,7 @@ void UI_LoginView::ApplyLanguage(const std::string& language) {
 }
 
 void UI_LoginView::LateUpdate() {
-    const std::string language = CurrentLanguage();
+    const std::string language = DbUserSetting::LanguageInUse();
     if (language != _language) ApplyLanguage(language);
     const UI_Login* login = GetComponent<UI_Login>();
     const bool error = login && login->CurrentState() == UI_Login::State::Error;

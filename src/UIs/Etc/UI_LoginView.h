@@ -5,8 +5,6 @@
 #include <map>
 #include <string>
 
-class DbUserSetting;
-
 // Dresses the login screen's UI tree (template "Prefabs/UI/Scene/UI_Login") in the current
 // language: the game's name and tagline, and the texts of the state line (sign-in button,
 // loading text, load error with its retry, touch-to-start) that UI_Login shows and hides. The
@@ -28,11 +26,6 @@ public:
     // By language member name ("Korean", "Thai", ...).
     std::map<std::string, Texts> LanguageTexts;
 
-    // The language the screen shows: the settings once read, else the stored preference, else
-    // the device's.
-    static std::string CurrentLanguage();
-    // The same from a given settings record (null: not read yet).
-    static std::string LanguageFrom(const DbUserSetting* settings);
     // The texts for a language, English when it has none.
     const Texts& TextsFor(const std::string& language) const;
 

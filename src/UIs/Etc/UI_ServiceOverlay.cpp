@@ -1,6 +1,7 @@
 #include "UIs/Etc/UI_ServiceOverlay.h"
 
 #include "Data/DbString/DbLanguage.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/EnumTraits.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "UIs/Utils/Functions.h"
@@ -63,7 +64,7 @@ void UI_ServiceOverlay::Report(Press press) {
 // The sign-in overlay comes before the player's records are read: the language then is the stored
 // preference, as on the login screen, and the texts are not loaded yet.
 void UI_ServiceOverlay::FollowLanguage() {
-    const std::string language = UI_LoginView::CurrentLanguage();
+    const std::string language = DbUserSetting::LanguageInUse();
     if (language == _language) return;
     _language = language;
     if (!DbLanguage::IsLoaded())

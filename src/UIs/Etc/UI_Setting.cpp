@@ -2,10 +2,10 @@
 
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserSetting.h"
+#include "Data/Utils/EventsManager.h"
 #include "Services/BackendLogin.h"
 #include "Services/BackendStore.h"
 #include "UIs/Utils/Functions.h"
-#include "Utils/EventsManager.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Ref.h"

@@ -2,10 +2,10 @@
 
 #include "Controller/LevelController.h"
 #include "Data/DbString/DbLanguage.h"
-#include "Services/EnergySaveMode.h"
+#include "UIs/Idle/EnergySaveMode.h"
 #include "UIs/Utils/Functions.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"

@@ -3,8 +3,8 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Data/Enums/CurrencyType.h"
 #include "UIs/Utils/Functions.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include "engine/UI/Text.h"
 

@@ -4,13 +4,13 @@
 #include "UIs/Inventory/ItemPreviewText.h"
 
 #include "Data/DbDefinition/DbGrade.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UI_Popup.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/GradeColors.h"
 #include "Utils/Define.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"

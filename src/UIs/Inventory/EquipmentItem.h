@@ -1,18 +1,18 @@
 #pragma once
 
 #include "UIs/Inventory/EquipmentScreenRules.h"
-#include "UIs/Inventory/ItemCardPress.h"
 #include "UIs/Inventory/ItemPreviewText.h"
 #include "UIs/Inventory/UI_Inventory.h"
+#include "UIs/Utils/CardPress.h"
 
 #include "Data/DbDefinition/DbGrade.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
 #include "UIs/Utils/GradeColors.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
@@ -47,7 +47,7 @@ public:
         if (auto* button = Util::FindChild<Engine::Button>(Owner(), Kind::ButtonName, true)) {
             // Made once: the one listener follows whatever record the card shows.
             button->OnClick.Subscribe([this] { OnInfoButtonClicked(); });
-            _press = button->Owner()->template GetOrAddComponent<ItemCardPress>();
+            _press = button->Owner()->template GetOrAddComponent<CardPress>();
             _press->Held = [this] { ShowPreview(); };
             _press->Released = [] {
                 if (auto* inventory = Manager::UI().GetPopupUI<UI_Inventory>()) inventory->HidePreview();
@@ -137,7 +137,7 @@ private:
     Record* _item = nullptr;
     bool _isInitiated = false;
     Engine::Image* _countFill = nullptr;
-    ItemCardPress* _press = nullptr;
+    CardPress* _press = nullptr;
     std::unique_ptr<EventsManager> _itemEvents;
     std::unique_ptr<EventsManager> _equipEvents;
 };

@@ -3,8 +3,8 @@
 #include "UIs/Inventory/EquipmentScreenRules.h"
 
 #include "Data/DbString/DbLanguage.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include <string>
 

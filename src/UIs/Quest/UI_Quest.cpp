@@ -3,6 +3,7 @@
 #include "Controller/BadgeController.h"
 #include "Data/DbRecord/DbQuest.h"
 #include "Data/DbUser/DbUserBadge.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Quest/UI_Quest_Item.h"
@@ -10,7 +11,6 @@
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 
 #include "engine/Core/Transform.h"
 #include "engine/UI/Text.h"

@@ -7,10 +7,10 @@
 #include "Data/DbUser/DbUserBadge.h"
 #include "Data/DbUser/DbUserQuest.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Utils/EventsManager.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/LanguageText.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/EventsManager.h"
+#include "Data/Utils/EventsManager.h"
 
 #include <functional>
 #include <memory>

@@ -9,8 +9,8 @@
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Utils/Functions.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

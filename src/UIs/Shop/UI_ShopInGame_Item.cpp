@@ -4,10 +4,10 @@
 #include "Data/DbShop/DbInGameShop.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Services/AdManager.h"
-#include "Utils/EventsManager.h"
 
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routines.h"

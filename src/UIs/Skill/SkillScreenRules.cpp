@@ -5,8 +5,8 @@
 #include "Data/DbEquipment/DbSkillAwakening.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserSkill.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include <algorithm>
 

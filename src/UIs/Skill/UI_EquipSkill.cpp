@@ -3,12 +3,12 @@
 #include "Controller/EquipController.h"
 #include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbUser/DbUserEquip.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Skill/UI_Skill.h"
 #include "UIs/Utils/Functions.h"
-#include "Utils/EventsManager.h"
 
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"

@@ -9,14 +9,14 @@
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
-#include "UIs/Skill/SkillCardPress.h"
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_SkillInventory.h"
+#include "UIs/Utils/CardPress.h"
 #include "UIs/Utils/GradeColors.h"
 #include "UIs/Utils/RepeatingScale.h"
-#include "Utils/EventsManager.h"
 #include "Utils/Util.h"
 
 #include "engine/UI/Button.h"
@@ -53,14 +53,14 @@ void UI_Skill_Item::SetInfo(const DbSkill& row, UI_SkillInventory* inventory) {
     }
     if (auto* button = Util::FindChild(Owner(), "SkillButton")) {
         // A recycled card keeps its one listener; only the skill it points at changes.
-        if (!button->GetComponent<SkillCardPress>()) {
-            auto* press = button->AddComponent<SkillCardPress>();
+        if (!button->GetComponent<CardPress>()) {
+            auto* press = button->AddComponent<CardPress>();
             press->Held = [this] {
                 if (_inventory && _skill) _inventory->ShowPreview(*_skill);
             };
             if (auto* b = button->GetComponent<Engine::Button>())
                 b->OnClick.Subscribe([this, press] {
-                    if (!press->EndsLongPress()) OnInfoButtonClicked();
+                    if (!press->TakeLongPress()) OnInfoButtonClicked();
                 });
         }
     }

@@ -10,7 +10,7 @@
 #include "UIs/Summon/UI_SummonOdds_Item.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
-#include "Utils/StringMaker.h"
+#include "UIs/Utils/StringMaker.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

@@ -7,6 +7,7 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbSummon/DbSummonProduct.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/Utils/EventsManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
@@ -14,9 +15,8 @@
 #include "UIs/Summon/UI_SummonOdds.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
-#include "Utils/EventsManager.h"
+#include "UIs/Utils/StringMaker.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/StringMaker.h"
 
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"

@@ -5,7 +5,7 @@
 #include "Data/DbStage/DbMonster.h"
 #include "Data/Enums/EnumTraits.h"
 #include "Data/Enums/GradeType.h"
-#include "Utils/ShellComponents.h"
+#include "GameRegistration.h"
 
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/Animator.h"
@@ -32,7 +32,7 @@ class FieldTemplatesTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
     }
     void TearDown() override {
         for (Engine::GameObject* obj : _made) Engine::GameObject::Destroy(obj);

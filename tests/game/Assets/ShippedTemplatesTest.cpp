@@ -1,6 +1,6 @@
 #include "game/GameFixture.h"
 
-#include "Utils/ShellComponents.h"
+#include "GameRegistration.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Prefabs/Prefab.h"
@@ -30,7 +30,7 @@ std::vector<std::string> ShippedTemplates() {
 // A template naming a component nobody registered, or one that does not build, would only fail
 // when a player reaches the screen that uses it.
 TEST_F(GameTest, EveryShippedTemplateNamesKnownComponentsAndBuilds) {
-    ShellComponents::Register();
+    GameRegistration::Components();
     Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
     Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
     const auto paths = ShippedTemplates();

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "Automation/ControllerState.h"
 #include "Automation/GameStateReport.h"
-#include "Controller/ControllerState.h"
 #include "Controller/LevelPointController.h"
 #include "Controller/StatController.h"
 #include "Controller/TotalStatController.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Automation/ControllerState.h"
 #include "Controller/BadgeController.h"
-#include "Controller/ControllerState.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "Data/Enums/AllEnums.h"
+#include "Utils/Define.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class EveryEnumTest : public ::testing::Test {};
 using AllEnumTypes =
     ::testing::Types<CostType, CurrencyType, FullGradeType, GradeType, PlayType, PowerType, QuestCycleType, QuestType,
                      RenewalType, SettingType, SkillType, SkillUpgradeType, StageType, StatType, SummonFullType,
-                     SummonType, TargetType, SoundManager::BgSound, SoundManager::EffectSound, Define::UIEvent,
+                     SummonType, TargetType, BgSound, EffectSound, Define::UIEvent,
                      Define::UIEffect, Define::MouseEvent, Define::Scene, Define::Sound, Define::Language,
                      Define::DungeonType>;
 TYPED_TEST_SUITE(EveryEnumTest, AllEnumTypes);
@@ -79,8 +80,8 @@ TEST(EnumValuesTest, FixedValuesThatOthersDependOn) {
         {Actual<QuestType>("WeeklyQuestClear"), 17},
         {Actual<SkillUpgradeType>("AddAttackToPanic"), 20},
         {Actual<SkillUpgradeType>("NextAddAttackRate17"), 12},
-        {Actual<SoundManager::EffectSound>("Skill6"), 3},
-        {Actual<SoundManager::EffectSound>("None"), 9},
+        {Actual<EffectSound>("Skill6"), 3},
+        {Actual<EffectSound>("None"), 9},
         {Actual<Define::Language>("Korean"), 5},
         {Actual<Define::Language>("Thai"), 0},
         {Actual<Define::Sound>("MaxCount"), 2},
@@ -100,7 +101,7 @@ TEST(EnumValuesTest, FixedValuesThatOthersDependOn) {
 TEST(EnumValuesTest, DisplayNamesIncludeTheEnclosingType) {
     EXPECT_EQ(EnumTypeName<StatType>(), "StatType");
     EXPECT_EQ(EnumTypeName<Define::Language>(), "Define.Language");
-    EXPECT_EQ(EnumTypeName<SoundManager::EffectSound>(), "SoundManager.EffectSound");
+    EXPECT_EQ(EnumTypeName<EffectSound>(), "SoundManager.EffectSound");
 }
 
 TEST(EnumParseTest, FailureNamesTheTextAndTheEnumeration) {

@@ -4,7 +4,7 @@
 #include "Data/DbEquipment/DbWeapon.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Field/Features/EquipmentLook.h"
-#include "Utils/ShellComponents.h"
+#include "GameRegistration.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -20,7 +20,7 @@ class EquipmentLookTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbWeapon sword;
         sword.Id = 7;
         sword.Resource = "Weapon07";

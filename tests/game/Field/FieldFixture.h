@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Field/Monster.h"
+#include "GameRegistration.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
@@ -35,7 +36,7 @@ protected:
                                 "children": [{"name": "Hp"}]}]})";
         }
         Engine::Resources::PushOverrideRoot(_dir);
-        ResourceManager::RegisterComponents();
+        GameRegistration::Components();
         StartField();
     }
 

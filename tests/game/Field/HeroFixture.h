@@ -18,6 +18,7 @@
 #include "Field/Features/PlayerStat.h"
 #include "Field/Monster.h"
 #include "Field/Player.h"
+#include "GameRegistration.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/SkillManager.h"
@@ -80,7 +81,7 @@ protected:
                 << R"({"name": ")" << effect << R"(", "components": [{"type": "Poolable"}],
                       "children": [{"name": "Part"}]})";
         Engine::Resources::PushOverrideRoot(_dir);
-        ResourceManager::RegisterComponents();
+        GameRegistration::Components();
         StartField();
     }
 
@@ -130,7 +131,7 @@ protected:
             skill.CoolTime = rows[i].CoolTime;
             skill.ToDoCount = rows[i].ToDoCount;
             skill.Animation = "Skill_Cast";
-            skill.Sound = SoundManager::EffectSound::Skill1;
+            skill.Sound = EffectSound::Skill1;
             skill.Awakening = static_cast<int32_t>(i) + 1;
             skills.push_back(skill);
             DbSkillAwakening row;

@@ -2,7 +2,7 @@
 
 #include "Field/SkillEffects/SkillEffect.h"
 #include "Field/SkillEffects/SkillEffectTypes.h"
-#include "Utils/ShellComponents.h"
+#include "GameRegistration.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +17,7 @@ protected:
         Engine::Resources::ClearOverrideRoots();
         Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
         Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
-        ShellComponents::Register();
+        GameRegistration::Components();
     }
     void TearDown() override {
         HeroFixture::TearDown();

@@ -15,6 +15,7 @@
 #include "Field/Monster.h"
 #include "Field/Player.h"
 #include "Field/SkillEffects/SkillEffect.h"
+#include "GameRegistration.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/SkillManager.h"
@@ -42,6 +43,7 @@ protected:
             std::make_unique<DbUserSetting>(0, false, false, Define::Language::English, 0.0f, 0.0f, 1, 1));
         DbUserSetting::Init(std::move(settings));
         PlayerData::LoadNewPlayer();
+        GameRegistration::Components();
         GameScenes::Register();
         Engine::SceneManager::LoadScene("Field");
         Frames(2);

@@ -1,5 +1,6 @@
 #include "game/GameFixture.h"
 
+#include "GameRegistration.h"
 #include "Managers/Base/InputManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
@@ -26,6 +27,8 @@ class InputManagerTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The back key's answers are the screens', subscribed from the top.
+        GameRegistration::Keys();
         Manager::Input().MouseAction.Subscribe([this](Define::MouseEvent e) { events.push_back(Name(e)); });
     }
     // Holds the pointer for one frame, then lets go in a frame `heldSeconds` later.

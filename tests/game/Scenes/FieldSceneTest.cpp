@@ -1,6 +1,7 @@
 #include "game/GameFixture.h"
 #include "game/ShippedResourcesFixture.h"
 
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "Scenes/FieldScene.h"
 #include "Scenes/GameScenes.h"
@@ -10,6 +11,7 @@
 #include "engine/Graphics/SpriteRenderer.h"
 
 TEST_F(GameTest, FieldSceneBuildsTheRootAndCountsPlayTimeOncePerSecond) {
+    GameRegistration::Components();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Field");
     Frames(1);
@@ -29,6 +31,7 @@ TEST_F(GameTest, FieldSceneBuildsTheRootAndCountsPlayTimeOncePerSecond) {
 
 // The field fades through "@Fade" between attempts; it must be in the scene, clear, from the start.
 TEST_F(ShippedResourcesTest, FieldSceneHoldsTheClearFadeSprite) {
+    GameRegistration::Components();
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Field");
     Frames(1);

@@ -2,6 +2,7 @@
 
 #include "Data/Utils/DbLoadChecker.h"
 #include "Data/Utils/TableAssets.h"
+#include "GameRegistration.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/LoginScene.h"
 #include "UIs/Etc/UI_Login.h"
@@ -26,6 +27,7 @@ protected:
         std::filesystem::create_directories(root / "Excels");
         std::filesystem::copy(built, root / "Excels/Generated", std::filesystem::copy_options::recursive);
         TableAssets::SetOverrideRoot(root.string(), true);
+        GameRegistration::Components();
         GameScenes::Register();
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 
 #include "game/GameFixture.h"
 
+#include "GameRegistration.h"
 #include "Managers/GameSession.h"
 #include "Scenes/GameScenes.h"
 #include "Services/BackendLogin.h"
@@ -31,6 +32,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        GameRegistration::Components();
         GameScenes::Register();
     }
 
@@ -45,7 +47,7 @@ protected:
         session.emplace();
         Engine::Prefs::Open(dir.string());
         GameServices::Open(GameServices::Setup{
-            dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json", true, std::move(now), {}});
+            dir.string(), std::string(IDLE_RPG_ASSET_DIR) + "/Config/platform.json", true, std::move(now), {}, {}});
         Engine::SceneManager::LoadScene("Login");
         Pumped(30);
     }
@@ -56,6 +58,7 @@ protected:
         session.reset();
         app = std::make_unique<Engine::Application>(Engine::AppConfig{.Headless = true});
         app->Init();
+        GameRegistration::Components();
         GameScenes::Register();
     }
 

@@ -1,13 +1,13 @@
 #include "game/Shell/RecordingRenderer.h"
 #include "game/Shell/ShellFixture.h"
 
+#include "Field/DamageText.h"
+#include "GameRegistration.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
 #include "Managers/Manager.h"
-#include "UIs/Utils/DamageText.h"
 #include "Utils/Define.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Camera.h"
@@ -24,7 +24,7 @@ protected:
         ShellTest::SetUp();
         Engine::Resources::AddRoot(IDLE_RPG_GENERATED_DIR);
         Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
-        ShellComponents::Register();
+        GameRegistration::Components();
         Engine::GameObject* cam = Engine::GameObject::Create("Main Camera");
         camera = cam->AddComponent<Engine::Camera>();
         camera->SetMain(true);

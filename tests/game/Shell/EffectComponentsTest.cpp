@@ -1,13 +1,13 @@
 #include "game/Shell/ShellFixture.h"
 
+#include "Field/Features/SpriteMaterialSetter.h"
+#include "Field/ParticleStopActionHandler.h"
+#include "GameRegistration.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Utils/Define.h"
-#include "Utils/ParticleStopActionHandler.h"
-#include "Utils/ShellComponents.h"
-#include "Utils/SpriteMaterialSetter.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/SpriteRenderer.h"
@@ -22,7 +22,7 @@ class EffectComponentsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         Write("Materials/Sprites-Screen.json", R"({"blend": "Screen"})");
         // A monster-like tree: the setter on the root, sprites on the parts, one part hidden.
         Write("Prefabs/Characters/Blob.json", R"({"name": "Blob",

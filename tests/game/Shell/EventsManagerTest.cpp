@@ -1,6 +1,6 @@
 #include "game/GameFixture.h"
 
-#include "Utils/EventsManager.h"
+#include "Data/Utils/EventsManager.h"
 
 #include "engine/Core/GameObject.h"
 

@@ -1,9 +1,9 @@
 #include "game/Shell/RecordingRenderer.h"
 #include "game/Shell/ShellFixture.h"
 
-#include "Scenes/BaseScene.h"
+#include "GameRegistration.h"
+#include "Managers/Base/BaseScene.h"
 #include "UIs/Etc/UI_Fade.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         Engine::Resources::AddRoot(IDLE_RPG_ASSET_DIR);
-        ShellComponents::Register();
+        GameRegistration::Components();
     }
     UI_Fade* MakeFade() {
         auto prefab = Engine::Resources::Load<Engine::Prefab>("Prefabs/UI/Scene/UI_Fade");

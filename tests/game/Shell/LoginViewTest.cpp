@@ -2,11 +2,11 @@
 #include "game/ShippedResourcesFixture.h"
 
 #include "Data/DbUser/DbUserSetting.h"
+#include "GameRegistration.h"
 #include "UIs/Etc/UI_Login.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "Utils/Define.h"
 #include "Utils/GameLanguages.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Graphics/Graphics.h"
@@ -27,7 +27,7 @@ class LoginViewTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
     }
     void TearDown() override {
         Engine::SetSystemLanguageOverride(std::nullopt);
@@ -108,13 +108,13 @@ TEST_F(LoginViewTest, HiddenScreenDrawsNothing) {
 
 TEST_F(LoginViewTest, BeforeTheSettingsAreReadThePreferenceElseTheDevice) {
     Engine::SetSystemLanguageOverride("fr_FR.UTF-8");
-    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "French");
+    EXPECT_EQ(DbUserSetting::LanguageInUse(nullptr), "French");
     Engine::Prefs::SetString("Language", "Japanese");
-    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "Japanese");
+    EXPECT_EQ(DbUserSetting::LanguageInUse(nullptr), "Japanese");
     Engine::Prefs::SetString("Language", "Klingon");
-    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "French");
+    EXPECT_EQ(DbUserSetting::LanguageInUse(nullptr), "French");
     Engine::SetSystemLanguageOverride("de_DE.UTF-8");
-    EXPECT_EQ(UI_LoginView::LanguageFrom(nullptr), "English");
+    EXPECT_EQ(DbUserSetting::LanguageInUse(nullptr), "English");
 }
 
 TEST_F(LoginViewTest, OnceReadTheSettingsRecordDecides) {
@@ -122,7 +122,7 @@ TEST_F(LoginViewTest, OnceReadTheSettingsRecordDecides) {
     Engine::Prefs::SetString("Language", "Thai");
     DbUserSetting::Set();
     Engine::Prefs::SetString("Language", "Korean"); // written later, read at the next start
-    EXPECT_EQ(UI_LoginView::CurrentLanguage(), "Thai");
+    EXPECT_EQ(DbUserSetting::LanguageInUse(), "Thai");
 }
 
 TEST_F(LoginViewTest, BadTextsInATemplateNameTheField) {

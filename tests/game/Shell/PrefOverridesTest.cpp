@@ -1,4 +1,4 @@
-#include "Utils/PrefOverrides.h"
+#include "PrefOverrides.h"
 
 #include "Data/DbUser/DbUserSetting.h"
 

@@ -17,6 +17,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
@@ -31,7 +32,6 @@
 #include "UIs/Utils/PriceButtonLook.h"
 #include "UIs/Utils/UI_LongPress.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/ShellComponents.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"

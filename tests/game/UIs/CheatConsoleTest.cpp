@@ -15,13 +15,13 @@
 #include "Data/DbUser/DbUserWeapon.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIs/Cheat/CheatGrant.h"
 #include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/PopupOpeners.h"
-#include "Utils/ShellComponents.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/SceneManager.h"
@@ -42,7 +42,8 @@ class CheatConsoleTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
+        GameRegistration::Keys();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();

@@ -9,17 +9,17 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
-#include "Services/EnergySaveIdleTimer.h"
-#include "Services/EnergySaveMode.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Etc/UI_Setting.h"
+#include "UIs/Idle/EnergySaveIdleTimer.h"
+#include "UIs/Idle/EnergySaveMode.h"
 #include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Scene/UI_MainLeft.h"
-#include "Utils/ShellComponents.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
@@ -43,6 +43,7 @@ protected:
         Frames(1);
         EnergySaveMode::Reset();
         EnergySaveMode::Register();
+        GameStateReport::AddSection("energySave", EnergySaveMode::StateJson);
         left = Manager::UI().ShowSceneUI<UI_MainLeft>();
         Frames(2);
     }

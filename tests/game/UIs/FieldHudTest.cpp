@@ -11,6 +11,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
@@ -23,7 +24,6 @@
 #include "UIs/Scene/UI_MainRight.h"
 #include "UIs/Scene/UI_MainTop.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/ShellComponents.h"
 
 #include "Managers/Base/ResourceManager.h"
 #include "Utils/Util.h"

@@ -7,6 +7,7 @@
 #include "Data/Enums/EnumTraits.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
@@ -16,7 +17,6 @@
 #include "UIs/Inventory/UI_Weapon.h"
 #include "UIs/Inventory/UI_Weapon_Item.h"
 #include "Utils/GameLanguages.h"
-#include "Utils/ShellComponents.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
@@ -40,7 +40,7 @@ class InventoryScreensTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();
@@ -405,7 +405,7 @@ TEST_F(InventoryScreensTest, ALongPressPreviewsTheNextLevelAndAwakening) {
     auto* card = Card<UI_Weapon_Item>(inventory->WeaponList(), 1);
     ASSERT_NE(card, nullptr);
     Engine::GameObject* button = Util::FindChild(card->Owner(), "WeaponButton", true);
-    auto* press = button->GetComponent<ItemCardPress>();
+    auto* press = button->GetComponent<CardPress>();
     ASSERT_NE(press, nullptr);
     Engine::PointerEventData e;
     press->OnPointerDown(e);

@@ -10,6 +10,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
@@ -18,7 +19,6 @@
 #include "UIs/Quest/UI_Quest_Item.h"
 #include "UIs/Scene/UI_MainLeft.h"
 #include "Utils/NumberFormat.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

@@ -6,14 +6,14 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
-#include "Services/OverlayView.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
+#include "UIs/Etc/OverlayView.h"
 #include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Scene/UI_MainBottom.h"
-#include "Utils/ShellComponents.h"
 
 #include "platform/Ads/RewardedAd.h"
 #include "platform/Core/MainLoop.h"
@@ -44,7 +44,7 @@ class ServiceOverlayTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();

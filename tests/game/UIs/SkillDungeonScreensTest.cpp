@@ -20,6 +20,7 @@
 #include "Data/DbUser/DbUserSkill.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
@@ -29,15 +30,14 @@
 #include "UIs/Dungeon/UI_DungeonStage_Item.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Scene/UI_MainBottom.h"
-#include "UIs/Skill/SkillCardPress.h"
 #include "UIs/Skill/SkillScreenRules.h"
 #include "UIs/Skill/UI_EquipSkill.h"
 #include "UIs/Skill/UI_Skill.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 #include "UIs/Skill/UI_Skill_Item.h"
+#include "UIs/Utils/CardPress.h"
 #include "UIs/Utils/GradeColors.h"
-#include "Utils/ShellComponents.h"
-#include "Utils/StringMaker.h"
+#include "UIs/Utils/StringMaker.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -60,7 +60,7 @@ class SkillDungeonScreensTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         LoadNewEnglishPlayer();
@@ -365,7 +365,7 @@ TEST_F(SkillDungeonScreensTest, ALongPressPreviewsTheNextLevelAndAwakeningWithou
     DbUserSkill& skill = Own(1);
     auto* inventory = OpenInventory();
     Engine::GameObject* button = Named(Card(inventory, 1)->Owner(), "SkillButton");
-    auto* press = button->GetComponent<SkillCardPress>();
+    auto* press = button->GetComponent<CardPress>();
     ASSERT_NE(press, nullptr);
     Engine::PointerEventData e{};
     press->OnPointerDown(e);

@@ -8,6 +8,7 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Base.h"
@@ -21,7 +22,6 @@
 #include "UIs/Stage/UI_StageRewardItem.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/TextLanguageIdSetter.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
@@ -48,7 +48,7 @@ class SmallScreensTest : public ShippedResourcesTest {
 protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
-        ShellComponents::Register();
+        GameRegistration::Components();
         DbLanguage::SetFileNameByLanguage(Define::Language::English);
         StaticTables::LoadAll();
         DbUserSetting::Set();

@@ -16,6 +16,7 @@
 #include "Data/DbUser/DbUserWeapon.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
 #include "Managers/Manager.h"
 #include "Services/GameServices.h"
 #include "UIBases/UIManager.h"
@@ -34,7 +35,6 @@
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/PriceButtonLook.h"
 #include "UIs/Utils/TabStrip.h"
-#include "Utils/ShellComponents.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
@@ -84,7 +84,7 @@ protected:
     void SetUp() override {
         ShippedResourcesTest::SetUp();
         Engine::Random::Seed(5);
-        ShellComponents::Register();
+        GameRegistration::Components();
         StaticTables::LoadAll();
         LoadNewEnglishPlayer();
         GameServices::SetAnalytics(&analytics);

@@ -1,4 +1,4 @@
-#include "Utils/ParticleStopActionHandler.h"
+#include "Field/ParticleStopActionHandler.h"
 
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"

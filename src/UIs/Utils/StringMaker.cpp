@@ -1,4 +1,4 @@
-#include "Utils/StringMaker.h"
+#include "UIs/Utils/StringMaker.h"
 
 #include "Data/DbDefinition/DbSkillUpgrade.h"
 #include "Data/DbDefinition/DbStat.h"

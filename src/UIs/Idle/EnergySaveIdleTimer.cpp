@@ -1,4 +1,4 @@
-#include "Services/EnergySaveIdleTimer.h"
+#include "UIs/Idle/EnergySaveIdleTimer.h"
 
 bool EnergySaveIdleTimer::Step(double seconds, bool input, bool held) {
     if (input) {

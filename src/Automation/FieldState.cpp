@@ -1,4 +1,4 @@
-#include "Managers/Game/FieldState.h"
+#include "Automation/FieldState.h"
 
 #include "Automation/GameStateReport.h"
 #include "Automation/HeroState.h"

@@ -1,4 +1,4 @@
-#include "Utils/EventsManager.h"
+#include "Data/Utils/EventsManager.h"
 
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/Overlays/OverlayPresenter.h"
-
+#include "Services/OverlayScreen.h"
 #include "UIs/Etc/UI_ServiceOverlay.h"
 
 #include "engine/Core/Ref.h"
@@ -13,7 +12,7 @@
 // close button, the purchase confirm), one at a time on the modal UI_ServiceOverlay screen over
 // everything else. Holds the waiting requests, runs the ad's countdown and answers each request
 // exactly once.
-class OverlayView final : public Platform::OverlayPresenter {
+class OverlayView final : public OverlayScreen {
 public:
     OverlayView();
     ~OverlayView() override;
@@ -21,11 +20,11 @@ public:
     void Present(const Platform::OverlayRequest& request, std::function<void(Platform::OverlayAnswer)> answer) override;
     // Once a frame: runs the countdown and keeps the screen up to date (made again when a scene
     // change took it away).
-    void Tick();
+    void Tick() override;
 
-    bool Showing() const { return !_queue.empty(); }
+    bool Showing() const override { return !_queue.empty(); }
     // The back key on an overlay: a confirm is cancelled, an ad closed (early, it pays nothing).
-    void Back();
+    void Back() override;
     // The ad's seconds still to watch, 0 when none shows or it has been watched.
     float SecondsLeft() const;
 

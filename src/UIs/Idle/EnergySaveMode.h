@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Energy save: a dim screen over the HUD, presented frames capped while the game plays on, and
 // the gold earned since it went on. Off again with a tap anywhere on its screen. With the
@@ -17,8 +18,10 @@ public:
     static int64_t GoldEarned();
     // Follows the gold balance (called every frame while on).
     static void Track();
-    // The "energySave" section of the state report and the idle watch (a frame hook, added once).
+    // The idle watch (a frame hook, added once).
     static void Register();
+    // The "energySave" section of the state report (added from the top).
+    static std::string StateJson();
     // One frame of the idle watch (the hook's work, open for tests).
     static void WatchIdle();
     // Game seconds without input counted toward turning on by itself.

@@ -1,4 +1,4 @@
-#include "Services/OverlayView.h"
+#include "UIs/Etc/OverlayView.h"
 
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"

@@ -1,16 +1,14 @@
-#include "Services/EnergySaveMode.h"
+#include "UIs/Idle/EnergySaveMode.h"
 
 #include "Utils/SessionState.h"
-
-#include "Automation/GameStateReport.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Managers/Manager.h"
-#include "Services/EnergySaveIdleTimer.h"
 #include "UIBases/UIManager.h"
 #include "UIs/Etc/UI_ServiceOverlay.h"
+#include "UIs/Idle/EnergySaveIdleTimer.h"
 #include "UIs/Idle/UI_EnergySave.h"
 
 #include "engine/App/Application.h"
@@ -98,20 +96,21 @@ void EnergySaveMode::WatchIdle() {
 double EnergySaveMode::IdleSeconds() { return Idle().Idle(); }
 
 void EnergySaveMode::Register() {
-    GameStateReport::AddSection("energySave", [] {
-        const auto* app = Engine::Application::Current();
-        return nlohmann::json{{"on", IsOn()},
-                              {"auto", AutoOn()},
-                              {"idleSeconds", IdleSeconds()},
-                              {"presentFpsCap", app ? app->PresentCap() : 0},
-                              {"presentedPerSecond", app ? app->PresentedPerSecond() : 0},
-                              {"framesPresented", app ? app->FramesPresented() : 0},
-                              {"goldEarned", GoldEarned()}}
-            .dump();
-    });
     // After the input poll, so this frame's touches and keys count.
     static const Engine::FrameHooks::Id hook = Engine::FrameHooks::Add(Engine::FramePhase::AfterInput, WatchIdle);
     (void)hook;
+}
+
+std::string EnergySaveMode::StateJson() {
+    const auto* app = Engine::Application::Current();
+    return nlohmann::json{{"on", IsOn()},
+                          {"auto", AutoOn()},
+                          {"idleSeconds", IdleSeconds()},
+                          {"presentFpsCap", app ? app->PresentCap() : 0},
+                          {"presentedPerSecond", app ? app->PresentedPerSecond() : 0},
+                          {"framesPresented", app ? app->FramesPresented() : 0},
+                          {"goldEarned", GoldEarned()}}
+        .dump();
 }
 
 void EnergySaveMode::Reset() {

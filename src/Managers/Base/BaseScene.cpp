@@ -1,4 +1,4 @@
-#include "Scenes/BaseScene.h"
+#include "Managers/Base/BaseScene.h"
 
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"

@@ -1,12 +1,12 @@
-#include "Controller/ControllerState.h"
+#include "Automation/ControllerState.h"
 
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "Automation/GameStateReport.h"
+#include "Automation/ProgressionState.h"
 #include "Controller/LevelPointController.h"
-#include "Controller/ProgressionState.h"
 #include "Controller/StatController.h"
 #include "Controller/TotalStatController.h"
 #include "Data/DbCharacter/DbLevelPoint.h"

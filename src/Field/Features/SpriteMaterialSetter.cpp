@@ -1,4 +1,4 @@
-#include "Utils/SpriteMaterialSetter.h"
+#include "Field/Features/SpriteMaterialSetter.h"
 
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"

@@ -1,4 +1,4 @@
-#include "Controller/ProgressionState.h"
+#include "Automation/ProgressionState.h"
 
 #include <exception>
 

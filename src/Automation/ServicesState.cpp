@@ -1,4 +1,4 @@
-#include "Services/ServicesState.h"
+#include "Automation/ServicesState.h"
 
 #include "Automation/GameStateReport.h"
 #include "Data/Stores/SaveTime.h"

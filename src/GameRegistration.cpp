@@ -1,7 +1,13 @@
-#include "Utils/ShellComponents.h"
+#include "GameRegistration.h"
 
+#include "Field/DamageText.h"
 #include "Field/Features/EquipmentLook.h"
-#include "Managers/Base/Poolable.h"
+#include "Field/Features/SpriteMaterialSetter.h"
+#include "Field/ParticleStopActionHandler.h"
+#include "Managers/Base/InputManager.h"
+#include "Managers/Base/ResourceManager.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
 #include "UIs/Cheat/UI_Cheat.h"
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Login.h"
@@ -12,20 +18,18 @@
 #include "UIs/Etc/UI_Toast.h"
 #include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Idle/UI_OfflineReward.h"
+#include "UIs/PopupOpeners.h"
 #include "UIs/Scene/FieldHud.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Stage/UI_StageRewardItem.h"
-#include "UIs/Utils/DamageText.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/TextLanguageIdSetter.h"
-#include "Utils/ParticleStopActionHandler.h"
-#include "Utils/SpriteMaterialSetter.h"
 
 #include "engine/Prefabs/ComponentRegistry.h"
 
-void ShellComponents::Register() {
-    Engine::ComponentRegistry::Register<Poolable>("Poolable");
+void GameRegistration::Components() {
+    ResourceManager::RegisterComponents();
     Engine::ComponentRegistry::Register<UI_Login>("UI_Login");
     Engine::ComponentRegistry::Register<UI_Fade>("UI_Fade");
     UI_LoginView::Register();
@@ -46,4 +50,19 @@ void ShellComponents::Register() {
     Engine::ComponentRegistry::Register<UI_Cheat>("UI_Cheat");
     Engine::ComponentRegistry::Register<UI_OfflineReward>("UI_OfflineReward");
     Engine::ComponentRegistry::Register<UI_EnergySave>("UI_EnergySave");
+}
+
+void GameRegistration::Keys() {
+    static bool subscribed = false;
+    if (subscribed) return;
+    subscribed = true;
+    InputManager::BackKey().Subscribe([] {
+        if (!Manager::UI().ClosePopupUI()) Manager::UI().ShowPopupUI<UI_Quit>();
+    });
+    InputManager::ConsoleKey().Subscribe([] {
+        if (Manager::UI().GetPopupUI<UI_Cheat>())
+            Manager::UI().ClosePopupUI();
+        else
+            PopupOpeners::Show("UI_Cheat");
+    });
 }

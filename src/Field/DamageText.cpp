@@ -1,4 +1,4 @@
-#include "UIs/Utils/DamageText.h"
+#include "Field/DamageText.h"
 
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-// A long press on an item card: Held runs once the press has stayed still long enough, Released
-// when the finger lifts. The tap that ends a long press is not a tap: TakeLongPress() tells the
-// card's click to stand aside, once.
-class ItemCardPress : public Engine::Component,
-                      public Engine::ILongPressHandler,
-                      public Engine::IPointerDownHandler,
-                      public Engine::IPointerUpHandler {
+// A long press on a card (inventory items, skills): Held runs once the press has stayed still
+// long enough, Released when the finger lifts. Every press starts from nothing held. The tap that
+// ends a long press is not a tap: TakeLongPress() tells the card's click to stand aside, once.
+class CardPress : public Engine::Component,
+                  public Engine::ILongPressHandler,
+                  public Engine::IPointerDownHandler,
+                  public Engine::IPointerUpHandler {
 public:
     std::function<void()> Held;
     std::function<void()> Released;
