@@ -1,6 +1,5 @@
 #include "Services/OfflineRewards.h"
 
-#include "Utils/SessionState.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
 #include "Controller/LevelPointController.h"
@@ -9,6 +8,7 @@
 #include "Data/Stores/SaveTime.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
+#include "Utils/SessionState.h"
 
 #include "engine/Core/Log.h"
 

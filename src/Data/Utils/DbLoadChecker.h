@@ -6,8 +6,8 @@
 #include "Utils/Singleton.h"
 
 // Counts the loads that must finish before the login screen offers to start: every static table (the
-// language table with them) and every player record table. The login scene sets OnFinished (its FinishLoading); it runs exactly once, when
-// the count reaches 0, or at once if it is set after that.
+// language table with them) and every player record table. The login scene sets OnFinished (its
+// FinishLoading); it runs exactly once, when the count reaches 0, or at once if it is set after that.
 class DbLoadChecker : public Singleton<DbLoadChecker> {
 public:
     // Derived from the table lists, so a new table is counted without anyone counting.

@@ -23,9 +23,7 @@ void CameraController::Awake() {
     _holder = parent;
 }
 
-void CameraController::OnDestroy() {
-    SessionInstance<CameraController>::Forget(this);
-}
+void CameraController::OnDestroy() { SessionInstance<CameraController>::Forget(this); }
 
 Engine::Transform* CameraController::Holder() const { return _holder.Get(); }
 

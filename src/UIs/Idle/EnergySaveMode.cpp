@@ -1,6 +1,5 @@
 #include "UIs/Idle/EnergySaveMode.h"
 
-#include "Utils/SessionState.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserCurrency.h"
@@ -10,6 +9,7 @@
 #include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Idle/EnergySaveIdleTimer.h"
 #include "UIs/Idle/UI_EnergySave.h"
+#include "Utils/SessionState.h"
 
 #include "engine/App/Application.h"
 #include "engine/Core/FrameHooks.h"

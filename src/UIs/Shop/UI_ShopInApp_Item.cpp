@@ -25,7 +25,9 @@ void UI_ShopInApp_Item::SetCount() {
     ShowBlock(!BuyCondition());
 }
 
-bool UI_ShopInApp_Item::BuyCondition() const { return _item.Find() && !_pending && CurrencyController::I().CanBuy(_item.Get()); }
+bool UI_ShopInApp_Item::BuyCondition() const {
+    return _item.Find() && !_pending && CurrencyController::I().CanBuy(_item.Get());
+}
 
 void UI_ShopInApp_Item::Buy() {
     if (!_item.Find()) return;

@@ -50,7 +50,9 @@ void UI_ShopInGame_Item::WhenCurrencyChanged() {
     if (_item.Find()) ShowBlock(!BuyCondition(), CurrencyController::I().HaveIt(_item->PriceType, _item->Price));
 }
 
-bool UI_ShopInGame_Item::BuyCondition() const { return _item.Find() && !_pending && CurrencyController::I().CanBuy(_item.Get()); }
+bool UI_ShopInGame_Item::BuyCondition() const {
+    return _item.Find() && !_pending && CurrencyController::I().CanBuy(_item.Get());
+}
 
 void UI_ShopInGame_Item::Buy() {
     if (!_item.Find()) return;

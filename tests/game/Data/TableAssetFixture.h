@@ -22,9 +22,7 @@ protected:
         std::filesystem::create_directories(_root / "Excels/Generated");
         TableAssets::SetOverrideRoot(_root.string(), true);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(_root);
-    }
+    void TearDown() override { std::filesystem::remove_all(_root); }
 
     void WriteBytes(const std::string& name, const std::string& bytes) {
         std::ofstream(_root / "Excels/Generated" / name, std::ios::binary) << bytes;

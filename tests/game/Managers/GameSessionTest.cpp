@@ -1,7 +1,7 @@
+#include "Managers/GameSession.h"
 #include "Controller/CurrencyController.h"
 #include "Data/DbDefinition/DbStat.h"
 #include "Data/DbUser/DbUserCurrency.h"
-#include "Managers/GameSession.h"
 #include "Utils/SessionState.h"
 
 #include <gtest/gtest.h>
