@@ -12,11 +12,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 
-BackendLogin* BackendLogin::_instance = nullptr;
-BackendStore* BackendLogin::_store = nullptr;
-
 void BackendLogin::Start() {
-    _instance = this;
+    SessionInstance<BackendLogin>::Set(this);
     Platform::Backend& backend = GameServices::Backend();
     if (backend.TitleId().empty()) backend.SetTitleId(GameServices::Config().Backend.TitleId);
     Platform::GameServicesClient& services = GameServices::SignIn();
@@ -26,9 +23,7 @@ void BackendLogin::Start() {
     services.Authenticate([this](bool success) { ProcessAuthentication(success); });
 }
 
-void BackendLogin::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void BackendLogin::OnDestroy() { SessionInstance<BackendLogin>::Forget(this); }
 
 void BackendLogin::ManualPlatformLogin() {
     if (_signingIn || SignedIn()) return;
@@ -66,8 +61,9 @@ void BackendLogin::OnLoginSuccess(const Platform::LoginResult& result) {
         holder = Engine::GameObject::Create("@Backend");
         Engine::GameObject::DontDestroyOnLoad(holder);
     }
-    _store = holder->GetOrAddComponent<BackendStore>();
-    _store->GetObjects();
+    BackendStore* store = holder->GetOrAddComponent<BackendStore>();
+    SessionInstance<BackendStore>::Set(store);
+    store->GetObjects();
     SettingController::SetId(result.PlayerId);
     Engine::Log::Info("BackendLogin: signed in as " + result.PlayerId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/SessionInstance.h"
+
 #include "engine/Core/Component.h"
 
 #include <string>
@@ -15,13 +17,11 @@ class BackendStore;
 // screen's states.
 class BackendLogin : public Engine::Component {
 public:
-    static BackendLogin* I() { return _instance; }
+    static BackendLogin* I() { return SessionInstance<BackendLogin>::Get(); }
     // The store of the signed-in player; set at sign-in success.
-    static BackendStore* Store() { return _store; }
+    static BackendStore* Store() { return SessionInstance<BackendStore>::Get(); }
     // A store going away (with its object) is forgotten.
-    static void ForgetStore(const BackendStore* store) {
-        if (_store == store) _store = nullptr;
-    }
+    static void ForgetStore(const BackendStore* store) { SessionInstance<BackendStore>::Forget(store); }
 
     void Start() override;
     void OnDestroy() override;
@@ -38,8 +38,6 @@ public:
     int Attempts() const { return _attempts; }
 
 private:
-    static BackendLogin* _instance;
-    static BackendStore* _store;
     std::string _playerId;
     bool _newlyCreated = false;
     bool _signingIn = false;

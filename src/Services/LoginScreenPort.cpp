@@ -1,9 +1,7 @@
 #include "Services/LoginScreenPort.h"
 
-namespace {
-LoginScreenPort* g_screen = nullptr;
-} // namespace
+#include "Utils/SessionInstance.h"
 
-LoginScreenPort* LoginScreenPort::Current() { return g_screen; }
+LoginScreenPort* LoginScreenPort::Current() { return SessionInstance<LoginScreenPort>::Get(); }
 
-void LoginScreenPort::Set(LoginScreenPort* screen) { g_screen = screen; }
+void LoginScreenPort::Set(LoginScreenPort* screen) { SessionInstance<LoginScreenPort>::Set(screen); }

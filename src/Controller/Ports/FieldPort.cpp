@@ -1,22 +1,18 @@
 #include "Controller/Ports/FieldPort.h"
 
 #include "Managers/Manager.h"
+#include "Utils/SessionInstance.h"
 
 #include <stdexcept>
 
-namespace {
-// The field made last: the root makes one with itself, and there is one root.
-FieldPort* g_field = nullptr;
-} // namespace
+// The field made last in the session: the root makes one with itself, and there is one root.
+FieldPort::FieldPort() { SessionInstance<FieldPort>::Set(this); }
 
-FieldPort::FieldPort() { g_field = this; }
-
-FieldPort::~FieldPort() {
-    if (g_field == this) g_field = nullptr;
-}
+FieldPort::~FieldPort() { SessionInstance<FieldPort>::Forget(this); }
 
 FieldPort& FieldPort::Current() {
     Manager::Init();
-    if (g_field == nullptr) throw std::logic_error("the root has no field");
-    return *g_field;
+    FieldPort* field = SessionInstance<FieldPort>::Get();
+    if (field == nullptr) throw std::logic_error("the root has no field");
+    return *field;
 }

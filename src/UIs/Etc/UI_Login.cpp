@@ -11,8 +11,6 @@
 #include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 
-UI_Login* UI_Login::_instance = nullptr;
-
 void UI_Login::Awake() {
     // The template's elements; a screen made without one gets empty stand-ins.
     auto child = [this](const char* name) {
@@ -41,7 +39,7 @@ void UI_Login::Awake() {
 }
 
 void UI_Login::Start() {
-    _instance = this;
+    SessionInstance<UI_Login>::Set(this);
     LoginScreenPort::Set(this);
     // Everything may have loaded before this screen started.
     if (DbLoadChecker::I().IsFinished())
@@ -61,7 +59,7 @@ void UI_Login::Show(State state) {
 }
 
 void UI_Login::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    SessionInstance<UI_Login>::Forget(this);
     if (LoginScreenPort::Current() == this) LoginScreenPort::Set(nullptr);
 }
 

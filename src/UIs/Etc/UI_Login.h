@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/LoginScreenPort.h"
+#include "Utils/SessionInstance.h"
 
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
@@ -16,7 +17,7 @@ public:
     enum class State { Waiting, Failed, Loading, Error, Ready };
 
     // The login screen of the loaded login scene, or null.
-    static UI_Login* I() { return _instance; }
+    static UI_Login* I() { return SessionInstance<UI_Login>::Get(); }
 
     void Awake() override;
     void Start() override;
@@ -39,7 +40,6 @@ public:
 private:
     void Show(State state);
 
-    static UI_Login* _instance;
     Engine::Ref<Engine::GameObject> _loginButton;
     Engine::Ref<Engine::GameObject> _loadingText;
     Engine::Ref<Engine::GameObject> _touchToStart;
