@@ -61,6 +61,10 @@ void BM_HourOfHeadlessBattle(benchmark::State& state) {
             state.SkipWithError(("the headless run failed: " + minute.Output + hour.Output).c_str());
             return;
         }
+        if (hour.PeakKib < 0) {
+            state.SkipWithError("the hour's run wrote no peak memory figure");
+            return;
+        }
         const double pace = (3600.0 - 60.0) / std::max(1e-6, hour.CpuSeconds - minute.CpuSeconds);
         state.counters["startup_and_minute_cpu_s"] = minute.CpuSeconds;
         state.counters["hour_cpu_s"] = hour.CpuSeconds;

@@ -25,6 +25,7 @@ GameRun GameRun::Start(const std::vector<std::string>& args, const std::string& 
         argv.push_back((dir / "script.txt").string());
     }
     const std::string outPath = (dir / "out.txt").string();
+    const std::string peakPath = (dir / "peak.txt").string();
 
     const auto started = std::chrono::system_clock::now();
     const auto start = std::chrono::steady_clock::now();
@@ -37,6 +38,9 @@ GameRun GameRun::Start(const std::vector<std::string>& args, const std::string& 
         if (std::freopen(outPath.c_str(), "w", stdout) == nullptr) ::_exit(126);
         ::dup2(::fileno(stdout), 2);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // wait4's ru_maxrss would count this benchmark's pages at the fork: the game writes its own.
+        ::setenv("LD_PRELOAD", IDLE_RPG_PEAK_PROBE, 1);
+        ::setenv("IDLE_RPG_PEAK_FILE", peakPath.c_str(), 1);
         ::execv(cargs[0], cargs.data());
         ::_exit(127);
     }
@@ -50,7 +54,7 @@ GameRun GameRun::Start(const std::vector<std::string>& args, const std::string& 
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };
     run.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.PeakKib = usage.ru_maxrss;
+    if (std::ifstream peak(peakPath); !(peak >> run.PeakKib)) run.PeakKib = -1;
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream in(outPath);
     std::stringstream text;

@@ -9,7 +9,7 @@
 struct GameRun {
     double WallSeconds = 0;
     double CpuSeconds = 0; // user and system time of every thread of the run
-    long PeakKib = 0;      // peak resident memory
+    long PeakKib = -1;     // the game process's own peak resident memory (VmHWM); -1 unknown
     int ExitCode = -1;
     std::string Output; // what the game printed (both streams)
     std::string Log;    // the game's log.txt
