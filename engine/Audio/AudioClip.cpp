@@ -30,6 +30,13 @@ uint16_t U16(const std::string& b, size_t at) {
 AudioClip::AudioClip(std::string name, std::filesystem::path file, double seconds)
     : _name(std::move(name)), _file(std::move(file)), _seconds(seconds) {}
 
+void AudioClip::SetStreamed(bool streamed) {
+    if (streamed == _streamed) return;
+    _streamed = streamed;
+    _samples.reset();
+    _decodeFailed = false;
+}
+
 SoundSamples* AudioClip::Samples() {
     if (AudioDevice::IsSilent()) return nullptr;
     if (_samples && _deviceGeneration == AudioDevice::Generation()) return _samples.get();
@@ -39,7 +46,7 @@ SoundSamples* AudioClip::Samples() {
     }
     if (_decodeFailed) return nullptr;
     std::string error;
-    _samples = AudioDevice::Decode(_file, error);
+    _samples = AudioDevice::Decode(_file, _streamed, error);
     _deviceGeneration = AudioDevice::Generation();
     if (!_samples) {
         _decodeFailed = true;

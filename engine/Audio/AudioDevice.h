@@ -10,7 +10,8 @@ namespace Engine {
 
 class AudioSource;
 
-// A clip's decoded samples as the device keeps them (defined by the backend).
+// A clip's decoded samples, or the open stream of a streamed clip, as the device keeps them
+// (defined by the backend).
 struct SoundSamples;
 struct FreeSoundSamples {
     void operator()(SoundSamples* samples) const;
@@ -41,11 +42,11 @@ public:
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
 
-    // Engine: what clips and sources ask of an open device. Decode reads a sound file (null with
-    // the reason when it cannot); Seconds is the samples' length at the device's format (nothing
-    // when the device does not say); Tail is the part after `offset` seconds, sharing the samples
-    // (null when nothing is skipped or nothing is left).
-    static SoundSamplesPtr Decode(const std::filesystem::path& file, std::string& error);
+    // Engine: what clips and sources ask of an open device. Decode reads a sound file whole, or
+    // for a streamed clip only opens it (null with the reason when it cannot); Seconds is the samples' length at the
+    // device's format (nothing when the device does not say); Tail is the part after `offset` seconds, sharing the
+    // samples (null when nothing is skipped or nothing is left).
+    static SoundSamplesPtr Decode(const std::filesystem::path& file, bool streamed, std::string& error);
     static std::optional<double> Seconds(const SoundSamples& samples);
     static SoundSamplesPtr Tail(const SoundSamples& samples, double offset);
     // Plays samples on a channel lent by AcquireChannel, looping forever or once.
@@ -53,6 +54,13 @@ public:
     static bool ChannelPlaying(int channel);
     // 0..1.
     static void SetChannelVolume(int channel, float volume);
+
+    // Engine: the one music stream (SDL_mixer plays one at a time). Playing takes it from
+    // whichever source had it, which then stops playing; the others ask for their own source.
+    static bool PlayMusic(const AudioSource* owner, SoundSamples& stream, bool loop, double offset, float volume);
+    static bool MusicPlaying(const AudioSource* owner);
+    static void StopMusic(const AudioSource* owner);
+    static void SetMusicVolume(const AudioSource* owner, float volume);
 };
 
 } // namespace Engine

@@ -44,6 +44,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::ApplyVolume() {
+    if (_streaming) AudioDevice::SetMusicVolume(this, _volume);
     if (_channel >= 0) AudioDevice::SetChannelVolume(_channel, _volume);
 }
 
@@ -71,6 +72,7 @@ bool AudioSource::IsPlaying() const {
     // clock's sum of steps falls a hair short.
     double elapsed = Now() - _startedAt + 1e-6;
     if (!_loop && elapsed >= _clip->Length()) return false;
+    if (_streaming) return AudioDevice::MusicPlaying(this);
     if (_channel >= 0 && !_partialPass) return AudioDevice::ChannelPlaying(_channel);
     return true;
 }
@@ -101,6 +103,11 @@ void AudioSource::SetTime(double seconds) {
 void AudioSource::StartChannel(double offset) {
     SoundSamples* samples = _clip ? _clip->Samples() : nullptr;
     if (!samples) return; // silent: the clock alone keeps the state
+    if (_clip->Streamed()) {
+        // The stream seeks to the offset itself and loops the whole clip after it.
+        _streaming = AudioDevice::PlayMusic(this, *samples, _loop, offset, _volume);
+        return;
+    }
     _channel = AudioDevice::AcquireChannel(this);
     if (_channel < 0) return;
     ApplyVolume();
@@ -115,6 +122,8 @@ void AudioSource::StartChannel(double offset) {
 }
 
 void AudioSource::StopChannel() {
+    if (_streaming) AudioDevice::StopMusic(this);
+    _streaming = false;
     if (_channel >= 0) AudioDevice::ReleaseChannel(_channel, this);
     _channel = -1;
     _partial.reset();

@@ -56,6 +56,7 @@ private:
     double _startedAt = 0; // clock time at which position 0 played
     double _position = 0;  // kept while stopped
     int _channel = -1;
+    bool _streaming = false;  // holds the device's music stream (a streamed clip)
     SoundSamplesPtr _partial; // the rest of the clip after a jump, on a real device
     bool _partialPass = false;
 };

@@ -19,9 +19,10 @@
 
 namespace Engine {
 
-// SDL_mixer's chunk of a clip's samples.
+// SDL_mixer's chunk of a clip's samples, or its music stream over the file (streamed clips).
 struct SoundSamples {
     Sdl::Chunk Chunk;
+    Sdl::Music Music;
 };
 
 void FreeSoundSamples::operator()(SoundSamples* samples) const { delete samples; }
@@ -35,6 +36,7 @@ struct DeviceState {
     unsigned generation = 0;
     std::vector<const AudioSource*> channels; // owner of each mixer channel, null when free
     std::vector<AudioSource*> sources;
+    const AudioSource* musicOwner = nullptr; // the source the music stream plays for
 };
 
 // Never destroyed: sources still unregister while the world is torn down at exit.
@@ -127,6 +129,8 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     auto& s = State();
     if (!s.open) return;
+    Mix_HaltMusic();
+    s.musicOwner = nullptr;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     if (s.ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -172,16 +176,30 @@ void AudioDevice::Register(AudioSource* source) { State().sources.push_back(sour
 
 void AudioDevice::Unregister(AudioSource* source) { std::erase(State().sources, source); }
 
-SoundSamplesPtr AudioDevice::Decode(const std::filesystem::path& file, std::string& error) {
+SoundSamplesPtr AudioDevice::Decode(const std::filesystem::path& file, bool streamed, std::string& error) {
+    if (streamed) {
+        // Only the headers are read now; the samples come from the file as the music plays.
+        Sdl::Music music(Mix_LoadMUS(file.string().c_str()));
+        if (!music) {
+            error = Mix_GetError();
+            return nullptr;
+        }
+        return SoundSamplesPtr(new SoundSamples{nullptr, std::move(music)});
+    }
     Sdl::Chunk chunk(Mix_LoadWAV(file.string().c_str()));
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;
     }
-    return SoundSamplesPtr(new SoundSamples{std::move(chunk)});
+    return SoundSamplesPtr(new SoundSamples{std::move(chunk), nullptr});
 }
 
 std::optional<double> AudioDevice::Seconds(const SoundSamples& samples) {
+    if (samples.Music) {
+        double seconds = Mix_MusicDuration(samples.Music.get());
+        if (seconds > 0) return seconds;
+        return std::nullopt;
+    }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return std::nullopt;
@@ -195,14 +213,15 @@ SoundSamplesPtr AudioDevice::Tail(const SoundSamples& samples, double offset) {
     Uint32 frameBytes = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
     Uint32 skip = frameBytes ? static_cast<Uint32>(offset * frequency) * frameBytes : 0;
     Mix_Chunk* chunk = samples.Chunk.get();
-    if (skip == 0 || skip >= chunk->alen) return nullptr;
+    if (!chunk || skip == 0 || skip >= chunk->alen) return nullptr;
     // The rest of the clip without copying it.
     Sdl::Chunk rest(Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip));
     if (!rest) return nullptr;
-    return SoundSamplesPtr(new SoundSamples{std::move(rest)});
+    return SoundSamplesPtr(new SoundSamples{std::move(rest), nullptr});
 }
 
 void AudioDevice::Play(int channel, SoundSamples& samples, bool loop) {
+    if (!samples.Chunk) return;
     Mix_PlayChannel(channel, samples.Chunk.get(), loop ? -1 : 0);
 }
 
@@ -210,6 +229,39 @@ bool AudioDevice::ChannelPlaying(int channel) { return Mix_Playing(channel) != 0
 
 void AudioDevice::SetChannelVolume(int channel, float volume) {
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+bool AudioDevice::PlayMusic(const AudioSource* owner, SoundSamples& stream, bool loop, double offset, float volume) {
+    auto& s = State();
+    if (!s.open || !stream.Music) return false;
+    Mix_HaltMusic();
+    s.musicOwner = nullptr;
+    // 1 plays once; -1 loops the whole clip forever, also after starting at an offset.
+    if (Mix_PlayMusic(stream.Music.get(), loop ? -1 : 1) != 0) {
+        Log::Error(std::string("music not played: ") + Mix_GetError());
+        return false;
+    }
+    if (offset > 0 && Mix_SetMusicPosition(offset) != 0)
+        Log::Warning(std::string("music played from its start: ") + Mix_GetError());
+    s.musicOwner = owner;
+    SetMusicVolume(owner, volume);
+    return true;
+}
+
+bool AudioDevice::MusicPlaying(const AudioSource* owner) {
+    auto& s = State();
+    return s.open && s.musicOwner == owner && Mix_PlayingMusic() != 0;
+}
+
+void AudioDevice::StopMusic(const AudioSource* owner) {
+    auto& s = State();
+    if (!s.open || s.musicOwner != owner) return;
+    Mix_HaltMusic();
+    s.musicOwner = nullptr;
+}
+
+void AudioDevice::SetMusicVolume(const AudioSource* owner, float volume) {
+    if (State().musicOwner == owner) Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 } // namespace Engine

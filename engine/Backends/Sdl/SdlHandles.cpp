@@ -16,5 +16,6 @@ void CloseFont::operator()(TTF_Font* font) const {
 }
 
 void FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void FreeMusic::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 } // namespace Engine::Sdl

@@ -53,8 +53,12 @@ void SoundManager::Init() {
 
     // A missing clip leaves a hole: playing it plays nothing.
     _bgSounds.clear();
-    for (BgSound bg : {BgSound::Title, BgSound::Field})
-        _bgSounds.push_back(Engine::Resources::Load<Engine::AudioClip>("Sounds/BGM_" + std::string(EnumName(bg))));
+    for (BgSound bg : {BgSound::Title, BgSound::Field}) {
+        auto clip = Engine::Resources::Load<Engine::AudioClip>("Sounds/BGM_" + std::string(EnumName(bg)));
+        // Minutes of music: read from the file as it plays rather than decoded whole.
+        if (clip) clip->SetStreamed(true);
+        _bgSounds.push_back(std::move(clip));
+    }
     _effectSounds.clear();
     for (int32_t i = 0; i <= EnumToInt(EffectSound::Reward); ++i)
         _effectSounds.push_back(Engine::Resources::Load<Engine::AudioClip>(

@@ -209,6 +209,65 @@ TEST_F(SilentAudio, OnARealDeviceTheMixerReportsTheChannelPlaying) {
     EXPECT_TRUE(AudioDevice::IsSilent());
 }
 
+// Music streams from its file through SDL_mixer's one music stream: no chunk is decoded and no
+// channel is taken. A second streamed source takes the stream over; the first stops.
+TEST_F(SilentAudio, AStreamedClipPlaysLoopsAndStopsOnTheMusicStream) {
+    store.Write("Sounds/BGM_Title.wav", Wav(0.05));
+    auto field = Resources::Load<AudioClip>("Sounds/BGM_Field");
+    auto title = Resources::Load<AudioClip>("Sounds/BGM_Title");
+    field->SetStreamed(true);
+    title->SetStreamed(true);
+    auto* music = Source("Sounds/BGM_Field");
+    auto* other = Source("Sounds/BGM_Title");
+
+    // Silent: the clock keeps the state, as for any clip.
+    music->SetLoop(true);
+    music->Play();
+    Frames(90);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_NEAR(music->Time(), 0.5, 1e-6);
+    music->Stop();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!AudioDevice::Open()) GTEST_SKIP() << "no SDL audio driver here";
+    music->SetVolume(0.5f);
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no channel: nothing decoded whole";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    Frames(90); // past its length by the clock: it loops
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_NEAR(music->Time(), 0.5, 1e-6);
+    EXPECT_EQ(AudioDevice::PlayingClips(), std::vector<std::string>{"Sounds/BGM_Field"});
+
+    other->SetLoop(true);
+    other->Play();
+    EXPECT_FALSE(music->IsPlaying()) << "the stream went to the other source";
+    Frames(1);
+    EXPECT_EQ(AudioDevice::PlayingClips(), std::vector<std::string>{"Sounds/BGM_Title"});
+    music->Stop(); // not its stream any more
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    // The mixer itself loops the stream: a twentieth of a second, long since played through
+    // once the same clip played once has ended.
+    auto* once = Source("Sounds/BGM_Title");
+    other->Stop();
+    once->Play();
+    for (int i = 0; i < 200 && Mix_PlayingMusic(); ++i) SDL_Delay(10);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "played once on the mixer";
+    other->Play();
+    for (int i = 0; i < 20; ++i) SDL_Delay(10);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "looping on the mixer";
+    other->Stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(AudioDevice::PlayingClips().empty());
+    AudioDevice::Close();
+    EXPECT_TRUE(AudioDevice::IsSilent());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 // No usable driver (none here names a sound card): SDL's dummy driver takes over and the game
 // says so in one line of its own, with nothing from the sound library before it.
 TEST_F(SilentAudio, WithoutASoundDeviceTheDummyDriverPlaysSilentlyInOneLine) {
