@@ -11,6 +11,8 @@ namespace Engine {
 // copy with the texture, so a texture drawn every frame is uploaded once.
 // Loading needs no video device, so headless runs load the same resources. A PNG file is
 // decoded when its pixels are first asked for: a run that never draws it never pays for that.
+// Once a window's renderer holds its copy, an unchanged PNG's pixels are let go of and decoded
+// again only if asked for, so a picture is not kept twice.
 // The pixels are kept by the backend that draws them (engine/Backends/Sdl/SdlTexture.h, which
 // also makes textures over its own pictures).
 class Texture {
@@ -37,8 +39,8 @@ public:
     void Touch() { ++_version; }
     uint64_t Version() const { return _version; }
 
-    // Whether there are pixels (a PNG loaded from a file is decoded here on first use; a file
-    // whose pixels turn out damaged gives a transparent picture of its size and a log line).
+    // Whether there are pixels (a PNG loaded from a file has them without being decoded: one
+    // whose pixels turn out damaged decodes as a transparent picture of its size and a log line).
     bool HasPixels() const;
     // Every pixel transparent (call Touch after).
     void Clear();

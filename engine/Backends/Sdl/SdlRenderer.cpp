@@ -128,6 +128,9 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool inverted) {
     }
     upload.Gpu = {gpu, Texture::Store::ReleaseUpload{_id}};
     upload.Version = texture.Version();
+    // A window's renderer keeps its own copy; a picture that can be decoded again need not stay
+    // in memory twice. The offscreen renderer (tests, headless pictures) keeps them.
+    if (!_target) Sdl::ReleasePixels(texture);
     return gpu;
 }
 

@@ -50,6 +50,7 @@ void Decode(Texture::Store& store, int width, int height) {
     Sdl::Surface surface = Rgba(Sdl::Surface(IMG_Load(file.string().c_str())));
     if (surface && surface->w == width && surface->h == height) {
         store.Pixels = std::move(surface);
+        store.Source = file;
         return;
     }
     Log::Error(file.string() + ": not a readable picture (" + IMG_GetError() + "); drawn as transparent");
@@ -65,16 +66,19 @@ void Texture::Store::ReleaseUpload::operator()(SDL_Texture* gpu) const {
     if (RendererRegistry::IsAlive(Owner)) SDL_DestroyTexture(gpu);
 }
 
-bool Texture::HasPixels() const { return Sdl::SurfaceOf(*this) != nullptr; }
+// A PNG not decoded (or let go of) has pixels: a damaged one decodes as transparent.
+bool Texture::HasPixels() const { return !GetStore().File.empty() || Sdl::SurfaceOf(*this) != nullptr; }
 
 void Texture::Clear() {
     if (SDL_Surface* pixels = Sdl::SurfaceOf(*this)) SDL_FillRect(pixels, nullptr, 0);
+    GetStore().Source.clear();
 }
 
 void Texture::CopyFrom(const Texture& source, int x, int y) {
     SDL_Surface* from = Sdl::SurfaceOf(source);
     SDL_Surface* to = Sdl::SurfaceOf(*this);
     if (!from || !to) return;
+    GetStore().Source.clear();
     // A plain copy of the pixels, alpha included; the source keeps its own blend mode after.
     SDL_BlendMode before = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(from, &before);
@@ -115,6 +119,15 @@ SDL_Surface* SurfaceOf(const Engine::Texture& texture) {
     Engine::Texture::Store& store = texture.GetStore();
     if (!store.File.empty()) Decode(store, texture.Width(), texture.Height());
     return store.Pixels.get();
+}
+
+bool ReleasePixels(const Engine::Texture& texture) {
+    Engine::Texture::Store& store = texture.GetStore();
+    // A touched picture was written into, even if through its surface directly.
+    if (!store.Pixels || store.Source.empty() || texture.Version() != 1) return false;
+    store.Pixels.reset();
+    store.File = store.Source;
+    return true;
 }
 
 Engine::Texture::Store::Upload& UploadOf(const Engine::Texture& texture, bool inverted) {

@@ -10,7 +10,8 @@
 namespace Engine {
 
 // A texture's pixels as the SDL backend keeps them: an RGBA32 surface (or the PNG file it is
-// decoded from on first use), and the copies renderers uploaded.
+// decoded from on first use, or again after a window's renderer took its own copy), and the
+// copies renderers uploaded.
 struct Texture::Store {
     // Frees an uploaded copy only while the renderer that made it lives: destroying a renderer
     // frees every texture uploaded to it, so a texture outliving its renderer frees nothing.
@@ -27,7 +28,8 @@ struct Texture::Store {
 
     // Members go in reverse: the uploads before the surface.
     Sdl::Surface Pixels;
-    std::filesystem::path File; // a PNG not decoded yet
+    std::filesystem::path File;   // a PNG not decoded yet
+    std::filesystem::path Source; // the PNG the pixels came from, while nothing changed them
     Upload Plain;
     Upload Inverted; // RGB turned to 1 - RGB, used to draw the Screen blend
 };
@@ -41,6 +43,10 @@ inline std::shared_ptr<Engine::Texture> MakeTexture(SDL_Surface* surface) { retu
 
 // The texture's pixels, decoded first when they come from a PNG file; null when it has none.
 SDL_Surface* SurfaceOf(const Engine::Texture& texture);
+
+// Lets go of the pixels once a renderer holds its own copy, when they can be decoded again:
+// a PNG's, unchanged since. False (kept) for any other picture, such as one drawn into.
+bool ReleasePixels(const Engine::Texture& texture);
 
 // The copy an SDL renderer uploaded of the texture (inverted: the Screen blend's).
 Engine::Texture::Store::Upload& UploadOf(const Engine::Texture& texture, bool inverted = false);

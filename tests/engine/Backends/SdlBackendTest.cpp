@@ -1,9 +1,15 @@
 #include "engine/EngineFixture.h"
 
 #include "engine/Backends/Sdl/SdlBackend.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
+#include "engine/Backends/Sdl/SdlTexture.h"
+#include "engine/Graphics/PictureFixture.h"
+#include "engine/Graphics/Texture.h"
 #include "engine/Input/Input.h"
+#include "engine/Resources/TempStore.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -63,6 +69,71 @@ TEST_F(SdlOffscreen, PortraitWindowFromTheReferenceAspect) {
     screen.EndFrame();
     screen.Present();
     EXPECT_EQ(screen.FramesDrawn(), 1);
+}
+
+// A window's renderer keeps its own copy of what it draws: a PNG's pixels are let go of once
+// uploaded and decoded again from the file when asked for; pictures drawn into keep theirs, and
+// so does every picture on the offscreen renderer. Screenshots read the frame back.
+TEST_F(SdlOffscreen, AWindowsRendererHoldsTheOnlyCopyOfAPngsPixels) {
+    TempStore store;
+    SDL_Surface* grid = MakeGrid(2, 1, 4, {Red, Blue});
+    SavePng(grid, store.Dir() / "grid.png");
+    SDL_FreeSurface(grid);
+    auto png = Texture::LoadFile(store.Dir() / "grid.png");
+    auto drawnInto = Texture::Blank(8, 4);
+    drawnInto->CopyFrom(*png, 0, 0);
+    drawnInto->Touch();
+    auto cleared = Texture::LoadFile(store.Dir() / "grid.png");
+    cleared->Clear();
+    cleared->Touch();
+    ASSERT_NE(png->GetStore().Pixels, nullptr) << "decoded for the copy";
+
+    Renderer& screen = backend.Screen();
+    auto frame = [&](BlendMode blend) {
+        screen.BeginFrame(Color::Black());
+        // Screen with half grey: picture + grey x (1 - picture).
+        Color tint = blend == BlendMode::Screen ? Color(0.5f, 0.5f, 0.5f, 1) : Color::White();
+        screen.DrawImage(png.get(), Rect(0, 0, 40, 20), Rect(0, 0, 1, 1), tint, blend);
+        screen.DrawImage(drawnInto.get(), Rect(0, 40, 40, 20), Rect(0, 0, 1, 1), Color::White());
+        screen.DrawImage(cleared.get(), Rect(0, 80, 40, 20), Rect(0, 0, 1, 1), Color::White());
+        screen.EndFrame();
+    };
+    auto shot = [&](const std::string& name) {
+        auto path = store.Dir() / name;
+        EXPECT_TRUE(screen.Screenshot(path.string()));
+        return Sdl::Surface(IMG_Load(path.string().c_str()));
+    };
+    frame(BlendMode::Alpha);
+    EXPECT_EQ(png->GetStore().Pixels, nullptr) << "the renderer holds the only copy";
+    EXPECT_TRUE(png->HasPixels());
+    EXPECT_NE(drawnInto->GetStore().Pixels, nullptr) << "a picture drawn into has no file to come back from";
+    EXPECT_NE(cleared->GetStore().Pixels, nullptr) << "a cleared PNG is no longer its file";
+    Sdl::Surface first = shot("first.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(PixelOf(first.get(), 10, 10), Red);
+    EXPECT_EQ(PixelOf(first.get(), 30, 10), Blue);
+    EXPECT_EQ(PixelOf(first.get(), 10, 50), Red);
+    EXPECT_EQ(PixelOf(first.get(), 30, 50), Blue);
+    EXPECT_EQ(PixelOf(first.get(), 10, 90), Black);
+
+    // The Screen blend needs the inverted copy as well: decoded again, let go of again.
+    frame(BlendMode::Screen);
+    EXPECT_EQ(png->GetStore().Pixels, nullptr);
+    Sdl::Surface second = shot("second.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Near(PixelOf(second.get(), 10, 10), {255, 128, 128})) << PixelOf(second.get(), 10, 10);
+    EXPECT_TRUE(Near(PixelOf(second.get(), 30, 10), {128, 128, 255})) << PixelOf(second.get(), 30, 10);
+
+    // Asked for, the pixels come back from the file; the offscreen renderer leaves them in place.
+    SDL_Surface* again = Sdl::SurfaceOf(*png);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(PixelOf(again, 6, 2), Blue);
+    auto offscreen = SdlRenderer::Offscreen(8, 4);
+    offscreen->BeginFrame(Color::Black());
+    offscreen->DrawImage(png.get(), Rect(0, 0, 8, 4), Rect(0, 0, 1, 1), Color::White());
+    offscreen->EndFrame();
+    EXPECT_EQ(png->GetStore().Pixels.get(), again);
+    EXPECT_EQ(PixelOf(offscreen->ReadFrame().get(), 1, 1), Red);
 }
 
 TEST_F(SdlOffscreen, MouseAndTouchBecomeReferenceCoordinates) {
