@@ -127,8 +127,11 @@ float Font::Measure(std::string_view utf8, int pixelSize) {
 }
 
 Font::Face* Font::AnyFace() {
-    for (const auto& [key, face] : _faces)
-        if (face) return face.get();
+    for (auto& [key, face] : _faces)
+        if (face.Opened) {
+            face.LastUse = ++_uses;
+            return face.Opened.get();
+        }
     return At(32);
 }
 

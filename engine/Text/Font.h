@@ -13,7 +13,8 @@ namespace Engine {
 
 // A font face for one language. A language's font path (TextLanguage::FontPath) resolves to a
 // font file shipped in the store under that path (.ttf, .otf, .ttc) or, when there is none, to
-// the installed face fontconfig picks for the language. Opened sizes are kept open.
+// the installed face fontconfig picks for the language. The sizes used last are kept open (a
+// face of a large font costs megabytes, and pressed or best-fit texts pass through many sizes).
 //
 // A character the face has no glyph for is drawn from the first fallback font that has one (the
 // fonts of the installed languages unless SetFallbacks says otherwise), at the same size and
@@ -44,7 +45,13 @@ public:
 
     // The face at a pixel size, drawn with an outline of the given width; null when the file
     // cannot be opened. Outlines are separate faces because SDL_ttf caches glyphs per outline.
+    // Valid until MaxOpenFaces other sizes of this font have been asked for since.
     Face* At(int pixelSize, int outline = 0);
+    static constexpr size_t MaxOpenFaces = 16;
+    // Faces open now (at most MaxOpenFaces), and how many were opened in all (a size that went
+    // and came back counts again).
+    size_t OpenFaces() const;
+    uint64_t FacesOpened() const { return _opened; }
     // Width in pixels of one line of UTF-8 text at a size, fallback glyphs included.
     float Measure(std::string_view utf8, int pixelSize);
     int LineHeight(int pixelSize);
@@ -97,7 +104,13 @@ private:
     std::string _script;
     uint64_t _id = 0;
     bool _shaping = false;
-    std::map<std::pair<int, int>, std::unique_ptr<Face, CloseFace>> _faces; // null where the file could not be opened
+    struct OpenFace {
+        std::unique_ptr<Face, CloseFace> Opened; // null where the file could not be opened
+        uint64_t LastUse = 0;
+    };
+    std::map<std::pair<int, int>, OpenFace> _faces; // by size and outline
+    uint64_t _uses = 0;
+    uint64_t _opened = 0;
     // Which font serves a character, as found the first time: for the basic plane two bits
     // (looked up, its own glyph), and the font of every character it lacks.
     std::vector<uint64_t> _looked, _own;

@@ -6,6 +6,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -23,9 +25,20 @@ Font::Face* Font::At(int pixelSize, int outline) {
     if (pixelSize <= 0) pixelSize = 1;
     auto key = std::make_pair(pixelSize, outline);
     auto it = _faces.find(key);
-    if (it != _faces.end()) return it->second.get();
+    if (it != _faces.end()) {
+        it->second.LastUse = ++_uses;
+        return it->second.Opened.get();
+    }
+    if (_faces.size() >= MaxOpenFaces) {
+        // The least recently used goes; callers hold a face only while they use it.
+        auto oldest = std::min_element(_faces.begin(), _faces.end(), [](const auto& a, const auto& b) {
+            return a.second.LastUse < b.second.LastUse;
+        });
+        _faces.erase(oldest);
+    }
     Sdl::Font owned;
     if (EnsureTtf()) {
+        ++_opened;
         owned.reset(TTF_OpenFontIndex(_file.c_str(), pixelSize, _faceIndex));
         TTF_Font* face = owned.get();
         if (!face) {
@@ -42,8 +55,13 @@ Font::Face* Font::At(int pixelSize, int outline) {
     }
     std::unique_ptr<Face, CloseFace> face(owned ? new Face{std::move(owned)} : nullptr);
     Face* opened = face.get();
-    _faces[key] = std::move(face);
+    _faces[key] = {std::move(face), ++_uses};
     return opened;
+}
+
+size_t Font::OpenFaces() const {
+    return static_cast<size_t>(
+        std::count_if(_faces.begin(), _faces.end(), [](const auto& entry) { return entry.second.Opened != nullptr; }));
 }
 
 float Font::MeasureOwn(std::string_view utf8, int pixelSize) {

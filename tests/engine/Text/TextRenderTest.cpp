@@ -95,6 +95,30 @@ TEST(FontResource, LanguagePathResolvesThroughFontconfigAndIsCached) {
     EXPECT_EQ(Resources::Load<Font>("Fonts/NotAFont"), nullptr);
 }
 
+// Pressed and best-fit texts pass through many sizes: only the sizes used last stay open, the
+// least recently used one closes first, and a size opened again measures as it did.
+TEST(FontResource, OnlyTheSizesUsedLastStayOpen) {
+    std::shared_ptr<Font> font = Font::ForLanguage("English");
+    ASSERT_NE(font, nullptr);
+    // Sizes no other test uses: the font is shared by the tests of the process.
+    ASSERT_NE(font->At(300), nullptr);
+    const std::string text = "Defeat 10 monsters";
+    const float first = font->Measure(text, 301);
+    const int firstHeight = font->LineHeight(301);
+    const uint64_t before = font->FacesOpened();
+    const int sizes = static_cast<int>(2 * Font::MaxOpenFaces);
+    for (int size = 302; size < 302 + sizes; ++size) {
+        EXPECT_NE(font->At(size), nullptr);
+        EXPECT_NE(font->At(300), nullptr); // in use all along
+        EXPECT_LE(font->OpenFaces(), Font::MaxOpenFaces);
+    }
+    EXPECT_EQ(font->FacesOpened() - before, static_cast<uint64_t>(sizes)) << "size 300 never closed";
+    EXPECT_EQ(font->OpenFaces(), Font::MaxOpenFaces);
+    EXPECT_EQ(font->Measure(text, 301), first);
+    EXPECT_EQ(font->LineHeight(301), firstHeight);
+    EXPECT_EQ(font->FacesOpened() - before, static_cast<uint64_t>(sizes) + 1) << "size 301 opened again";
+}
+
 TEST(TextStyleResource, ReadsEachKindAndRejectsBadFieldsByName) {
     TempStore store;
     store.Write("Fonts/Outline_Korean.json", R"({"style": "Outline", "outlineWidth": 3, "outlineColor": "#102030"})");
