@@ -110,27 +110,31 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool inverted) {
     upload = {}; // a stale copy, or one made by another renderer
     SDL_Surface* source = Sdl::SurfaceOf(texture);
     if (!source) return nullptr;
+    // A window's renderer keeps its own copy; a picture that can be decoded again need not stay
+    // in memory twice. The offscreen renderer (tests, headless pictures) keeps them.
+    const bool letGo = !_target && Sdl::CanReleasePixels(texture);
     Sdl::Surface copy;
     if (inverted) {
-        copy.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!copy) return nullptr;
-        for (int y = 0; y < copy->h; ++y) {
-            auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
-            for (int x = 0; x < copy->w; ++x)
+        // Pixels about to go are inverted where they are (an atlas is megabytes); others in a copy.
+        if (!letGo) {
+            copy.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+            if (!copy) return nullptr;
+            source = copy.get();
+        }
+        for (int y = 0; y < source->h; ++y) {
+            auto* row = static_cast<uint8_t*>(source->pixels) + y * source->pitch;
+            for (int x = 0; x < source->w; ++x)
                 for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<uint8_t>(255 - row[x * 4 + c]);
         }
-        source = copy.get();
     }
     SDL_Texture* gpu = SDL_CreateTextureFromSurface(_renderer.get(), source);
+    if (letGo) Sdl::ReleasePixels(texture);
     if (!gpu) {
         Log::Error(std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
     upload.Gpu = {gpu, Texture::Store::ReleaseUpload{_id}};
     upload.Version = texture.Version();
-    // A window's renderer keeps its own copy; a picture that can be decoded again need not stay
-    // in memory twice. The offscreen renderer (tests, headless pictures) keeps them.
-    if (!_target) Sdl::ReleasePixels(texture);
     return gpu;
 }
 

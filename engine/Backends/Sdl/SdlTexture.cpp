@@ -121,10 +121,15 @@ SDL_Surface* SurfaceOf(const Engine::Texture& texture) {
     return store.Pixels.get();
 }
 
-bool ReleasePixels(const Engine::Texture& texture) {
-    Engine::Texture::Store& store = texture.GetStore();
+bool CanReleasePixels(const Engine::Texture& texture) {
+    const Engine::Texture::Store& store = texture.GetStore();
     // A touched picture was written into, even if through its surface directly.
-    if (!store.Pixels || store.Source.empty() || texture.Version() != 1) return false;
+    return store.Pixels && !store.Source.empty() && texture.Version() == 1;
+}
+
+bool ReleasePixels(const Engine::Texture& texture) {
+    if (!CanReleasePixels(texture)) return false;
+    Engine::Texture::Store& store = texture.GetStore();
     store.Pixels.reset();
     store.File = store.Source;
     return true;

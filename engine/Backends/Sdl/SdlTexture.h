@@ -46,6 +46,7 @@ SDL_Surface* SurfaceOf(const Engine::Texture& texture);
 
 // Lets go of the pixels once a renderer holds its own copy, when they can be decoded again:
 // a PNG's, unchanged since. False (kept) for any other picture, such as one drawn into.
+bool CanReleasePixels(const Engine::Texture& texture);
 bool ReleasePixels(const Engine::Texture& texture);
 
 // The copy an SDL renderer uploaded of the texture (inverted: the Screen blend's).
