@@ -241,6 +241,11 @@ TEST_F(SilentAudio, AStreamedClipPlaysLoopsAndStopsOnTheMusicStream) {
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_NEAR(music->Time(), 0.5, 1e-6);
     EXPECT_EQ(AudioDevice::PlayingClips(), std::vector<std::string>{"Sounds/BGM_Field"});
+    testing::internal::CaptureStderr();
+    music->SetTime(0.75); // the stream seeks there
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NEAR(music->Time(), 0.75, 1e-6);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 
     other->SetLoop(true);
     other->Play();
