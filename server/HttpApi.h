@@ -3,11 +3,16 @@
 #include "platform/Backend/BackendLogic.h"
 
 #include <chrono>
+#include <functional>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 namespace Platform {
 class BackendClock;
 }
@@ -28,9 +33,23 @@ public:
     };
 
     HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings);
+    // Serves the routes from cpp-httplib (the HTTPS listener).
     void Mount(httplib::Server& server);
+    // Answers one request read by HttpFrontEnd.
+    void Dispatch(httplib::Request& req, httplib::Response& res);
+    static std::string ErrorBody(int status, const std::string& message);
 
 private:
+    using RouteHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    struct Route {
+        std::string Method, Pattern;
+        std::regex Regex;
+        RouteHandler Handler;
+    };
+    void AddRoutes();
+    static void Explain(const httplib::Request& req, httplib::Response& res);
+
+    std::vector<Route> _routes;
     StoragePool& _pool;
     const Platform::BackendClock& _clock;
     Settings _settings;
