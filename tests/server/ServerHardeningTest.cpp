@@ -1,0 +1,200 @@
+// Hostile and slow clients: requests built to exhaust memory or threads are refused at once, and
+// clients that trickle bytes or say nothing neither hold up other players nor stay for ever.
+#include "ServerHarness.h"
+
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+#include <zlib.h>
+
+using namespace ServerTest;
+
+namespace {
+
+using Ms = std::chrono::milliseconds;
+
+// A gzip stream that inflates to `json` with `padding` zeros spliced in at `at`: about a
+// thousandth of the inflated size on the wire.
+std::string GzipBomb(const std::string& before, size_t padding, const std::string& after) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string out, zeros(1 << 20, '0');
+    auto pump = [&](const std::string& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        char chunk[65536];
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(chunk);
+            z.avail_out = sizeof chunk;
+            deflate(&z, flush);
+            out.append(chunk, sizeof chunk - z.avail_out);
+        } while (z.avail_out == 0);
+    };
+    pump(before, Z_NO_FLUSH);
+    for (size_t left = padding; left > 0; left -= std::min(left, zeros.size()))
+        pump(zeros.substr(0, std::min(left, zeros.size())), Z_NO_FLUSH);
+    pump(after, Z_FINISH);
+    deflateEnd(&z);
+    return out;
+}
+
+std::string Post(const std::string& path, const std::string& headers, const std::string& body) {
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string Headers(size_t count, const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += line;
+    return out;
+}
+
+std::string SaveBody(int64_t sequence) {
+    return Json{{"objects", {{"Info", R"({"tag":"kept"})"}}}, {"sequence", sequence}}.dump();
+}
+
+class ServerHardeningTest : public ::testing::Test {
+protected:
+    void Start(std::vector<std::string> extra = {}) {
+        server = std::make_unique<ServerProcess>(dir.path, (dir.path / "hard.db").string(), std::move(extra));
+        server->Start();
+        client = server->Client();
+        player = SignIn(*server, *client, "beef");
+    }
+    Answer Save(int64_t sequence) {
+        return Call(*client, "POST", "/v1/players/" + player.playerId + "/snapshot", SaveBody(sequence), player.token);
+    }
+
+    TempDir dir;
+    std::unique_ptr<ServerProcess> server;
+    std::unique_ptr<httplib::Client> client;
+    Session player;
+};
+
+TEST_F(ServerHardeningTest, RequestsOutsideTheLimitsAreRefusedBeforeTheyCost) {
+    Start();
+    ASSERT_EQ(Save(1).status, 200);
+    const std::string snapshot = "/v1/players/" + player.playerId + "/snapshot";
+    const std::string auth = "Authorization: Bearer " + player.token + "\r\n";
+    // Inflates to a 100 MB save that would pass --max-body compressed.
+    std::string bomb = GzipBomb(R"({"objects":{"Info":"{\"pad\":\")", 100u << 20, R"(\"}"},"sequence":2})");
+    ASSERT_LT(bomb.size(), 1u << 20);
+    const std::string time = "GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a gzip body (a compression bomb)", Post(snapshot, auth + "Content-Encoding: gzip\r\n", bomb), 415},
+        {"a deflate body", Post(snapshot, auth + "Content-Encoding: deflate\r\n", "x"), 415},
+        {"an identity coding", time + "Content-Encoding: identity\r\n\r\n", 200},
+        {"differing Content-Lengths", time + "Content-Length: 0\r\nContent-Length: 5\r\n\r\nxxxxx", 400},
+        {"equal Content-Lengths", time + "Content-Length: 0\r\nContent-Length: 0\r\n\r\n", 200},
+        {"a Content-Length that is no number", time + "Content-Length: 1e3\r\n\r\n", 400},
+        {"a chunked body", time + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 411},
+        {"a body over --max-body", Post(snapshot, auth, std::string((1 << 20) + 1, ' ')), 413},
+        {"64 headers", time + Headers(63, "X-A: b\r\n") + "\r\n", 200},
+        {"65 headers", time + Headers(64, "X-A: b\r\n") + "\r\n", 431},
+        {"two million headers", time + Headers(2'000'000, "X-A: b\r\n") + "\r\n", 431},
+        {"a header of 20 KB", time + "X-Big: " + std::string(20'000, 'b') + "\r\n\r\n", 431},
+        {"a request line that is not one", "HELLO\r\n\r\n", 400},
+        {"HTTP/1.1 without Host", "GET /v1/time HTTP/1.1\r\n\r\n", 400},
+        {"HTTP/2.0", "GET /v1/time HTTP/2.0\r\nHost: x\r\n\r\n", 505},
+    };
+    long baseline = server->ResidentKiB();
+    ASSERT_GT(baseline, 0);
+    for (const auto& c : cases) {
+        RawConnection connection(server->Port());
+        ASSERT_TRUE(connection.Connected()) << c.what;
+        connection.Send(c.request); // a refusal may close the connection before all is sent
+        RawConnection::Reply reply = connection.Read(Ms(5000));
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
+        if (c.status != 200) {
+            EXPECT_NE(Json::parse(reply.body, nullptr, false).value("error", Json()).value("message", ""), "")
+                << c.what << ": no JSON error";
+        }
+        // The old server grew by 190 MB for the headers and 650 MB for the bomb.
+        EXPECT_LT(server->ResidentKiB() - baseline, 32 * 1024) << c.what << " grew the server's memory";
+    }
+    Answer stored = Call(*client, "GET", "/v1/players/" + player.playerId + "/objects", "", player.token);
+    ASSERT_EQ(stored.status, 200);
+    EXPECT_EQ(stored.body["saveSequence"], 1) << "a refused save was stored";
+}
+
+// The saves of a player while 24 clients trickle header lines and 300 say nothing, on a server
+// with 4 request threads: as prompt as without them, and the others are cut off in time.
+TEST_F(ServerHardeningTest, TricklingAndSilentClientsLeaveSavesPrompt) {
+    Start({"--threads", "4", "--request-timeout", "2", "--read-timeout", "2", "--max-connections-per-address", "0"});
+    int64_t sequence = 0;
+    auto slowestOf = [&](int saves) {
+        std::chrono::steady_clock::duration slowest{};
+        for (int i = 0; i < saves; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            EXPECT_EQ(Save(++sequence).status, 200);
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - t0);
+        }
+        return slowest;
+    };
+    auto baseline = slowestOf(10);
+
+    std::vector<std::unique_ptr<RawConnection>> trickling, silent;
+    for (int i = 0; i < 24; ++i) {
+        trickling.push_back(std::make_unique<RawConnection>(server->Port(), "127.0.0.2"));
+        trickling.back()->Send("POST /v1/login HTTP/1.1\r\nHost: x\r\n");
+    }
+    for (int i = 0; i < 300; ++i) silent.push_back(std::make_unique<RawConnection>(server->Port(), "127.0.0.3"));
+    auto opened = std::chrono::steady_clock::now();
+    std::atomic<bool> stop = false;
+    std::thread trickle([&] {
+        // A header line from each every 300 ms: never silent for the read timeout.
+        while (!stop) {
+            for (auto& t : trickling) t->Send("X-Slow: y\r\n");
+            std::this_thread::sleep_for(Ms(300));
+        }
+    });
+    auto during = slowestOf(10);
+    // Generous: twenty times the slowest save alone, and a scheduler's hiccup more.
+    EXPECT_LE(during, baseline * 20 + std::max(baseline * 20, decltype(baseline)(Ms(50))))
+        << "saves waited behind slow clients: " << std::chrono::duration_cast<Ms>(during).count() << " ms against "
+        << std::chrono::duration_cast<Ms>(baseline).count() << " ms alone";
+    for (auto& t : trickling) {
+        RawConnection::Reply reply = t->Read(Ms(4000));
+        EXPECT_EQ(reply.status, 408) << "a trickling client was not cut off at the request deadline";
+    }
+    stop = true;
+    trickle.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, Ms(4000));
+    for (auto& s : silent) EXPECT_TRUE(s->Closed(Ms(3000))) << "a silent client is still connected";
+    EXPECT_EQ(Save(++sequence).status, 200);
+}
+
+TEST_F(ServerHardeningTest, ConnectionCapsRefuseTheRestAndServeOthers) {
+    Start({"--max-connections", "10", "--max-connections-per-address", "4"});
+    // The sign-in's connection closes after its answer; give the server the moment to see it.
+    std::this_thread::sleep_for(Ms(200));
+    std::vector<std::unique_ptr<RawConnection>> open;
+    auto connect = [&](const char* source) {
+        open.push_back(std::make_unique<RawConnection>(server->Port(), source));
+        return open.back().get();
+    };
+    auto served = [&](const char* source) {
+        RawConnection* c = connect(source);
+        c->Send("GET /v1/time HTTP/1.1\r\nHost: x\r\n\r\n");
+        return c->Read(Ms(3000)).status;
+    };
+    for (int i = 0; i < 4; ++i) connect("127.0.0.2");
+    EXPECT_EQ(connect("127.0.0.2")->Read(Ms(3000)).status, 429) << "a fifth connection from one address";
+    open.pop_back();
+    for (int i = 0; i < 4; ++i) connect("127.0.0.3");
+    EXPECT_EQ(served("127.0.0.4"), 200) << "another address is not served";
+    EXPECT_EQ(served("127.0.0.5"), 200) << "the tenth connection in all";
+    EXPECT_EQ(connect("127.0.0.6")->Read(Ms(3000)).status, 503) << "an eleventh connection in all";
+    // Once one goes, there is room again.
+    open.erase(open.begin());
+    std::this_thread::sleep_for(Ms(200));
+    EXPECT_EQ(served("127.0.0.6"), 200);
+}
+
+} // namespace
