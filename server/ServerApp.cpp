@@ -31,10 +31,14 @@ StoragePool::Factory FactoryFor(const ServerOptions& o) {
     if (o.IsPostgres()) return [uri = o.Db] { return std::make_unique<PostgresStorage>(uri); };
     Platform::SqliteStorage::Options sqlite;
     sqlite.Path = o.Db;
-    // Writers of this process take turns on one lock; the busy timeout covers other processes.
-    sqlite.WriteLock = std::make_shared<std::mutex>();
-    sqlite.BusyTimeoutMs = 10000;
+    // One connection serves the process, in exclusive locking mode: no shared-memory file is
+    // mapped (a file that cannot grow is an error, not SIGBUS), and a second server on the file
+    // is refused at start. Several servers share a PostgreSQL database, never a SQLite file.
+    // Only another process waits on the lock, and it will not get it: it is told soon.
+    sqlite.BusyTimeoutMs = 2000;
     sqlite.MaxBytes = o.MaxDbBytes;
+    sqlite.Exclusive = true;
+    sqlite.WatchFile = true;
     return [sqlite] { return std::make_unique<Platform::SqliteStorage>(sqlite); };
 }
 
@@ -210,7 +214,9 @@ int RunServer(const ServerOptions& o) {
         settings.Logic.SigningKey = SigningKey(o);
         settings.Logic.ServedTitleId = o.TitleId;
         settings.SessionLifetime = std::chrono::seconds(o.SessionLifetimeSeconds);
-        pool = std::make_unique<StoragePool>(FactoryFor(o), static_cast<size_t>(o.Threads));
+        // One SQLite connection, holding the file (see FactoryFor); a PostgreSQL one per thread.
+        size_t connections = o.IsPostgres() ? static_cast<size_t>(o.Threads) : 1;
+        pool = std::make_unique<StoragePool>(FactoryFor(o), connections);
         // Open one connection now: a store that cannot be opened stops the start, not the first player.
         auto lease = pool->Borrow();
         Platform::BackendLogic logic(lease.Storage(), clock, settings.Logic);

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <thread>
@@ -195,6 +201,87 @@ TEST_F(ServerHardeningTest, ConnectionCapsRefuseTheRestAndServeOthers) {
     open.erase(open.begin());
     std::this_thread::sleep_for(Ms(200));
     EXPECT_EQ(served("127.0.0.6"), 200);
+}
+
+// Files made immutable (chattr +i), made writable again when the test ends.
+struct Immutable {
+    std::vector<std::filesystem::path> files;
+    bool Set(const std::filesystem::path& file) { return Flag(file, true) && (files.push_back(file), true); }
+    ~Immutable() {
+        for (const auto& f : files) Flag(f, false);
+    }
+    static bool Flag(const std::filesystem::path& file, bool on) {
+        int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+};
+
+TEST_F(ServerHardeningTest, ADatabaseRemovedReplacedOrMadeImmutableAnswers503) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        // False when this system cannot make the change (the case is skipped).
+        std::function<bool(const fs::path&, Immutable&)> change;
+    } cases[] = {
+        {"removed",
+         [](const fs::path& db, Immutable&) {
+             fs::remove(db);
+             fs::remove(db.string() + "-wal");
+             return true;
+         }},
+        {"replaced",
+         [](const fs::path& db, Immutable&) {
+             fs::path copy = db.string() + ".copy";
+             fs::copy_file(db, copy);
+             fs::rename(copy, db);
+             return true;
+         }},
+        {"made immutable",
+         [](const fs::path& db, Immutable& immutable) {
+             // Every file of the store; -shm only where the store maps one.
+             fs::path shm = db.string() + "-shm";
+             return immutable.Set(db) && immutable.Set(db.string() + "-wal") &&
+                    (!fs::exists(shm) || immutable.Set(shm));
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir own;
+        Immutable immutable;
+        fs::path db = own.path / "gone.db";
+        ServerProcess server(own.path, db.string());
+        server.Start();
+        auto http = server.Client();
+        Session s = SignIn(server, *http, "cafe");
+        const std::string snapshot = "/v1/players/" + s.playerId + "/snapshot";
+        ASSERT_EQ(Call(*http, "POST", snapshot, SaveBody(1), s.token).status, 200) << c.what;
+        if (!c.change(db, immutable)) {
+            std::printf("[skip] %s: this file system or user cannot make files immutable\n", c.what);
+            continue;
+        }
+        for (int64_t sequence : {2, 3}) {
+            Answer a = Call(*http, "POST", snapshot, SaveBody(sequence), s.token);
+            EXPECT_EQ(a.status, 503) << c.what << ": a save the file cannot keep was answered " << a.status;
+        }
+        EXPECT_EQ(Call(*http, "GET", "/v1/time").status, 200) << c.what;
+        EXPECT_TRUE(server.Alive()) << c.what << ": the server died\n" << server.Log();
+    }
+}
+
+TEST_F(ServerHardeningTest, SqliteMapsNoSharedMemoryAndTakesOneServer) {
+    Start();
+    ASSERT_EQ(Save(1).status, 200);
+    // Without the mapped index a file that cannot grow fails a write instead of raising SIGBUS.
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "hard.db-shm"));
+    TempDir other;
+    ServerProcess second(other.path, (dir.path / "hard.db").string());
+    EXPECT_THROW(second.Start(), std::runtime_error) << "a second server opened the same SQLite file";
+    EXPECT_EQ(Save(2).status, 200);
 }
 
 } // namespace
