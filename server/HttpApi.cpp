@@ -61,8 +61,15 @@ Json TextsJson(const std::map<std::string, std::string>& texts) {
 } // namespace
 
 HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings)
-    : _pool(pool), _clock(clock), _settings(std::move(settings)) {
+    : _pool(pool), _clock(clock), _settings(std::move(settings)),
+      _errors(std::chrono::seconds(10), [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {
+    _errors.FlushInBackground();
     AddRoutes();
+}
+
+void HttpApi::LogError(const httplib::Request& req, const std::exception& e) {
+    std::string what = e.what();
+    _errors.Report("[error] " + what, "[error] " + req.method + " " + req.path + ": " + what);
 }
 
 std::string HttpApi::ErrorBody(int status, const std::string& message) {
@@ -99,11 +106,11 @@ void HttpApi::AddRoutes() {
             } catch (const BackendRefusal& e) {
                 Fail(res, StatusOf(e.GetKind()), e.what());
             } catch (const Platform::StorageError& e) {
-                std::fprintf(stderr, "[error] %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+                LogError(req, e);
                 res.set_header("Retry-After", "1");
                 Fail(res, 503, "the store is unavailable; try again later");
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "[error] %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+                LogError(req, e);
                 Fail(res, 500, "internal error");
             }
         };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/ErrorLog.h"
+
 #include "platform/Backend/BackendLogic.h"
 
 #include <chrono>
@@ -47,12 +49,15 @@ private:
         RouteHandler Handler;
     };
     void AddRoutes();
+    // Errors of the store and the server's own: written once per kind and interval, with a count.
+    void LogError(const httplib::Request& req, const std::exception& e);
     static void Explain(const httplib::Request& req, httplib::Response& res);
 
     std::vector<Route> _routes;
     StoragePool& _pool;
     const Platform::BackendClock& _clock;
     Settings _settings;
+    ErrorLog _errors;
 };
 
 } // namespace Server

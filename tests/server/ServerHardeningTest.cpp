@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <thread>
@@ -264,10 +266,21 @@ TEST_F(ServerHardeningTest, ADatabaseRemovedReplacedOrMadeImmutableAnswers503) {
             std::printf("[skip] %s: this file system or user cannot make files immutable\n", c.what);
             continue;
         }
-        for (int64_t sequence : {2, 3}) {
+        const int failed = 20;
+        for (int64_t sequence = 2; sequence < 2 + failed; ++sequence) {
             Answer a = Call(*http, "POST", snapshot, SaveBody(sequence), s.token);
             EXPECT_EQ(a.status, 503) << c.what << ": a save the file cannot keep was answered " << a.status;
         }
+        // Each kind of failure is written once, the repeats counted later.
+        std::istringstream log(server.Log());
+        std::set<std::string> written;
+        int errors = 0;
+        for (std::string line; std::getline(log, line);)
+            if (line.rfind("[error]", 0) == 0) {
+                ++errors;
+                EXPECT_TRUE(written.insert(line).second) << c.what << ": written again: " << line;
+            }
+        EXPECT_GT(errors, 0) << c.what << ": the failure is not in the log";
         EXPECT_EQ(Call(*http, "GET", "/v1/time").status, 200) << c.what;
         EXPECT_TRUE(server.Alive()) << c.what << ": the server died\n" << server.Log();
     }
