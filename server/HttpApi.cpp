@@ -96,9 +96,15 @@ void HttpApi::AddRoutes() {
                     if (req.matches.size() < 2 || req.matches[1].str() != player)
                         throw Denied{403, "this session belongs to another player"};
                 }
-                auto lease = _pool.Borrow();
-                Platform::BackendLogic logic(lease.Storage(), _clock, _settings.Logic);
-                Reply(res, 200, work(logic, req, player));
+                Json answer;
+                {
+                    // The connection goes back before the answer is written out (a SQLite
+                    // server has one).
+                    auto lease = _pool.Borrow();
+                    Platform::BackendLogic logic(lease.Storage(), _clock, _settings.Logic);
+                    answer = work(logic, req, player);
+                }
+                Reply(res, 200, answer);
             } catch (const Denied& e) {
                 Fail(res, e.Status, e.Message);
             } catch (const BadBody& e) {

@@ -9,7 +9,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -54,24 +53,23 @@ std::string Serialize(const httplib::Response& res, bool keepAlive) {
     return out;
 }
 
-// Writes all of `data` to a non-blocking socket, waiting for room at most `timeout` in all.
-bool WriteAll(int fd, const std::string& data, std::chrono::milliseconds timeout) {
-    auto until = Clock::now() + timeout;
+constexpr size_t Failed = static_cast<size_t>(-1);
+
+// Writes what a non-blocking socket takes now: the bytes sent, or Failed when the connection broke.
+size_t Send(int fd, std::string_view data) {
     size_t sent = 0;
     while (sent < data.size()) {
         ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n > 0) {
+        if (n > 0)
             sent += static_cast<size_t>(n);
+        else if (n < 0 && errno == EINTR)
             continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        else
+            return Failed;
     }
-    return true;
+    return sent;
 }
 
 std::string PeerAddress(const sockaddr_storage& a) {
@@ -94,6 +92,8 @@ struct HttpFrontEnd::Impl {
         bool busy = false;     // a request thread has it
         bool idle = true;      // between requests: no byte of the next one yet
         bool draining = false; // refused: the answer is sent, what still comes is thrown away
+        bool keepAlive = true;
+        std::string unsent; // the rest of an answer the client is slow to take, written from here
         Clock::time_point idleUntil, deadline, lastByte;
     };
 
@@ -107,7 +107,12 @@ struct HttpFrontEnd::Impl {
     std::map<int, std::unique_ptr<Connection>> connections;
     std::map<std::string, size_t> perAddress;
     std::mutex doneMutex;
-    std::vector<std::pair<int, bool>> done; // answered connections: fd, keep it open
+    struct Answered {
+        int fd;
+        bool keepAlive;
+        std::string unsent;
+    };
+    std::vector<Answered> done;
 
     Impl(HttpLimits l, size_t threads, Handler h, ErrorBody e)
         : limits(l), handler(std::move(h)), errorBody(std::move(e)), pool(threads) {}
@@ -137,7 +142,7 @@ struct HttpFrontEnd::Impl {
 
     // Answers a refusal and reads on for a moment, so the client gets the answer before the close.
     void Refuse(Connection& c, int status, const std::string& message) {
-        WriteAll(c.fd, Refusal(status, message), std::chrono::milliseconds(0));
+        Send(c.fd, Refusal(status, message));
         ::shutdown(c.fd, SHUT_WR);
         c.draining = true;
         c.deadline = Clock::now() + std::chrono::seconds(1);
@@ -160,13 +165,12 @@ struct HttpFrontEnd::Impl {
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             std::string address = PeerAddress(peer);
             if (connections.size() >= limits.MaxConnections) {
-                WriteAll(fd, Refusal(503, "the server has too many connections open; try again later"),
-                         std::chrono::milliseconds(0));
+                Send(fd, Refusal(503, "the server has too many connections open; try again later"));
                 ::close(fd);
                 continue;
             }
             if (limits.MaxConnectionsPerAddress > 0 && perAddress[address] >= limits.MaxConnectionsPerAddress) {
-                WriteAll(fd, Refusal(429, "too many connections from your address"), std::chrono::milliseconds(0));
+                Send(fd, Refusal(429, "too many connections from your address"));
                 ::close(fd);
                 continue;
             }
@@ -200,7 +204,7 @@ struct HttpFrontEnd::Impl {
             state = c.reader.Feed(buffer, static_cast<size_t>(n));
             if (state != RequestReader::State::Incomplete) break;
             if (c.reader.TakeContinue())
-                WriteAll(c.fd, "HTTP/1.1 100 Continue\r\n\r\n", std::chrono::milliseconds(0));
+                Send(c.fd, "HTTP/1.1 100 Continue\r\n\r\n");
         }
         Next(c, state);
     }
@@ -227,10 +231,13 @@ struct HttpFrontEnd::Impl {
                 res.status = 500;
                 res.set_content(errorBody(500, "internal error"), "application/json");
             }
-            bool written = WriteAll(fd, Serialize(res, keepAlive), limits.ReadTimeout);
+            // What the socket does not take at once is left to the waiting thread, so a client
+            // that reads slowly holds no request thread.
+            std::string answer = Serialize(res, keepAlive);
+            size_t sent = Send(fd, answer);
             {
                 std::lock_guard lock(doneMutex);
-                done.emplace_back(fd, written && keepAlive);
+                done.push_back({fd, keepAlive && sent != Failed, sent == Failed ? "" : answer.substr(sent)});
             }
             uint64_t one = 1;
             (void)!::write(wakeFd, &one, sizeof one);
@@ -240,29 +247,48 @@ struct HttpFrontEnd::Impl {
     void TakeAnswered() {
         uint64_t count = 0;
         (void)!::read(wakeFd, &count, sizeof count);
-        std::vector<std::pair<int, bool>> answered;
+        std::vector<Answered> answered;
         {
             std::lock_guard lock(doneMutex);
             answered.swap(done);
         }
-        auto now = Clock::now();
-        for (auto [fd, keep] : answered) {
-            auto it = connections.find(fd);
+        for (auto& a : answered) {
+            auto it = connections.find(a.fd);
             if (it == connections.end()) continue;
             Connection& c = *it->second;
             c.busy = false;
-            if (!keep) {
-                Close(c);
+            c.keepAlive = a.keepAlive;
+            c.unsent = std::move(a.unsent);
+            if (!c.unsent.empty()) {
+                c.deadline = Clock::now() + limits.ReadTimeout;
+                Watch(c.fd, EPOLLOUT, EPOLL_CTL_ADD);
                 continue;
             }
-            c.idle = !c.reader.HasBytes();
-            c.idleUntil = now + limits.KeepAliveTimeout;
-            c.deadline = now + limits.RequestDeadline;
-            c.lastByte = now;
-            Watch(fd, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_ADD);
-            // A request sent right behind the last one is read from what is buffered.
-            if (!c.idle) Next(c, c.reader.Parse());
+            Answer(c, EPOLL_CTL_ADD);
         }
+    }
+
+    // Writes more of an answer the client is slow to take.
+    void WriteOn(Connection& c) {
+        size_t sent = Send(c.fd, c.unsent);
+        if (sent == Failed) return Close(c);
+        // The read timeout bounds a stall, not the whole answer: a slow line may take its time.
+        if (sent > 0) c.deadline = Clock::now() + limits.ReadTimeout;
+        c.unsent.erase(0, sent);
+        if (c.unsent.empty()) Answer(c, EPOLL_CTL_MOD);
+    }
+
+    // The answer is out: the connection closes, or waits for its next request.
+    void Answer(Connection& c, int op) {
+        if (!c.keepAlive) return Close(c);
+        auto now = Clock::now();
+        c.idle = !c.reader.HasBytes();
+        c.idleUntil = now + limits.KeepAliveTimeout;
+        c.deadline = now + limits.RequestDeadline;
+        c.lastByte = now;
+        Watch(c.fd, EPOLLIN | EPOLLRDHUP, op);
+        // A request sent right behind the last one is read from what is buffered.
+        if (!c.idle) Next(c, c.reader.Parse());
     }
 
     // Drops connections past their time: a request not in whole by its deadline, or silent too
@@ -272,7 +298,7 @@ struct HttpFrontEnd::Impl {
         std::vector<Connection*> expired, late;
         for (auto& [fd, c] : connections) {
             if (c->busy) continue;
-            if (c->draining) {
+            if (c->draining || !c->unsent.empty()) {
                 if (now >= c->deadline) expired.push_back(c.get());
             } else if (c->idle) {
                 if (now >= c->idleUntil) expired.push_back(c.get());
@@ -348,8 +374,12 @@ void HttpFrontEnd::Run() {
                 s.Accept();
             else if (fd == s.wakeFd)
                 s.TakeAnswered();
-            else if (auto it = s.connections.find(fd); it != s.connections.end() && !it->second->busy)
-                s.Read(*it->second);
+            else if (auto it = s.connections.find(fd); it != s.connections.end() && !it->second->busy) {
+                if (it->second->unsent.empty())
+                    s.Read(*it->second);
+                else
+                    s.WriteOn(*it->second);
+            }
         }
         if (Clock::now() >= nextSweep) {
             s.Sweep();

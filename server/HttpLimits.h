@@ -13,7 +13,7 @@ struct HttpLimits {
     size_t MaxBodyBytes = 1 << 20;
     // Header and body of one request must arrive within this, however the bytes trickle in.
     std::chrono::milliseconds RequestDeadline{15000};
-    // A client silent this long within a request, or writing nothing back, is dropped.
+    // A client silent this long within a request, or not taking its answer in this long, is dropped.
     std::chrono::milliseconds ReadTimeout{5000};
     // An idle keep-alive connection is closed after this.
     std::chrono::milliseconds KeepAliveTimeout{2000};

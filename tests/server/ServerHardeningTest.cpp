@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -131,10 +132,19 @@ TEST_F(ServerHardeningTest, RequestsOutsideTheLimitsAreRefusedBeforeTheyCost) {
     EXPECT_EQ(stored.body["saveSequence"], 1) << "a refused save was stored";
 }
 
-// The saves of a player while 24 clients trickle header lines and 300 say nothing, on a server
-// with 4 request threads: as prompt as without them, and the others are cut off in time.
-TEST_F(ServerHardeningTest, TricklingAndSilentClientsLeaveSavesPrompt) {
+// The saves of a player while 24 clients trickle header lines, 300 say nothing and 8 ask for a
+// large answer they never read, on a server with 4 request threads: as prompt as without them,
+// and the others are cut off in time.
+TEST_F(ServerHardeningTest, TricklingSilentAndNonReadingClientsLeaveSavesPrompt) {
     Start({"--threads", "4", "--request-timeout", "2", "--read-timeout", "2", "--max-connections-per-address", "0"});
+    // Objects of 6 MB that every GET of the player's objects answers with: more than the largest
+    // send buffer of a socket (4 MB), so a client that does not read holds the answer back.
+    for (int i = 0; i < 7; ++i) {
+        Json big{{"objects", {{"Big" + std::to_string(i), Json{{"pad", std::string(900'000, 'p')}}.dump()}}}};
+        ASSERT_EQ(
+            Call(*client, "POST", "/v1/players/" + player.playerId + "/objects", big.dump(), player.token).status,
+            200);
+    }
     int64_t sequence = 0;
     auto slowestOf = [&](int saves) {
         std::chrono::steady_clock::duration slowest{};
@@ -145,7 +155,18 @@ TEST_F(ServerHardeningTest, TricklingAndSilentClientsLeaveSavesPrompt) {
         }
         return slowest;
     };
+    const std::string objects = "GET /v1/players/" + player.playerId + "/objects HTTP/1.1\r\nHost: x\r\n" +
+                                "Authorization: Bearer " + player.token + "\r\n\r\n";
+    // The baseline has the same work beside it: 8 clients asking for the objects and reading them.
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 8; ++i)
+        readers.emplace_back([&] {
+            RawConnection reader(server->Port(), "127.0.0.4");
+            reader.Send(objects + objects);
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(reader.Read(Ms(5000)).status, 200);
+        });
     auto baseline = slowestOf(10);
+    for (auto& r : readers) r.join();
 
     std::vector<std::unique_ptr<RawConnection>> trickling, silent;
     for (int i = 0; i < 24; ++i) {
@@ -153,6 +174,11 @@ TEST_F(ServerHardeningTest, TricklingAndSilentClientsLeaveSavesPrompt) {
         trickling.back()->Send("POST /v1/login HTTP/1.1\r\nHost: x\r\n");
     }
     for (int i = 0; i < 300; ++i) silent.push_back(std::make_unique<RawConnection>(server->Port(), "127.0.0.3"));
+    std::vector<std::unique_ptr<RawConnection>> nonReading;
+    for (int i = 0; i < 8; ++i) {
+        nonReading.push_back(std::make_unique<RawConnection>(server->Port(), "127.0.0.4", 4096));
+        nonReading.back()->Send(objects + objects);
+    }
     auto opened = std::chrono::steady_clock::now();
     std::atomic<bool> stop = false;
     std::thread trickle([&] {
@@ -163,10 +189,14 @@ TEST_F(ServerHardeningTest, TricklingAndSilentClientsLeaveSavesPrompt) {
         }
     });
     auto during = slowestOf(10);
-    // Generous: twenty times the slowest save alone, and a scheduler's hiccup more.
-    EXPECT_LE(during, baseline * 20 + std::max(baseline * 20, decltype(baseline)(Ms(50))))
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("[slow clients] slowest save %.2f ms beside reading clients, %.2f ms beside slow ones\n",
+                ms(baseline), ms(during));
+    // Generous: three times the slowest of the baseline, and half the read timeout more; a save that
+    // waited for a slow client's timeout would take the whole of it.
+    EXPECT_LE(during, baseline * 3 + Ms(1000))
         << "saves waited behind slow clients: " << std::chrono::duration_cast<Ms>(during).count() << " ms against "
-        << std::chrono::duration_cast<Ms>(baseline).count() << " ms alone";
+        << std::chrono::duration_cast<Ms>(baseline).count() << " ms beside clients that read";
     for (auto& t : trickling) {
         RawConnection::Reply reply = t->Read(Ms(4000));
         EXPECT_EQ(reply.status, 408) << "a trickling client was not cut off at the request deadline";

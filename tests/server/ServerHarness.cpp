@@ -32,8 +32,9 @@ int FreePort() {
     return ntohs(a.sin_port);
 }
 
-RawConnection::RawConnection(int port, const std::string& source) {
+RawConnection::RawConnection(int port, const std::string& source, int receiveBuffer) {
     _fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in from{};
     from.sin_family = AF_INET;
     inet_pton(AF_INET, source.c_str(), &from.sin_addr);
@@ -64,22 +65,26 @@ bool RawConnection::Send(std::string_view bytes) {
 
 RawConnection::Reply RawConnection::Read(std::chrono::milliseconds wait) {
     auto until = std::chrono::steady_clock::now() + wait;
+    size_t end = std::string::npos, length = 0;
     for (;;) {
-        size_t end = _buffer.find("\r\n\r\n");
-        if (end != std::string::npos && _buffer.rfind("HTTP/1.1 ", 0) == 0) {
-            size_t at = _buffer.find("Content-Length: ");
-            size_t length = at == std::string::npos || at > end ? 0 : std::stoul(_buffer.substr(at + 16));
-            if (_buffer.size() >= end + 4 + length) {
-                Reply r{std::stoi(_buffer.substr(9, 3)), _buffer.substr(end + 4, length)};
-                _buffer.erase(0, end + 4 + length);
-                return r;
+        if (end == std::string::npos) {
+            end = _buffer.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                size_t at = _buffer.find("Content-Length: ");
+                length = at == std::string::npos || at > end ? 0 : std::stoul(_buffer.substr(at + 16, 20));
             }
+        }
+        if (end != std::string::npos && _buffer.size() >= end + 4 + length) {
+            int status = _buffer.rfind("HTTP/1.1 ", 0) == 0 ? std::stoi(_buffer.substr(9, 3)) : -1;
+            Reply r{status, _buffer.substr(end + 4, length)};
+            _buffer.erase(0, end + 4 + length);
+            return r;
         }
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (_fd < 0 || left.count() <= 0) return {};
         pollfd p{_fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
-        char chunk[4096];
+        char chunk[65536];
         ssize_t n = recv(_fd, chunk, sizeof chunk, 0);
         if (n <= 0) return {-1, {}};
         _buffer.append(chunk, static_cast<size_t>(n));

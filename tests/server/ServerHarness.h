@@ -86,7 +86,9 @@ int FreePort();
 // the loopback address it connects from (127.0.0.2 and up stand for other clients).
 class RawConnection {
 public:
-    explicit RawConnection(int port, const std::string& source = "127.0.0.1");
+    // `receiveBuffer`: the socket's receive buffer in bytes (0: the system's), small for a client
+    // that takes its answers slowly.
+    explicit RawConnection(int port, const std::string& source = "127.0.0.1", int receiveBuffer = 0);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
