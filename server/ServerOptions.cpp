@@ -120,7 +120,7 @@ std::string ServerOptions::Usage() {
            "  --title-id ID          serve only this title\n"
            "  --title-data FILE      publish a JSON object of title data at start (\"Quest\": [...])\n"
            "  --cert FILE --cert-key FILE   serve HTTPS with this certificate\n"
-           "  --threads N            request threads and storage connections (default 16)\n"
+           "  --threads N            request threads, and PostgreSQL connections (default 16)\n"
            "  --max-body BYTES       largest request body (default 1048576)\n"
            "  --read-timeout S       a client silent this long is dropped (default 5)\n"
            "  --request-timeout S    a request's header and body must arrive within S (default 15)\n"
