@@ -10,8 +10,8 @@
 #include "platform/Backend/SqliteDatabase.h"
 
 #include <cstdio>
-#include <limits>
 #include <httplib.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Server {
@@ -61,7 +61,9 @@ Json TextsJson(const std::map<std::string, std::string>& texts) {
 } // namespace
 
 HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings)
-    : _pool(pool), _clock(clock), _settings(std::move(settings)),
+    : _pool(pool),
+      _clock(clock),
+      _settings(std::move(settings)),
       _errors(std::chrono::seconds(10), [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {
     _errors.FlushInBackground();
     AddRoutes();
@@ -127,77 +129,77 @@ void HttpApi::AddRoutes() {
     };
 
     route("GET", "/v1/time", handle(false, [this](auto&, const Request&, const std::string&) {
-                   return Json{{"time", Ms(_clock.Now())}};
-               }));
+              return Json{{"time", Ms(_clock.Now())}};
+          }));
 
-    route("POST", 
-        "/v1/login", handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {
-            Json in = body(req);
-            auto result = logic.Login(JsonBody::Text(in, "titleId"), JsonBody::Text(in, "serverAuthCode"),
-                                      JsonBody::Flag(in, "createAccount", false));
-            auto expires = _clock.Now() + _settings.SessionLifetime;
-            return Json{{"playerId", result.PlayerId},
-                        {"newlyCreated", result.NewlyCreated},
-                        {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
-                        {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
-                        {"sessionExpiresAt", Ms(expires)},
-                        {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
-        }));
+    route("POST", "/v1/login",
+          handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {
+              Json in = body(req);
+              auto result = logic.Login(JsonBody::Text(in, "titleId"), JsonBody::Text(in, "serverAuthCode"),
+                                        JsonBody::Flag(in, "createAccount", false));
+              auto expires = _clock.Now() + _settings.SessionLifetime;
+              return Json{{"playerId", result.PlayerId},
+                          {"newlyCreated", result.NewlyCreated},
+                          {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
+                          {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
+                          {"sessionExpiresAt", Ms(expires)},
+                          {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+          }));
 
     route("GET", "/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const std::string&) {
-                   auto result = logic.GetTitleData();
-                   return Json{{"data", result.Data ? TextsJson(*result.Data) : Json(nullptr)}};
-               }));
+              auto result = logic.GetTitleData();
+              return Json{{"data", result.Data ? TextsJson(*result.Data) : Json(nullptr)}};
+          }));
 
     const std::string player = "/v1/players/([^/]+)";
     // A session still valid gets a new one, so a game that plays for days never has to sign in again.
     route("POST", player + "/session",
-                handle(true, [this](Platform::BackendLogic&, const Request&, const std::string& id) {
-                    auto expires = _clock.Now() + _settings.SessionLifetime;
-                    return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, id, expires)},
-                                {"sessionExpiresAt", Ms(expires)},
-                                {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
-                }));
+          handle(true, [this](Platform::BackendLogic&, const Request&, const std::string& id) {
+              auto expires = _clock.Now() + _settings.SessionLifetime;
+              return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, id, expires)},
+                          {"sessionExpiresAt", Ms(expires)},
+                          {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+          }));
     route("GET", player + "/objects",
-               handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
-                   auto result = logic.GetEntityObjects(id);
-                   return Json{{"objects", TextsJson(result.Objects)}, {"saveSequence", result.SaveSequence}};
-               }));
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
+              auto result = logic.GetEntityObjects(id);
+              return Json{{"objects", TextsJson(result.Objects)}, {"saveSequence", result.SaveSequence}};
+          }));
     route("POST", player + "/objects",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    logic.SetEntityObjects(id, JsonBody::Texts(body(req), "objects", false));
-                    return Json{{"ok", true}};
-                }));
-    route("GET", player + "/data", handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
-                   return Json{{"data", TextsJson(logic.GetPlayerData(id))}};
-               }));
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              logic.SetEntityObjects(id, JsonBody::Texts(body(req), "objects", false));
+              return Json{{"ok", true}};
+          }));
+    route("GET", player + "/data",
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
+              return Json{{"data", TextsJson(logic.GetPlayerData(id))}};
+          }));
     route("POST", player + "/data",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    logic.UpdatePlayerData(id, JsonBody::Texts(body(req), "data", false));
-                    return Json{{"ok", true}};
-                }));
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              logic.UpdatePlayerData(id, JsonBody::Texts(body(req), "data", false));
+              return Json{{"ok", true}};
+          }));
     route("POST", player + "/snapshot",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    Json in = body(req);
-                    Platform::SnapshotWrite write;
-                    write.Objects = JsonBody::Texts(in, "objects", true);
-                    write.PlayerData = JsonBody::Texts(in, "playerData", true);
-                    write.Sequence = JsonBody::Integer(in, "sequence");
-                    logic.WriteSnapshot(id, write);
-                    return Json{{"ok", true}};
-                }));
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              Json in = body(req);
+              Platform::SnapshotWrite write;
+              write.Objects = JsonBody::Texts(in, "objects", true);
+              write.PlayerData = JsonBody::Texts(in, "playerData", true);
+              write.Sequence = JsonBody::Integer(in, "sequence");
+              logic.WriteSnapshot(id, write);
+              return Json{{"ok", true}};
+          }));
     route("POST", player + "/functions/([A-Za-z0-9_]+)",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    Json in = body(req);
-                    Json params = in.contains("parameters") ? in["parameters"] : Json::object();
-                    if (!params.is_object()) throw BadBody("\"parameters\" must be an object");
-                    auto result = logic.ExecuteCloudFunction(id, req.matches[2].str(), params.dump());
-                    return Json{{"functionName", result.FunctionName},
-                                {"executionTimeMilliseconds", result.ExecutionTimeMilliseconds},
-                                {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
-                                {"resultTooLarge", result.ResultTooLarge}};
-                }));
-
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              Json in = body(req);
+              Json params = in.contains("parameters") ? in["parameters"] : Json::object();
+              if (!params.is_object()) throw BadBody("\"parameters\" must be an object");
+              auto result = logic.ExecuteCloudFunction(id, req.matches[2].str(), params.dump());
+              return Json{{"functionName", result.FunctionName},
+                          {"executionTimeMilliseconds", result.ExecutionTimeMilliseconds},
+                          {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
+                          {"resultTooLarge", result.ResultTooLarge}};
+          }));
 }
 
 // Whatever the routes did not answer (an unknown operation, a body over the limit) still gets a

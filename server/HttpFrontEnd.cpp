@@ -203,14 +203,14 @@ struct HttpFrontEnd::Impl {
             c.lastByte = now;
             state = c.reader.Feed(buffer, static_cast<size_t>(n));
             if (state != RequestReader::State::Incomplete) break;
-            if (c.reader.TakeContinue())
-                Send(c.fd, "HTTP/1.1 100 Continue\r\n\r\n");
+            if (c.reader.TakeContinue()) Send(c.fd, "HTTP/1.1 100 Continue\r\n\r\n");
         }
         Next(c, state);
     }
 
     void Next(Connection& c, RequestReader::State state) {
-        if (state == RequestReader::State::Refused) return Refuse(c, c.reader.Refusal().Status, c.reader.Refusal().Message);
+        if (state == RequestReader::State::Refused)
+            return Refuse(c, c.reader.Refusal().Status, c.reader.Refusal().Message);
         if (state == RequestReader::State::Complete) Dispatch(c);
     }
 

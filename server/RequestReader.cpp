@@ -16,8 +16,8 @@ std::string Trim(std::string_view s) {
 bool IsToken(std::string_view s) {
     if (s.empty()) return false;
     for (unsigned char c : s)
-        if (c <= 32 || c >= 127 || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) !=
-                                       std::string_view::npos)
+        if (c <= 32 || c >= 127 ||
+            std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
             return false;
     return true;
 }
@@ -134,8 +134,7 @@ RequestReader::State RequestReader::ParseHead(size_t end) {
     req.version = std::string(line.substr(b + 1));
     if (!IsToken(req.method) || req.target.empty() || req.target[0] != '/')
         return Refuse(400, "the request line is not METHOD TARGET VERSION");
-    if (req.version != "HTTP/1.1" && req.version != "HTTP/1.0")
-        return Refuse(505, "this server speaks HTTP/1.1");
+    if (req.version != "HTTP/1.1" && req.version != "HTTP/1.0") return Refuse(505, "this server speaks HTTP/1.1");
     auto path = PercentDecoded(std::string_view(req.target).substr(0, req.target.find('?')));
     if (!path) return Refuse(400, "the request's path is not percent-encoded text");
     req.path = *path;
@@ -156,7 +155,8 @@ RequestReader::State RequestReader::ParseHead(size_t end) {
         req.headers.emplace(std::string(field.substr(0, colon)), Trim(field.substr(colon + 1)));
     }
     if (req.version == "HTTP/1.1" && !req.has_header("Host")) return Refuse(400, "the request has no Host header");
-    if (auto refused = CheckHeaders(req.headers, _limits.MaxBodyBytes)) return Refuse(refused->Status, refused->Message);
+    if (auto refused = CheckHeaders(req.headers, _limits.MaxBodyBytes))
+        return Refuse(refused->Status, refused->Message);
 
     std::string connection = req.get_header_value("Connection");
     _keepAlive = req.version == "HTTP/1.1" ? !HasToken(connection, "close") : HasToken(connection, "keep-alive");

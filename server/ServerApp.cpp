@@ -13,8 +13,8 @@
 #include "platform/GameServices/ServerAuthCode.h"
 
 #include <csignal>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -85,7 +85,6 @@ void WidenBacklog(int port) {
 }
 
 std::string EngineName(const ServerOptions& o) { return o.IsPostgres() ? "PostgreSQL" : "SQLite " + o.Db; }
-
 
 // Answers stop signals: taken by one thread that runs `stop`; the others never see them.
 class Stopper {

@@ -35,7 +35,8 @@ bool ReadAnswer(int fd, std::string& buffer) {
         size_t end = buffer.find("\r\n\r\n");
         if (end != std::string::npos) {
             size_t at = buffer.find("Content-Length: ");
-            size_t length = at == std::string::npos || at > end ? 0 : std::strtoul(buffer.c_str() + at + 16, nullptr, 10);
+            size_t length =
+                at == std::string::npos || at > end ? 0 : std::strtoul(buffer.c_str() + at + 16, nullptr, 10);
             if (buffer.size() >= end + 4 + length) {
                 buffer.erase(0, end + 4 + length);
                 return true;
@@ -86,8 +87,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
-    std::printf("GET /v1/time, one keep-alive client: %zu requests in %.2f s: %.0f requests/s, p50 %.1f us, p99 %.1f us\n",
-                latencies.size(), took, latencies.size() / took, latencies[latencies.size() / 2],
-                latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)]);
+    std::printf(
+        "GET /v1/time, one keep-alive client: %zu requests in %.2f s: %.0f requests/s, p50 %.1f us, p99 %.1f us\n",
+        latencies.size(), took, latencies.size() / took, latencies[latencies.size() / 2],
+        latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)]);
     return 0;
 }

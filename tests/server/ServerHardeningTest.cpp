@@ -6,16 +6,16 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <filesystem>
 #include <functional>
-#include <set>
-#include <sstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <linux/fs.h>
+#include <set>
+#include <sstream>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 #include <zlib.h>
 
 using namespace ServerTest;
@@ -141,9 +141,8 @@ TEST_F(ServerHardeningTest, TricklingSilentAndNonReadingClientsLeaveSavesPrompt)
     // send buffer of a socket (4 MB), so a client that does not read holds the answer back.
     for (int i = 0; i < 7; ++i) {
         Json big{{"objects", {{"Big" + std::to_string(i), Json{{"pad", std::string(900'000, 'p')}}.dump()}}}};
-        ASSERT_EQ(
-            Call(*client, "POST", "/v1/players/" + player.playerId + "/objects", big.dump(), player.token).status,
-            200);
+        ASSERT_EQ(Call(*client, "POST", "/v1/players/" + player.playerId + "/objects", big.dump(), player.token).status,
+                  200);
     }
     int64_t sequence = 0;
     auto slowestOf = [&](int saves) {
@@ -190,8 +189,8 @@ TEST_F(ServerHardeningTest, TricklingSilentAndNonReadingClientsLeaveSavesPrompt)
     });
     auto during = slowestOf(10);
     auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::printf("[slow clients] slowest save %.2f ms beside reading clients, %.2f ms beside slow ones\n",
-                ms(baseline), ms(during));
+    std::printf("[slow clients] slowest save %.2f ms beside reading clients, %.2f ms beside slow ones\n", ms(baseline),
+                ms(during));
     // Generous: three times the slowest of the baseline, and half the read timeout more; a save that
     // waited for a slow client's timeout would take the whole of it.
     EXPECT_LE(during, baseline * 3 + Ms(1000))
