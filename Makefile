@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # CMake's progress lines stay; make's "Entering/Leaving directory" lines go.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build game run test bench install uninstall fuzz clean
+.PHONY: setup configure build game run test bench bench-server install uninstall fuzz clean
 
 setup:
 	@./scripts/setup
@@ -31,6 +31,11 @@ test: setup build
 bench: setup configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-bench
 	./$(BUILD_DIR)/bench/idle-rpg-bench
+
+# One keep-alive client against a fresh idle-rpg-server: requests per second and latency.
+bench-server: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-server idle-rpg-server-bench
+	./scripts/bench-server $(BUILD_DIR)
 
 # The list of what was installed is kept apart from CMake's own manifest, which the install test rewrites.
 install: setup game

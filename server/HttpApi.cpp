@@ -1,6 +1,7 @@
 #include "server/HttpApi.h"
 
 #include "server/JsonBody.h"
+#include "server/RequestReader.h"
 #include "server/SessionToken.h"
 #include "server/StoragePool.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <httplib.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Server {
@@ -35,7 +37,8 @@ void Reply(httplib::Response& res, int status, const Json& body) {
 }
 
 void Fail(httplib::Response& res, int status, const std::string& message) {
-    Reply(res, status, Json{{"error", {{"status", status}, {"message", message}}}});
+    res.status = status;
+    res.set_content(HttpApi::ErrorBody(status, message), "application/json");
 }
 
 int StatusOf(BackendRefusal::Kind kind) {
@@ -58,9 +61,24 @@ Json TextsJson(const std::map<std::string, std::string>& texts) {
 } // namespace
 
 HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings)
-    : _pool(pool), _clock(clock), _settings(std::move(settings)) {}
+    : _pool(pool),
+      _clock(clock),
+      _settings(std::move(settings)),
+      _errors(std::chrono::seconds(10), [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {
+    _errors.FlushInBackground();
+    AddRoutes();
+}
 
-void HttpApi::Mount(httplib::Server& server) {
+void HttpApi::LogError(const httplib::Request& req, const std::exception& e) {
+    std::string what = e.what();
+    _errors.Report("[error] " + what, "[error] " + req.method + " " + req.path + ": " + what);
+}
+
+std::string HttpApi::ErrorBody(int status, const std::string& message) {
+    return Json{{"error", {{"status", status}, {"message", message}}}}.dump();
+}
+
+void HttpApi::AddRoutes() {
     using Request = httplib::Request;
     using Work = std::function<Json(Platform::BackendLogic&, const Request&, const std::string& player)>;
 
@@ -80,9 +98,15 @@ void HttpApi::Mount(httplib::Server& server) {
                     if (req.matches.size() < 2 || req.matches[1].str() != player)
                         throw Denied{403, "this session belongs to another player"};
                 }
-                auto lease = _pool.Borrow();
-                Platform::BackendLogic logic(lease.Storage(), _clock, _settings.Logic);
-                Reply(res, 200, work(logic, req, player));
+                Json answer;
+                {
+                    // The connection goes back before the answer is written out (a SQLite
+                    // server has one).
+                    auto lease = _pool.Borrow();
+                    Platform::BackendLogic logic(lease.Storage(), _clock, _settings.Logic);
+                    answer = work(logic, req, player);
+                }
+                Reply(res, 200, answer);
             } catch (const Denied& e) {
                 Fail(res, e.Status, e.Message);
             } catch (const BadBody& e) {
@@ -90,98 +114,128 @@ void HttpApi::Mount(httplib::Server& server) {
             } catch (const BackendRefusal& e) {
                 Fail(res, StatusOf(e.GetKind()), e.what());
             } catch (const Platform::StorageError& e) {
-                std::fprintf(stderr, "[error] %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+                LogError(req, e);
                 res.set_header("Retry-After", "1");
                 Fail(res, 503, "the store is unavailable; try again later");
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "[error] %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+                LogError(req, e);
                 Fail(res, 500, "internal error");
             }
         };
     };
     auto body = [](const Request& req) { return JsonBody::Parse(req.body); };
+    auto route = [this](const char* method, const std::string& pattern, httplib::Server::Handler handler) {
+        _routes.push_back({method, pattern, std::regex(pattern), std::move(handler)});
+    };
 
-    server.Get("/v1/time", handle(false, [this](auto&, const Request&, const std::string&) {
-                   return Json{{"time", Ms(_clock.Now())}};
-               }));
+    route("GET", "/v1/time", handle(false, [this](auto&, const Request&, const std::string&) {
+              return Json{{"time", Ms(_clock.Now())}};
+          }));
 
-    server.Post(
-        "/v1/login", handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {
-            Json in = body(req);
-            auto result = logic.Login(JsonBody::Text(in, "titleId"), JsonBody::Text(in, "serverAuthCode"),
-                                      JsonBody::Flag(in, "createAccount", false));
-            auto expires = _clock.Now() + _settings.SessionLifetime;
-            return Json{{"playerId", result.PlayerId},
-                        {"newlyCreated", result.NewlyCreated},
-                        {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
-                        {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
-                        {"sessionExpiresAt", Ms(expires)},
-                        {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
-        }));
+    route("POST", "/v1/login",
+          handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {
+              Json in = body(req);
+              auto result = logic.Login(JsonBody::Text(in, "titleId"), JsonBody::Text(in, "serverAuthCode"),
+                                        JsonBody::Flag(in, "createAccount", false));
+              auto expires = _clock.Now() + _settings.SessionLifetime;
+              return Json{{"playerId", result.PlayerId},
+                          {"newlyCreated", result.NewlyCreated},
+                          {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
+                          {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
+                          {"sessionExpiresAt", Ms(expires)},
+                          {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+          }));
 
-    server.Get("/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const std::string&) {
-                   auto result = logic.GetTitleData();
-                   return Json{{"data", result.Data ? TextsJson(*result.Data) : Json(nullptr)}};
-               }));
+    route("GET", "/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const std::string&) {
+              auto result = logic.GetTitleData();
+              return Json{{"data", result.Data ? TextsJson(*result.Data) : Json(nullptr)}};
+          }));
 
     const std::string player = "/v1/players/([^/]+)";
     // A session still valid gets a new one, so a game that plays for days never has to sign in again.
-    server.Post(player + "/session",
-                handle(true, [this](Platform::BackendLogic&, const Request&, const std::string& id) {
-                    auto expires = _clock.Now() + _settings.SessionLifetime;
-                    return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, id, expires)},
-                                {"sessionExpiresAt", Ms(expires)},
-                                {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
-                }));
-    server.Get(player + "/objects",
-               handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
-                   auto result = logic.GetEntityObjects(id);
-                   return Json{{"objects", TextsJson(result.Objects)}, {"saveSequence", result.SaveSequence}};
-               }));
-    server.Post(player + "/objects",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    logic.SetEntityObjects(id, JsonBody::Texts(body(req), "objects", false));
-                    return Json{{"ok", true}};
-                }));
-    server.Get(player + "/data", handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
-                   return Json{{"data", TextsJson(logic.GetPlayerData(id))}};
-               }));
-    server.Post(player + "/data",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    logic.UpdatePlayerData(id, JsonBody::Texts(body(req), "data", false));
-                    return Json{{"ok", true}};
-                }));
-    server.Post(player + "/snapshot",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    Json in = body(req);
-                    Platform::SnapshotWrite write;
-                    write.Objects = JsonBody::Texts(in, "objects", true);
-                    write.PlayerData = JsonBody::Texts(in, "playerData", true);
-                    write.Sequence = JsonBody::Integer(in, "sequence");
-                    logic.WriteSnapshot(id, write);
-                    return Json{{"ok", true}};
-                }));
-    server.Post(player + "/functions/([A-Za-z0-9_]+)",
-                handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-                    Json in = body(req);
-                    Json params = in.contains("parameters") ? in["parameters"] : Json::object();
-                    if (!params.is_object()) throw BadBody("\"parameters\" must be an object");
-                    auto result = logic.ExecuteCloudFunction(id, req.matches[2].str(), params.dump());
-                    return Json{{"functionName", result.FunctionName},
-                                {"executionTimeMilliseconds", result.ExecutionTimeMilliseconds},
-                                {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
-                                {"resultTooLarge", result.ResultTooLarge}};
-                }));
+    route("POST", player + "/session",
+          handle(true, [this](Platform::BackendLogic&, const Request&, const std::string& id) {
+              auto expires = _clock.Now() + _settings.SessionLifetime;
+              return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, id, expires)},
+                          {"sessionExpiresAt", Ms(expires)},
+                          {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+          }));
+    route("GET", player + "/objects",
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
+              auto result = logic.GetEntityObjects(id);
+              return Json{{"objects", TextsJson(result.Objects)}, {"saveSequence", result.SaveSequence}};
+          }));
+    route("POST", player + "/objects",
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              logic.SetEntityObjects(id, JsonBody::Texts(body(req), "objects", false));
+              return Json{{"ok", true}};
+          }));
+    route("GET", player + "/data",
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
+              return Json{{"data", TextsJson(logic.GetPlayerData(id))}};
+          }));
+    route("POST", player + "/data",
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              logic.UpdatePlayerData(id, JsonBody::Texts(body(req), "data", false));
+              return Json{{"ok", true}};
+          }));
+    route("POST", player + "/snapshot",
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              Json in = body(req);
+              Platform::SnapshotWrite write;
+              write.Objects = JsonBody::Texts(in, "objects", true);
+              write.PlayerData = JsonBody::Texts(in, "playerData", true);
+              write.Sequence = JsonBody::Integer(in, "sequence");
+              logic.WriteSnapshot(id, write);
+              return Json{{"ok", true}};
+          }));
+    route("POST", player + "/functions/([A-Za-z0-9_]+)",
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+              Json in = body(req);
+              Json params = in.contains("parameters") ? in["parameters"] : Json::object();
+              if (!params.is_object()) throw BadBody("\"parameters\" must be an object");
+              auto result = logic.ExecuteCloudFunction(id, req.matches[2].str(), params.dump());
+              return Json{{"functionName", result.FunctionName},
+                          {"executionTimeMilliseconds", result.ExecutionTimeMilliseconds},
+                          {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
+                          {"resultTooLarge", result.ResultTooLarge}};
+          }));
+}
 
-    // Whatever the routes did not answer (an unknown operation, a body over the limit) still gets
-    // a JSON error saying what happened.
-    server.set_error_handler([](const Request& req, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        std::string message = res.status == 404   ? "there is no operation " + req.method + " " + req.path
-                              : res.status == 413 ? "the body is larger than this server takes"
-                                                  : "HTTP " + std::to_string(res.status);
-        Fail(res, res.status, message);
+// Whatever the routes did not answer (an unknown operation, a body over the limit) still gets a
+// JSON error saying what happened.
+void HttpApi::Explain(const httplib::Request& req, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    std::string message = res.status == 404   ? "there is no operation " + req.method + " " + req.path
+                          : res.status == 413 ? "the body is larger than this server takes"
+                                              : "HTTP " + std::to_string(res.status);
+    Fail(res, res.status, message);
+}
+
+void HttpApi::Mount(httplib::Server& server) {
+    for (const auto& r : _routes) {
+        if (r.Method == "GET") server.Get(r.Pattern, r.Handler);
+        if (r.Method == "POST") server.Post(r.Pattern, r.Handler);
+    }
+    // cpp-httplib inflates compressed bodies past its size cap, and takes the first of differing
+    // Content-Lengths: both are refused before the body is read.
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        auto refused = RequestReader::CheckHeaders(req.headers, std::numeric_limits<size_t>::max());
+        if (!refused) return httplib::Server::HandlerResponse::Unhandled;
+        Fail(res, refused->Status, refused->Message);
+        return httplib::Server::HandlerResponse::Handled;
     });
+    server.set_error_handler([](const httplib::Request& req, httplib::Response& res) { Explain(req, res); });
+}
+
+void HttpApi::Dispatch(httplib::Request& req, httplib::Response& res) {
+    for (const auto& r : _routes) {
+        if (r.Method != req.method || !std::regex_match(req.path, req.matches, r.Regex)) continue;
+        r.Handler(req, res);
+        return;
+    }
+    res.status = 404;
+    Explain(req, res);
 }
 
 } // namespace Server

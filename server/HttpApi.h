@@ -1,13 +1,20 @@
 #pragma once
 
+#include "server/ErrorLog.h"
+
 #include "platform/Backend/BackendLogic.h"
 
 #include <chrono>
+#include <functional>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 namespace Platform {
 class BackendClock;
 }
@@ -28,12 +35,29 @@ public:
     };
 
     HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings);
+    // Serves the routes from cpp-httplib (the HTTPS listener).
     void Mount(httplib::Server& server);
+    // Answers one request read by HttpFrontEnd.
+    void Dispatch(httplib::Request& req, httplib::Response& res);
+    static std::string ErrorBody(int status, const std::string& message);
 
 private:
+    using RouteHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    struct Route {
+        std::string Method, Pattern;
+        std::regex Regex;
+        RouteHandler Handler;
+    };
+    void AddRoutes();
+    // Errors of the store and the server's own: written once per kind and interval, with a count.
+    void LogError(const httplib::Request& req, const std::exception& e);
+    static void Explain(const httplib::Request& req, httplib::Response& res);
+
+    std::vector<Route> _routes;
     StoragePool& _pool;
     const Platform::BackendClock& _clock;
     Settings _settings;
+    ErrorLog _errors;
 };
 
 } // namespace Server

@@ -104,6 +104,9 @@ int64_t JsonBody::Integer(const nlohmann::json& body, const char* field) {
     const auto* v = Field(body, field);
     if (!v) throw BadBody(std::string("\"") + field + "\" is missing");
     if (!v->is_number_integer()) throw BadBody(std::string("\"") + field + "\" must be a whole number");
+    // Past INT64_MAX the reader holds it unsigned: taken as int64 it would wrap to a negative.
+    if (v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX))
+        throw BadBody(std::string("\"") + field + "\" is larger than a whole number this server keeps");
     return v->get<int64_t>();
 }
 

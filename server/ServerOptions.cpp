@@ -47,6 +47,16 @@ void Set(ServerOptions& o, const std::string& name, const std::string& value) {
         o.MaxBodyBytes = Number(name, value, 1024, int64_t(1) << 30);
     else if (name == "read-timeout")
         o.ReadTimeoutSeconds = static_cast<int>(Number(name, value, 1, 3600));
+    else if (name == "request-timeout")
+        o.RequestTimeoutSeconds = static_cast<int>(Number(name, value, 1, 3600));
+    else if (name == "max-headers")
+        o.MaxHeaders = static_cast<int>(Number(name, value, 8, 10000));
+    else if (name == "max-header-bytes")
+        o.MaxHeaderBytes = Number(name, value, 1024, 1 << 20);
+    else if (name == "max-connections")
+        o.MaxConnections = static_cast<int>(Number(name, value, 1, 1 << 20));
+    else if (name == "max-connections-per-address")
+        o.MaxConnectionsPerAddress = static_cast<int>(Number(name, value, 0, 1 << 20));
     else if (name == "session-lifetime")
         o.SessionLifetimeSeconds = static_cast<int>(Number(name, value, 1, 30 * 24 * 3600));
     else if (name == "max-db-bytes")
@@ -110,9 +120,14 @@ std::string ServerOptions::Usage() {
            "  --title-id ID          serve only this title\n"
            "  --title-data FILE      publish a JSON object of title data at start (\"Quest\": [...])\n"
            "  --cert FILE --cert-key FILE   serve HTTPS with this certificate\n"
-           "  --threads N            request threads and storage connections (default 16)\n"
+           "  --threads N            request threads, and PostgreSQL connections (default 16)\n"
            "  --max-body BYTES       largest request body (default 1048576)\n"
            "  --read-timeout S       a client silent this long is dropped (default 5)\n"
+           "  --request-timeout S    a request's header and body must arrive within S (default 15)\n"
+           "  --max-headers N        most header lines in a request (default 64; more answer 431)\n"
+           "  --max-header-bytes B   largest request line and headers (default 16384; more answer 431)\n"
+           "  --max-connections N    most connections open at once (default 1024; more answer 503)\n"
+           "  --max-connections-per-address N   most from one client address (default 64; 0: no cap)\n"
            "  --session-lifetime S   how long a sign-in's session token lasts (default 86400)\n"
            "  --max-db-bytes BYTES   cap the SQLite file's size (0: no cap)\n"
            "  --config FILE          a JSON object of these settings, names without the dashes\n";

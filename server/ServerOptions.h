@@ -27,6 +27,11 @@ struct ServerOptions {
     int Threads = 16;
     int64_t MaxBodyBytes = 1 << 20;
     int ReadTimeoutSeconds = 5;
+    int RequestTimeoutSeconds = 15; // a whole request, header and body
+    int MaxHeaders = 64;
+    int64_t MaxHeaderBytes = 16 * 1024;
+    int MaxConnections = 1024;
+    int MaxConnectionsPerAddress = 64; // 0: no cap
     int SessionLifetimeSeconds = 24 * 3600;
     int64_t MaxDbBytes = 0; // SQLite only: 0 no cap
     bool Help = false;

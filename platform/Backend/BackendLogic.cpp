@@ -67,6 +67,10 @@ void BackendLogic::UpdatePlayerData(const std::string& player, const PlayerDataM
 void BackendLogic::WriteSnapshot(const std::string& player, const SnapshotWrite& write) {
     RequirePlayer(player);
     RequireJsonObjects(write.Objects);
+    if (write.Sequence > SnapshotWrite::MaxSequence)
+        throw BackendRefusal(Kind::BadRequest, "the save sequence " + std::to_string(write.Sequence) +
+                                                   " is past the largest kept (" +
+                                                   std::to_string(SnapshotWrite::MaxSequence) + ")");
     _storage.WriteSnapshot(player, write);
 }
 

@@ -53,8 +53,11 @@ struct CloudFunctionResult {
 
 // One save of the whole snapshot: the entity objects and the player data, committed together.
 // A sequence not larger than the stored one is refused, so a write taken earlier never replaces a
-// later one.
+// later one. Sequences run up to MaxSequence: the largest whole number every JSON reader keeps
+// exactly (a save a second reaches it in 285 million years); a larger one is refused, not wrapped.
 struct SnapshotWrite {
+    static constexpr int64_t MaxSequence = (int64_t(1) << 53) - 1;
+
     std::map<std::string, std::string> Objects; // object name -> JSON object text
     PlayerDataMap PlayerData;
     int64_t Sequence = 0;

@@ -4,6 +4,7 @@
 #include "platform/Backend/SqliteDatabase.h"
 
 #include <iterator>
+#include <sys/stat.h>
 
 namespace Platform {
 
@@ -65,6 +66,8 @@ void PutData(SqliteDatabase& db, const std::string& player, const PlayerDataMap&
 SqliteStorage::SqliteStorage(const Options& options) {
     auto d = std::make_unique<SqliteDatabase>(options.Path, options.Vfs);
     d->Exec("PRAGMA busy_timeout=" + std::to_string(options.BusyTimeoutMs));
+    // Before the first access in WAL mode, or SQLite maps the shared-memory file after all.
+    if (options.Exclusive) d->Exec("PRAGMA locking_mode=EXCLUSIVE");
     {
         SqliteDatabase::Statement mode(*d, "PRAGMA journal_mode=WAL");
         if (!mode.Step() || mode.Text(0) != "wal")
@@ -81,10 +84,25 @@ SqliteStorage::SqliteStorage(const Options& options) {
     }
     _db = std::move(d);
     _writeLock = options.WriteLock;
+    _path = options.Path;
+    _watchFile = options.WatchFile;
+    if (_watchFile) {
+        struct stat opened {};
+        if (::stat(_path.c_str(), &opened) != 0)
+            throw StorageError("the database " + _path + " is not there after opening it", 0);
+        _device = opened.st_dev;
+        _inode = opened.st_ino;
+    }
 }
 
 std::unique_lock<std::mutex> SqliteStorage::Writing() {
-    return _writeLock ? std::unique_lock<std::mutex>(*_writeLock) : std::unique_lock<std::mutex>();
+    auto lock = _writeLock ? std::unique_lock<std::mutex>(*_writeLock) : std::unique_lock<std::mutex>();
+    if (_watchFile) {
+        struct stat now {};
+        if (::stat(_path.c_str(), &now) != 0 || now.st_dev != _device || now.st_ino != _inode)
+            throw StorageError("the database " + _path + " was removed or replaced while open; nothing is written", 0);
+    }
+    return lock;
 }
 
 SqliteStorage::~SqliteStorage() = default;

@@ -10,7 +10,7 @@ namespace Platform {
 class SqliteDatabase;
 
 // The SQLite engine: one database file (WAL, synchronous=FULL), its schema brought up to date on
-// open. Several connections to one file may be open at once (one per thread).
+// open. Several connections to one file may be open at once (one per thread), unless Exclusive.
 class SqliteStorage final : public BackendStorage {
 public:
     static constexpr int SchemaVersion = 3;
@@ -24,6 +24,13 @@ public:
         // Shared by the connections of one process to one file: writers take turns here instead
         // of in SQLite's busy handler, which sleeps in coarse steps. Null: none (one connection).
         std::shared_ptr<std::mutex> WriteLock;
+        // The one connection holds the file for as long as it is open (locking_mode=EXCLUSIVE):
+        // no shared-memory index is mapped, so a file that cannot grow fails a write instead of
+        // raising SIGBUS, and a second process on the file is refused.
+        bool Exclusive = false;
+        // Before each write the file at Path must still be the one opened: a file removed or
+        // replaced underneath fails the write (StorageError) instead of taking saves that are lost.
+        bool WatchFile = false;
     };
     // Throws StorageError naming the file when it cannot be opened or brought up to date.
     explicit SqliteStorage(const Options& options);
@@ -49,6 +56,9 @@ private:
 
     std::unique_ptr<SqliteDatabase> _db;
     std::shared_ptr<std::mutex> _writeLock;
+    std::string _path;
+    bool _watchFile = false;
+    uint64_t _device = 0, _inode = 0; // of the file opened
 };
 
 } // namespace Platform

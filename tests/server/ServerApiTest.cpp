@@ -1,6 +1,7 @@
 // idle-rpg-server as a client meets it: who may read and change what, and what bad input gets.
 #include "ServerHarness.h"
 
+#include "platform/Backend/BackendTypes.h"
 #include "platform/GameServices/ServerAuthCode.h"
 #include "server/SessionToken.h"
 
@@ -174,6 +175,10 @@ TEST_P(ServerApiTest, BadInputGetsAClearErrorAndChangesNothing) {
         {"a body over the size limit", "POST", snapshot, huge, 413},
         {"an older save", "POST", snapshot, Snapshot(4, "old"), 409},
         {"the same save again", "POST", snapshot, Snapshot(5, "again"), 409},
+        // Past the bound a sequence is refused, never wrapped to a negative nor kept to block later saves.
+        {"a sequence past the bound", "POST", snapshot, Snapshot(Platform::SnapshotWrite::MaxSequence + 1, "x"), 400},
+        {"a sequence of INT64_MAX", "POST", snapshot, Snapshot(INT64_MAX, "x"), 400},
+        {"a sequence of 2^63", "POST", snapshot, R"({"objects":{},"sequence":9223372036854775808})", 400},
         {"an unknown operation", "GET", "/v1/nothing-here", "", 404},
         {"an unknown cloud function", "POST", "/v1/players/" + a.playerId + "/functions/Nope", "{}", 404},
         {"a quest the title lacks", "POST", "/v1/players/" + a.playerId + "/functions/GetQuestReward",

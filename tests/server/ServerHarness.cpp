@@ -2,11 +2,13 @@
 
 #include "platform/GameServices/ServerAuthCode.h"
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -28,6 +30,78 @@ int FreePort() {
     getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
     close(s);
     return ntohs(a.sin_port);
+}
+
+RawConnection::RawConnection(int port, const std::string& source, int receiveBuffer) {
+    _fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(_fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(_fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(_fd);
+        _fd = -1;
+    }
+}
+
+RawConnection::~RawConnection() {
+    if (_fd >= 0) close(_fd);
+}
+
+bool RawConnection::Send(std::string_view bytes) {
+    size_t sent = 0;
+    while (_fd >= 0 && sent < bytes.size()) {
+        ssize_t n = send(_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return _fd >= 0;
+}
+
+RawConnection::Reply RawConnection::Read(std::chrono::milliseconds wait) {
+    auto until = std::chrono::steady_clock::now() + wait;
+    size_t end = std::string::npos, length = 0;
+    for (;;) {
+        if (end == std::string::npos) {
+            end = _buffer.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                size_t at = _buffer.find("Content-Length: ");
+                length = at == std::string::npos || at > end ? 0 : std::stoul(_buffer.substr(at + 16, 20));
+            }
+        }
+        if (end != std::string::npos && _buffer.size() >= end + 4 + length) {
+            int status = _buffer.rfind("HTTP/1.1 ", 0) == 0 ? std::stoi(_buffer.substr(9, 3)) : -1;
+            Reply r{status, _buffer.substr(end + 4, length)};
+            _buffer.erase(0, end + 4 + length);
+            return r;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (_fd < 0 || left.count() <= 0) return {};
+        pollfd p{_fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
+        char chunk[65536];
+        ssize_t n = recv(_fd, chunk, sizeof chunk, 0);
+        if (n <= 0) return {-1, {}};
+        _buffer.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+bool RawConnection::Closed(std::chrono::milliseconds wait) {
+    auto until = std::chrono::steady_clock::now() + wait;
+    while (_fd >= 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{_fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+        char chunk[4096];
+        if (recv(_fd, chunk, sizeof chunk, 0) <= 0) return true;
+    }
+    return true;
 }
 
 namespace {
@@ -175,6 +249,20 @@ int ServerProcess::Kill(int signal) {
     waitpid(_pid, &status, 0);
     _pid = -1;
     return status;
+}
+
+bool ServerProcess::Alive() {
+    int status = 0;
+    if (_pid > 0 && waitpid(_pid, &status, WNOHANG) == _pid) _pid = -1;
+    return _pid > 0;
+}
+
+long ServerProcess::ResidentKiB() const {
+    std::ifstream in("/proc/" + std::to_string(_pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
 }
 
 std::string ServerProcess::Log() const {

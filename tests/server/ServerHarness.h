@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     // Kills with `signal` and waits for the process; returns its wait status.
     int Kill(int signal);
     bool Running() const { return _pid > 0; }
+    // Whether the process still runs (it may have died on its own since Start).
+    bool Alive();
+    // The process's resident memory in KiB (VmRSS), 0 when it cannot be read.
+    long ResidentKiB() const;
     int Port() const { return _port; }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
     const std::string& Key() const { return _key; }
@@ -76,6 +81,35 @@ private:
 
 // A free TCP port on 127.0.0.1 (free when asked).
 int FreePort();
+
+// A plain TCP connection to a server on 127.0.0.1 that sends bytes exactly as given. `source`:
+// the loopback address it connects from (127.0.0.2 and up stand for other clients).
+class RawConnection {
+public:
+    // `receiveBuffer`: the socket's receive buffer in bytes (0: the system's), small for a client
+    // that takes its answers slowly.
+    explicit RawConnection(int port, const std::string& source = "127.0.0.1", int receiveBuffer = 0);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    bool Connected() const { return _fd >= 0; }
+    // False once the server no longer takes bytes.
+    bool Send(std::string_view bytes);
+    // The next answer's status and body; status 0 when none came within `wait`, -1 when the
+    // server closed the connection without one.
+    struct Reply {
+        int status = 0;
+        std::string body;
+    };
+    Reply Read(std::chrono::milliseconds wait);
+    // Waits for the server to close the connection (true) or `wait` to pass (false), throwing
+    // away what it sends.
+    bool Closed(std::chrono::milliseconds wait);
+
+private:
+    int _fd = -1;
+    std::string _buffer;
+};
 
 // One answer: the status (0 when no answer came) and the body as JSON (null when it is not JSON).
 struct Answer {

@@ -143,7 +143,9 @@ protected:
             if (std::string missing = PostgresCluster::Missing(); !missing.empty()) GTEST_SKIP() << missing;
         }
         db = DbFor(GetParam(), dir.path, "load");
-        server = std::make_unique<ServerProcess>(dir.path, db, std::vector<std::string>{"--threads", "16"});
+        // Every player connects from 127.0.0.1: no cap per address.
+        server = std::make_unique<ServerProcess>(
+            dir.path, db, std::vector<std::string>{"--threads", "16", "--max-connections-per-address", "0"});
         // A port of its own, so the clients find the server again after a restart.
         server->SetPort(FreePort());
         server->Start();
