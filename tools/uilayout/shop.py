@@ -60,7 +60,7 @@ def page(name, parent):
 
 def shop_popup():
     w, h = 900, 1740
-    return screen("UI_Shop", [], 10, [dim(), panel((w, h), color=SOLID, children=[
+    return screen("UI_Shop", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), color=SOLID, children=[
         title(24500, "Shop", w),
         node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 20), size=(110, 110)),
              image("ButtonClose"), {"type": "Button"}),

@@ -52,8 +52,8 @@ def summon_item():
 
 
 def summon_popup():
-    w, h = 880, 1720
-    return screen("UI_Summon", [], 10, [dim(), panel((w, h), color=SOLID, children=[
+    w, h = 900, 1720  # wide enough to cover the side buttons whole
+    return screen("UI_Summon", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), color=SOLID, children=[
         title(24000, "Summon", w),
         close_button_top(),
         node("Summons", rect(**top(0, 150, 820, 1420, anchor=(0.5, 0))),
