@@ -4,7 +4,8 @@ texts from the language table, buttons and panels, and writing a template. Portr
 import json
 import os
 
-PANEL = "#1E2230E6"
+# Popup panels are opaque: neither the fight nor the screen beneath shows through a panel.
+PANEL = "#1E2230"
 BOTTOM_BAR = 232  # the field's bottom bar, which a bottom popup leaves clear
 LIGHT = "#F2F2F2"
 GOLD = "#FFC845"

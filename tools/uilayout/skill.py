@@ -10,7 +10,7 @@ VEIL = "#0000008C"
 CARD_W, CARD_H = 190, 270
 FRAME = 190
 SLOTS = 4
-OPAQUE = "#1E2230FA"
+OPAQUE = PANEL
 
 
 def top_left(pos, size):
