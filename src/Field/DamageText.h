@@ -78,7 +78,7 @@ private:
     // The text drawn `height` reference pixels tall at the output's scale, and the reference
     // pixels per rendered pixel.
     std::optional<std::pair<std::shared_ptr<const Engine::RenderedText>, float>> Render(float height,
-                                                                                     float scale) const;
+                                                                                        float scale) const;
     // World width and height of the number at its largest.
     Engine::Vec3 MeasureWorldSize() const;
 

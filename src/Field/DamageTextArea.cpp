@@ -62,10 +62,10 @@ std::optional<Engine::Rect> DamageTextArea::Place(Engine::Vec2 centre, Engine::V
         if (round == 6) return std::nullopt;
         const Engine::Rect k = Grown(*hit, Margin);
         const Engine::Rect moves[] = {
-            {box.X, k.Y - box.Height, box.Width, box.Height},  // above
-            {box.X, k.Y + k.Height, box.Width, box.Height},    // below
-            {k.X - box.Width, box.Y, box.Width, box.Height},   // left
-            {k.X + k.Width, box.Y, box.Width, box.Height},     // right
+            {box.X, k.Y - box.Height, box.Width, box.Height}, // above
+            {box.X, k.Y + k.Height, box.Width, box.Height},   // below
+            {k.X - box.Width, box.Y, box.Width, box.Height},  // left
+            {k.X + k.Width, box.Y, box.Width, box.Height},    // right
         };
         const Engine::Rect* best = nullptr;
         float shortest = 0;

@@ -17,9 +17,9 @@ constexpr float M = DamageTextArea::Margin;
 
 TEST(DamageTextAreaTest, PlacesABoxOnTheScreenAndOffTheKeptOutRectangles) {
     const std::vector<Rect> hud = {
-        {0, 0, 922, 196},     // a top bar
-        {16, 420, 116, 116},  // a side button
-        {0, 1816, 922, 232},  // a bottom bar
+        {0, 0, 922, 196},    // a top bar
+        {16, 420, 116, 116}, // a side button
+        {0, 1816, 922, 232}, // a bottom bar
     };
     struct Case {
         const char* what;
@@ -31,8 +31,7 @@ TEST(DamageTextAreaTest, PlacesABoxOnTheScreenAndOffTheKeptOutRectangles) {
         {"at the right edge: moved in whole", {900, 1000}, {200, 100}, Rect{922 - M - 200, 950, 200, 100}},
         {"at the left edge, clear of the side button below it", {10, 1000}, {120, 60}, Rect{M, 970, 120, 60}},
         {"under the top bar: pushed below it", {461, 180}, {200, 100}, Rect{361, 196 + M, 200, 100}},
-        {"on the side button: pushed to its nearer side", {120, 478}, {100, 60},
-         Rect{16 + 116 + M, 448, 100, 60}},
+        {"on the side button: pushed to its nearer side", {120, 478}, {100, 60}, Rect{16 + 116 + M, 448, 100, 60}},
         {"over the bottom bar: pushed above it", {461, 1830}, {200, 100}, Rect{361, 1816 - M - 100, 200, 100}},
         {"off the screen: not shown", {1000, 1000}, {200, 100}, std::nullopt},
         {"larger than the screen: not shown", {461, 1000}, {1000, 100}, std::nullopt},

@@ -5,8 +5,8 @@
 #include "GameRegistration.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
-#include "Managers/Base/ResourceManager.h"
 #include "Managers/Base/Poolable.h"
+#include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Utils/Define.h"
 

@@ -52,8 +52,8 @@ TEST_F(BottomBarOverPopupsTest, EveryBottomButtonWorksOverEveryBottomPopup) {
     const std::vector<B> popupButtons = {B::ShopButton, B::InventoryButton, B::CharacterButton, B::SummonButton,
                                          B::SkillButton};
     for (B opened : popupButtons) {
-        for (B pressed : {B::ShopButton, B::InventoryButton, B::CharacterButton, B::SummonButton, B::SkillButton,
-                          B::PetButton}) {
+        for (B pressed :
+             {B::ShopButton, B::InventoryButton, B::CharacterButton, B::SummonButton, B::SkillButton, B::PetButton}) {
             SCOPED_TRACE(std::string("over ") + UI_MainBottom::PopupOf(opened) + ", pressing button " +
                          std::to_string(static_cast<int>(pressed)));
             Manager::UI().CloseAllPopupUI();
@@ -107,7 +107,8 @@ TEST_F(BottomBarOverPopupsTest, ABottomPopupCoversSideButtonsWholeOrNotAtAll) {
         std::vector<Engine::UIElementInfo> sideButtons;
         for (const Engine::UIElementInfo& e : Engine::UIQuery::Elements()) {
             if (e.Path == "@UI_Root/" + popup + "/Panel") panel = e.ScreenRect;
-            const bool side = e.Path.starts_with("@UI_Root/UI_MainLeft/") || e.Path.starts_with("@UI_Root/UI_MainRight/");
+            const bool side =
+                e.Path.starts_with("@UI_Root/UI_MainLeft/") || e.Path.starts_with("@UI_Root/UI_MainRight/");
             if (side && e.Visible && std::find(e.Kinds.begin(), e.Kinds.end(), "Button") != e.Kinds.end())
                 sideButtons.push_back(e);
         }

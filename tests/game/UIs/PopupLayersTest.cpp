@@ -1,10 +1,10 @@
 #include "game/UIs/LiveFieldFixture.h"
 
+#include "Data/Enums/CurrencyType.h"
 #include "Managers/Manager.h"
+#include "Services/OfflineRewards.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_Popup.h"
-#include "Data/Enums/CurrencyType.h"
-#include "Services/OfflineRewards.h"
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
@@ -16,6 +16,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Rect.h"
 #include "engine/Graphics/Graphics.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UIQuery.h"
 
 #include <SDL.h>
@@ -68,6 +69,7 @@ protected:
         renderer = Engine::SdlRenderer::Offscreen(922, 2048);
         ASSERT_NE(renderer, nullptr);
     }
+
 public:
     // Opening tweens run their course.
     void Settle() { Frames(40); }
@@ -106,8 +108,10 @@ protected:
             for (int y = 0; y < a.Height(); ++y)
                 for (int x = 0; x < a.Width(); ++x) {
                     if (!Frame::Differ(a.At(x, y), b.At(x, y))) continue;
-                    if (!whole.Holds(x, y)) ++around;
-                    else if (compared(x, y) && inPanel++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+                    if (!whole.Holds(x, y))
+                        ++around;
+                    else if (compared(x, y) && inPanel++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y);
                 }
             return inPanel == 0 ? std::string() : std::to_string(inPanel) + " pixels, the first at " + first;
         };
@@ -146,6 +150,7 @@ namespace {
 struct Journey {
     const char* popup;
     std::function<void(PopupLayersTest&)> open;
+    bool overAnother = false; // opened from another popup, which stays open beneath it
 };
 
 void ShowThenTap(PopupLayersTest& t, const char* list, std::vector<const char*> taps) {
@@ -170,16 +175,21 @@ const std::vector<Journey>& Journeys() {
              Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(paid);
          }},
         {"UI_StageClear",
-         [](PopupLayersTest&) { Manager::UI().ShowPopupUI<UI_StageClear>()->Set({{CurrencyType::Gold, 1500}}); }},
-        {"UI_Skill", [](PopupLayersTest& t) { ShowThenTap(t, "UI_SkillInventory", {"UI_Skill_Item/SkillButton"}); }},
-        {"UI_Weapon", [](PopupLayersTest& t) { ShowThenTap(t, "UI_Inventory", {"UI_Weapon_Item/WeaponButton"}); }},
+         [](PopupLayersTest&) {
+             Manager::UI().ShowPopupUI<UI_StageClear>()->Set({{CurrencyType::Gold, 1500}});
+         }},
+        {"UI_Skill", [](PopupLayersTest& t) { ShowThenTap(t, "UI_SkillInventory", {"UI_Skill_Item/SkillButton"}); },
+         true},
+        {"UI_Weapon", [](PopupLayersTest& t) { ShowThenTap(t, "UI_Inventory", {"UI_Weapon_Item/WeaponButton"}); },
+         true},
         {"UI_Accessory",
          [](PopupLayersTest& t) {
              ShowThenTap(t, "UI_Inventory", {"AccessoryTab", "UI_Accessory_Item/AccessoryButton"});
-         }},
-        {"UI_SummonOdds", [](PopupLayersTest& t) { ShowThenTap(t, "UI_Summon", {"OddsButton"}); }},
-        {"UI_DungeonStage",
-         [](PopupLayersTest& t) { ShowThenTap(t, "UI_Dungeon", {"AwakeningStoneEntranceButton"}); }},
+         },
+         true},
+        {"UI_SummonOdds", [](PopupLayersTest& t) { ShowThenTap(t, "UI_Summon", {"OddsButton"}); }, true},
+        {"UI_DungeonStage", [](PopupLayersTest& t) { ShowThenTap(t, "UI_Dungeon", {"AwakeningStoneEntranceButton"}); },
+         true},
     };
     return journeys;
 }
@@ -193,7 +203,7 @@ const std::vector<Journey>& Journeys() {
 TEST_F(PopupLayersTest, EveryPopupsPanelHidesTheFightAndTheScreensBeneath) {
     std::vector<Journey> cases;
     for (const std::string& name : PopupOpeners::Names())
-        cases.push_back({nullptr, [name](PopupLayersTest&) { PopupOpeners::Show(name); }});
+        cases.push_back({nullptr, [name](PopupLayersTest&) { PopupOpeners::Show(name); }, false});
     ASSERT_GE(cases.size(), 8u);
     for (const Journey& j : Journeys()) cases.push_back(j);
 
@@ -209,6 +219,22 @@ TEST_F(PopupLayersTest, EveryPopupsPanelHidesTheFightAndTheScreensBeneath) {
         UI_Popup* popup = Manager::UI().TopPopup();
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(popup->Owner()->Name(), name);
+        if (cases[i].overAnother) {
+            ASSERT_GE(Manager::UI().PopupCount(), 2);
+            // Opened over another screen: one even shade over all of it.
+            Engine::GameObject* dim = Engine::UIQuery::Find("/@UI_Root/" + name + "/Dim");
+            ASSERT_NE(dim, nullptr) << "no dim over the screen beneath";
+            std::optional<Engine::Vec2> centre = Engine::UIQuery::ScreenCenter(dim);
+            const Engine::Vec2 screen = Engine::Graphics::ReferenceSize();
+            ASSERT_TRUE(centre.has_value());
+            EXPECT_NEAR(centre->X, screen.X / 2, 0.5f);
+            EXPECT_NEAR(centre->Y, screen.Y / 2, 0.5f);
+            auto* rect = dim->GetComponent<Engine::RectTransform>();
+            ASSERT_NE(rect, nullptr);
+            EXPECT_EQ(rect->AnchorMin(), Engine::Vec2(0, 0));
+            EXPECT_EQ(rect->AnchorMax(), Engine::Vec2(1, 1));
+            EXPECT_EQ(rect->SizeDelta(), Engine::Vec2(0, 0));
+        }
         ExpectPanelHidesWhatLiesBeneath(name);
     }
     Manager::UI().CloseAllPopupUI();
