@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,30 +60,31 @@ void DamageText::Show(Engine::Vec3 position, int64_t damage, float size,
     // they stay apart.
     _worldSize = MeasureWorldSize();
     _start = position;
-    const auto& live = DamageTextArea::I().Live;
+    // The numbers in its column, once: a crowded fight keeps many up.
+    static std::vector<WorldBox> column;
+    column.clear();
+    for (const DamageText* other : DamageTextArea::I().Live) {
+        if (other == this) continue;
+        const Engine::Vec3 p = other->Position();
+        const WorldBox box{p.X, p.Y, other->_worldSize.X * 0.5f, other->_worldSize.Y * 0.5f};
+        if (std::abs(box.X - _start.X) < box.HalfW + _worldSize.X * 0.5f) column.push_back(box);
+    }
     for (int round = 0; round < 8; ++round) {
         const WorldBox mine{_start.X, _start.Y, _worldSize.X * 0.5f, _worldSize.Y * 0.5f};
-        auto under = std::find_if(live.begin(), live.end(), [&](const DamageText* other) {
-            const Engine::Vec3 p = other->Position();
-            return other != this && mine.Overlaps({p.X, p.Y, other->_worldSize.X * 0.5f, other->_worldSize.Y * 0.5f});
-        });
-        if (under == live.end()) break;
-        _start.Y = (*under)->Position().Y + ((*under)->_worldSize.Y + _worldSize.Y) * 0.5f;
+        auto under = std::find_if(column.begin(), column.end(), [&](const WorldBox& o) { return mine.Overlaps(o); });
+        if (under == column.end()) break;
+        _start.Y = under->Y + under->HalfH + mine.HalfH;
     }
     GetTransform()->SetPosition(_start);
 }
 
 Engine::Vec3 DamageText::MeasureWorldSize() const {
-    // As large as it gets: a critical hit while it pops.
-    const float height = _size * HeightPerSize * (_critical ? CriticalScale + 0.4f : 1.0f);
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera != nullptr && camera->PixelsPerUnit() > 0)
-        if (auto rendered = Render(height * camera->PixelsPerUnit(), 1.0f)) {
-            const float perUnit = rendered->second / camera->PixelsPerUnit();
-            return {rendered->first->Width * perUnit, rendered->first->Height * perUnit, 0.0f};
-        }
-    // Without a camera or a font: digits run about 0.6 of the height wide.
-    return {height * 0.6f * static_cast<float>(std::max<size_t>(_text.size(), 1)), height, 0.0f};
+    // As large as it gets: a critical hit while it pops. The font's digits run a little over half
+    // the size wide, the drawn box (line and outline) 1.65 times the size tall; measured from the
+    // rule rather than rendered, so a hit costs no text layout.
+    const float size = _size * HeightPerSize * (_critical ? CriticalScale + 0.4f : 1.0f);
+    const float chars = static_cast<float>(std::max<size_t>(_text.size(), 1));
+    return {size * (0.56f * chars + 0.25f), size * 1.7f, 0.0f};
 }
 
 float DamageText::Alpha() const {
@@ -102,9 +104,18 @@ float DamageText::Pop() const {
     return CriticalScale + 0.4f * (1.0f - t);
 }
 
-void DamageText::OnEnable() { DamageTextArea::I().Live.push_back(this); }
+void DamageText::OnEnable() {
+    DamageTextArea::I().Live.push_back(this);
+    // An overlay: skipped by an output that shows nothing (headless), drawn over the world.
+    if (_overlay == 0)
+        _overlay = Engine::Graphics::AddOverlay(DrawOrder, [this](Engine::Renderer& r, float s) { Draw(r, s); });
+}
 
-void DamageText::OnDisable() { std::erase(DamageTextArea::I().Live, this); }
+void DamageText::OnDisable() {
+    std::erase(DamageTextArea::I().Live, this);
+    if (_overlay != 0) Engine::Graphics::RemoveOverlay(_overlay);
+    _overlay = 0;
+}
 
 void DamageText::Update() {
     _elapsed += Engine::Time::DeltaTime();
@@ -147,13 +158,15 @@ std::optional<DamageText::Layout> DamageText::LayOut(const Engine::Camera& camer
 
 std::optional<Engine::Rect> DamageText::ScreenRect() const {
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr || !DrawVisible()) return std::nullopt;
+    if (camera == nullptr || !IsActiveAndEnabled()) return std::nullopt;
     auto layout = LayOut(*camera, 1.0f);
     return layout ? std::optional<Engine::Rect>(layout->Box) : std::nullopt;
 }
 
-void DamageText::DrawWorld(Engine::Renderer& r, const Engine::Camera& camera, float scale) const {
-    auto layout = LayOut(camera, scale);
+void DamageText::Draw(Engine::Renderer& r, float scale) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) return;
+    auto layout = LayOut(*camera, scale);
     if (!layout) return;
     Engine::ColorGradient g = _gradient ? *_gradient : Engine::ColorGradient{};
     const float alpha = Alpha();

@@ -3,7 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Rect.h"
 #include "engine/Core/Vec3.h"
-#include "engine/Graphics/WorldDrawable.h"
+#include "engine/Graphics/Graphics.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,11 +19,11 @@ struct RenderedText;
 } // namespace Engine
 
 // A floating damage number: a pooled copy of "Prefabs/Fonts/DamageText" that rises from where
-// the hit landed, fades out and goes back to its pool. It belongs to the field: drawn with the
-// world, over its sprites and under the HUD and every screen, kept on the screen and off the HUD's
-// elements (DamageTextArea), in the size and gradient of who struck (Define::DamageSize,
-// Define::DamageColor). A hit next to numbers still up stands beside them rather than on them.
-class DamageText : public Engine::Component, public Engine::WorldDrawable {
+// the hit landed, fades out and goes back to its pool. It belongs to the field: drawn right after
+// the world, under the HUD and every screen, kept on the screen and off the HUD's elements
+// (DamageTextArea), in the size and gradient of who struck (Define::DamageSize,
+// Define::DamageColor). A hit next to numbers still up stands above them rather than on them.
+class DamageText : public Engine::Component {
 public:
     // Seconds a number is shown, and how far (world units) it rises meanwhile, evenly, so numbers
     // side by side stay apart.
@@ -35,10 +35,10 @@ public:
     static constexpr float HeightPerSize = 0.1f;
     // Critical hits stay this much larger, after popping in larger still.
     static constexpr float CriticalScale = 1.3f;
-    // Over the field's sprites, under its fade between attempts (1000).
-    static constexpr int WorldOrder = 900;
+    // The overlay order: under every canvas (the joystick's -1, the HUD's 0, the popups' 10 up).
+    static constexpr int DrawOrder = -1000;
 
-    // Takes a number from the pool and shows it at a world position (beside the numbers already
+    // Takes a number from the pool and shows it at a world position (above the numbers already
     // up there). Null when the template is missing.
     static DamageText* Spawn(Engine::Vec3 position, int64_t damage, bool isPlayerAttack, bool isCritical);
 
@@ -59,9 +59,7 @@ public:
     // or no room off the HUD).
     std::optional<Engine::Rect> ScreenRect() const;
 
-    int DrawOrder() const override { return WorldOrder; }
-    bool DrawVisible() const override { return IsActiveAndEnabled() && !_text.empty(); }
-    void DrawWorld(Engine::Renderer& renderer, const Engine::Camera& camera, float scale) const override;
+    void Draw(Engine::Renderer& renderer, float scale) const;
 
 protected:
     void OnEnable() override;
@@ -79,7 +77,7 @@ private:
     // pixels per rendered pixel.
     std::optional<std::pair<std::shared_ptr<const Engine::RenderedText>, float>> Render(float height,
                                                                                         float scale) const;
-    // World width and height of the number at its largest.
+    // World width and height of the number's drawn box at its largest (a little over).
     Engine::Vec3 MeasureWorldSize() const;
 
     std::string _text;
@@ -89,4 +87,5 @@ private:
     Engine::Vec3 _start;
     Engine::Vec3 _worldSize;
     float _elapsed = 0;
+    Engine::Graphics::OverlayId _overlay = 0;
 };

@@ -95,7 +95,8 @@ TEST_F(DamageTextInFightTest, NumbersStayOnTheScreenAndOffTheHud) {
 }
 
 // The numbers belong to the field: they are drawn with the world, before the HUD and before any
-// screen opened over the fight, so none is ever written over a popup.
+// screen opened over the fight, so none is ever written over a popup. Drawn with the screens
+// hidden, the frame is the world and its numbers; with them shown, it starts with exactly that.
 TEST_F(DamageTextInFightTest, NumbersAreDrawnUnderTheHudAndUnderAnOpenPopup) {
     Frames(90);
     Manager::UI().ShowPopupUI<UI_Setting>();
