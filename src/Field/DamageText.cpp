@@ -1,5 +1,6 @@
 #include "Field/DamageText.h"
 
+#include "Field/DamageTextArea.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
 #include "Managers/Base/ResourceManager.h"
@@ -13,7 +14,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/ColorGradient.h"
-#include "engine/Graphics/ScreenDraw.h"
+#include "engine/Graphics/Graphics.h"
 #include "engine/Prefabs/Prefab.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
@@ -22,11 +23,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
-// Above the world's sprites and the HUD (order 0), below the popups (from 10), so a popup
-// is never written over by the fight behind it.
-constexpr int DamageTextOrder = 5;
+
+// A world box around a centre.
+struct WorldBox {
+    float X, Y, HalfW, HalfH;
+    bool Overlaps(const WorldBox& o) const {
+        return std::abs(X - o.X) < HalfW + o.HalfW && std::abs(Y - o.Y) < HalfH + o.HalfH;
+    }
+};
+
 } // namespace
 
 DamageText* DamageText::Spawn(Engine::Vec3 position, int64_t damage, bool isPlayerAttack, bool isCritical) {
@@ -45,9 +54,37 @@ void DamageText::Show(Engine::Vec3 position, int64_t damage, float size,
     _size = size;
     _gradient = std::move(gradient);
     _critical = isCritical;
-    _start = position;
     _elapsed = 0;
-    GetTransform()->SetPosition(position);
+
+    // Above the numbers still up where it lands, each on its own line: they all rise alike, so
+    // they stay apart.
+    _worldSize = MeasureWorldSize();
+    _start = position;
+    // The numbers in its column, once: a crowded fight keeps many up.
+    static std::vector<WorldBox> column;
+    column.clear();
+    for (const DamageText* other : DamageTextArea::I().Live) {
+        if (other == this) continue;
+        const Engine::Vec3 p = other->Position();
+        const WorldBox box{p.X, p.Y, other->_worldSize.X * 0.5f, other->_worldSize.Y * 0.5f};
+        if (std::abs(box.X - _start.X) < box.HalfW + _worldSize.X * 0.5f) column.push_back(box);
+    }
+    for (int round = 0; round < 8; ++round) {
+        const WorldBox mine{_start.X, _start.Y, _worldSize.X * 0.5f, _worldSize.Y * 0.5f};
+        auto under = std::find_if(column.begin(), column.end(), [&](const WorldBox& o) { return mine.Overlaps(o); });
+        if (under == column.end()) break;
+        _start.Y = under->Y + under->HalfH + mine.HalfH;
+    }
+    GetTransform()->SetPosition(_start);
+}
+
+Engine::Vec3 DamageText::MeasureWorldSize() const {
+    // As large as it gets: a critical hit while it pops. The font's digits run a little over half
+    // the size wide, the drawn box (line and outline) 1.65 times the size tall; measured from the
+    // rule rather than rendered, so a hit costs no text layout.
+    const float size = _size * HeightPerSize * (_critical ? CriticalScale + 0.4f : 1.0f);
+    const float chars = static_cast<float>(std::max<size_t>(_text.size(), 1));
+    return {size * (0.56f * chars + 0.25f), size * 1.7f, 0.0f};
 }
 
 float DamageText::Alpha() const {
@@ -57,24 +94,25 @@ float DamageText::Alpha() const {
 }
 
 Engine::Vec3 DamageText::Position() const {
-    // Quick at first, slowing towards the top.
     const float t = std::clamp(_elapsed / Lifetime, 0.0f, 1.0f);
-    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-    return _start + Engine::Vec3(0.0f, Rise * eased, 0.0f);
+    return _start + Engine::Vec3(0.0f, Rise * t, 0.0f);
 }
 
 float DamageText::Pop() const {
     if (!_critical) return 1.0f;
     const float t = std::clamp(_elapsed / 0.15f, 0.0f, 1.0f);
-    return 1.4f - 0.4f * t;
+    return CriticalScale + 0.4f * (1.0f - t);
 }
 
 void DamageText::OnEnable() {
+    DamageTextArea::I().Live.push_back(this);
+    // An overlay: skipped by an output that shows nothing (headless), drawn over the world.
     if (_overlay == 0)
-        _overlay = Engine::Graphics::AddOverlay(DamageTextOrder, [this](Engine::Renderer& r, float s) { Draw(r, s); });
+        _overlay = Engine::Graphics::AddOverlay(DrawOrder, [this](Engine::Renderer& r, float s) { Draw(r, s); });
 }
 
 void DamageText::OnDisable() {
+    std::erase(DamageTextArea::I().Live, this);
     if (_overlay != 0) Engine::Graphics::RemoveOverlay(_overlay);
     _overlay = 0;
 }
@@ -85,29 +123,53 @@ void DamageText::Update() {
     if (_elapsed >= Lifetime) Manager::Resource().Destroy(Owner());
 }
 
-void DamageText::Draw(Engine::Renderer& r, float scale) const {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr || _text.empty()) return;
-    const float height = _size * HeightPerSize * Pop() * camera->PixelsPerUnit(); // reference pixels
-
+std::optional<std::pair<std::shared_ptr<const Engine::RenderedText>, float>> DamageText::Render(float height,
+                                                                                                float scale) const {
+    if (_text.empty()) return std::nullopt;
     Engine::TextRequest request;
     request.Text = _text;
     request.TextFont = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(Define::Language::English));
-    if (!request.TextFont) return;
+    if (!request.TextFont) return std::nullopt;
     // Rendered white at the output's pixel size, so the gradient gives the colours.
     const float pixels = std::max(8.0f, std::round(height * scale));
     request.Size = static_cast<int>(pixels);
-    Engine::ColorGradient g = _gradient ? *_gradient : Engine::ColorGradient{};
     request.Style.Style = Engine::TextStyle::Kind::Outline;
     request.Style.OutlineWidth = 3;
-    request.Style.OutlineColor = g.Outline.value_or(Engine::Color::Black());
+    request.Style.OutlineColor = _gradient && _gradient->Outline ? *_gradient->Outline : Engine::Color::Black();
     auto rendered = Engine::TextCache::Shared().Get(request);
-    if (!rendered || !rendered->Image) return;
+    if (!rendered || !rendered->Image) return std::nullopt;
+    return std::make_pair(std::move(rendered), height / pixels);
+}
 
+std::optional<DamageText::Layout> DamageText::LayOut(const Engine::Camera& camera, float scale) const {
+    auto rendered = Render(_size * HeightPerSize * Pop() * camera.PixelsPerUnit(), scale);
+    if (!rendered) return std::nullopt;
+    const Engine::Vec2 screen = Engine::Graphics::ReferenceSize();
+    // A number wider than the screen is drawn smaller rather than cut.
+    const float width = rendered->first->Width * rendered->second;
+    const float room = screen.X - 2 * DamageTextArea::Margin;
+    const float factor = rendered->second * (width > room ? room / width : 1.0f);
+    const Engine::Vec2 size{rendered->first->Width * factor, rendered->first->Height * factor};
+    const Engine::Vec2 centre = camera.WorldToScreen(GetTransform()->Position());
+    std::optional<Engine::Rect> box = DamageTextArea::Place(centre, size, screen, DamageTextArea::I().KeepOutRects());
+    if (!box) return std::nullopt;
+    return Layout{std::move(rendered->first), *box, factor};
+}
+
+std::optional<Engine::Rect> DamageText::ScreenRect() const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr || !IsActiveAndEnabled()) return std::nullopt;
+    auto layout = LayOut(*camera, 1.0f);
+    return layout ? std::optional<Engine::Rect>(layout->Box) : std::nullopt;
+}
+
+void DamageText::Draw(Engine::Renderer& r, float scale) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) return;
+    auto layout = LayOut(*camera, scale);
+    if (!layout) return;
+    Engine::ColorGradient g = _gradient ? *_gradient : Engine::ColorGradient{};
     const float alpha = Alpha();
     for (Engine::Color* c : {&g.TopLeft, &g.TopRight, &g.BottomLeft, &g.BottomRight}) c->A *= alpha;
-    const float factor = height / pixels;
-    const Engine::Vec2 centre = camera->WorldToScreen(GetTransform()->Position());
-    const Engine::Vec2 topLeft{centre.X - rendered->Width * factor * 0.5f, centre.Y - rendered->Height * factor * 0.5f};
-    Engine::TextDraw::Text(r, scale, *rendered, topLeft, g, factor);
+    Engine::TextDraw::Text(r, scale, *layout->Rendered, {layout->Box.X, layout->Box.Y}, g, layout->Factor);
 }

@@ -26,7 +26,7 @@ SHOP_COLUMNS = (251, 671)
 
 def shop_item(index, scrolled):
     row = index // 2 - (3 if scrolled else 0)
-    return tap_at(SHOP_COLUMNS[index % 2], 816 + 470 * row - (50 if scrolled else 0))
+    return tap_at(SHOP_COLUMNS[index % 2], 730 + 470 * row - (50 if scrolled else 0))
 
 
 # The daily ads in the order watched, two a minute: the free dia, the dungeon tickets, the stones,
@@ -42,19 +42,19 @@ def shop(m):
         lines += [shop_item(index, False), "wait 6"]
     lines += ["drag 461 1700 461 500 0.4", "wait 1", shop_item(9, True), "frames 3", "drag 461 500 461 1700 0.4",
               "wait 1"]
-    return lines + close_at(836, 229)
+    return lines + close_at(836, 143)
 
 
 def summon():
     """Ten skills, then ten weapons, on the summon popup when the dia reaches the offer (a covered
     offer does nothing); the result popup closes once its slots have popped in."""
     lines = ["wait 2.6", "tap SummonButton", "frames 3"]
-    for panel_y in (1522, 574):
+    for panel_y in (1446, 498):
         lines += [tap_at(456, panel_y), "frames 2", "wait 1.2"] + close_at(241, 1464)
-    return lines + close_at(826, 239)
+    return lines + close_at(826, 163)
 
 
-# The skill grid: four cards a row, 288 apart (a card and the spacing), four rows in sight from 676.
+# The skill grid: four cards a row, 288 apart (a card and the spacing), four rows in sight from 576.
 # A long drag up scrolls it to its end, where the last two rows stand from 1208.
 SKILL_COLUMNS = (152, 358, 564, 770)
 SKILL_SCROLL = ["drag 461 1500 461 700 0.5", "wait 1.5"]
@@ -78,9 +78,9 @@ def skills():
     # A stage-failed banner that is up would take the bar's tap: let it go first.
     lines = ["wait 2.6", "tap SkillButton", "frames 3", "wait 0.3"]
     for card in range(16):
-        lines += skill_card(card, SKILL_COLUMNS[card % 4], 771 + 288 * (card // 4), last=card == 15)
-    # The last skill (24) in sight, last of the twenty cards the grid keeps laid out.
-    lines += SKILL_SCROLL + ["expect /skills/cards/19/id == 24"]
+        lines += skill_card(card, SKILL_COLUMNS[card % 4], 671 + 288 * (card // 4), last=card == 15)
+    # The last skill (24) in sight, last of the twenty-four cards the grid keeps laid out.
+    lines += SKILL_SCROLL + ["expect /skills/cards/23/id == 24"]
     for card in range(16, 24):
         lines += skill_card(card, SKILL_COLUMNS[card % 4], 1303 + 288 * (card // 4 - 4), grow=3, last=card == 23)
     # The close button stands where the skill button was.
@@ -90,7 +90,7 @@ def skills():
 def last_weapon():
     """The weapon grid scrolled to its end (five cards a row, 252 apart): the last weapon's card
     opens its detail, whose growth takes no stones while it is not owned; then back to the grid."""
-    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/24/id == 35",
+    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/29/id == 35",
             tap_at(809, 1476), "frames 3", 'expect /ui/popups contains "UI_Weapon"', tap_at(256, 1518),
             "frames 2"] + close_at(826, 319)
 
@@ -128,7 +128,7 @@ def minute(m):
     # growth stones the stages pay, awakened with the dungeon's awakening stones, and equipped.
     lines += ["tap InventoryButton", "frames 3"]
     for card in (113, 287):
-        lines += [tap_at(card, 896), "frames 3"] + [tap_at(256, 1518)] * 3 + [tap_at(666, 1518)]
+        lines += [tap_at(card, 676), "frames 3"] + [tap_at(256, 1518)] * 3 + [tap_at(666, 1518)]
         lines += [tap_at(666, 1686), "frames 2"] + close_at(826, 319)
     if m % 10 == 0:
         lines += last_weapon()

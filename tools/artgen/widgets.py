@@ -119,7 +119,7 @@ def joystick_knob():
 
 def toast():
     svg = Svg(120, 72)
-    svg.add(rect(1.5, 1.5, 117, 69, rx=34.5, fill="#0E1018", stroke=OUTLINE, sw=3, fill_opacity="0.88"))
+    svg.add(rect(1.5, 1.5, 117, 69, rx=34.5, fill="#0E1018", stroke=OUTLINE, sw=3))
     svg.add(rect(5, 5, 110, 62, rx=31, fill="none", stroke=GOLD, sw=1.5, opacity="0.6"))
     return svg
 

@@ -9,7 +9,7 @@ GREY = "#B8BCC8"
 GREEN = "#C4FF5D"
 INNER = "#2A3044E6"
 # Nearly opaque: the HUD's panels and the fight would show through the lists otherwise.
-SOLID = "#1E2230F8"
+SOLID = PANEL
 # The popup leaves the top bar (gold, dia) and the bottom bar (its close button) uncovered.
 TOP_BAR, BOTTOM_BAR = 200, 240
 

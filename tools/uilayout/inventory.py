@@ -8,8 +8,10 @@ GREY = "#B8BCC8"
 CLEAR = "#FFFFFF00"
 VEIL = "#0000008C"
 CARD_W, CARD_H = 160, 236
+# Tall enough to cover the field's side buttons whole (their column starts 420 from the top):
+# an edge across a button would leave half of it pressable.
+GRID_H = 2048 - BOTTOM_BAR - 416
 FRAME = 160
-BOTTOM_BAR = 232
 
 
 def top_left(pos, size):
@@ -79,7 +81,7 @@ def tab(name, id_, english, badge_name=None):
 
 
 def grid_view(kind, active=True):
-    list_h = 1180 - 140 - 170
+    list_h = GRID_H - 140 - 170
     content = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                "sizeDelta": [0, 1000]}
     return node(f"{kind}View", {"type": "RectTransform", "stretch": True}, active=active, children=[
@@ -108,7 +110,7 @@ def preview_panel():
 
 def inventory_popup():
     # No close button of its own: the bottom bar's close button takes the inventory button's place.
-    w, h = 922, 1180
+    w, h = 922, GRID_H
     panel_box = dict(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -BOTTOM_BAR), size=(w, h))
     return screen("UI_Inventory", [], 10, [
         # A flat opaque fill across the width: the field's skill bar and damage numbers would show

@@ -4,7 +4,9 @@ texts from the language table, buttons and panels, and writing a template. Portr
 import json
 import os
 
-PANEL = "#1E2230E6"
+# Popup panels are opaque: neither the fight nor the screen beneath shows through a panel.
+PANEL = "#1E2230"
+BOTTOM_BAR = 232  # the field's bottom bar, which a bottom popup leaves clear
 LIGHT = "#F2F2F2"
 GOLD = "#FFC845"
 RED = "#FF5A4F"
@@ -72,8 +74,19 @@ def screen(name, kind_components, order, children):
             "children": children}
 
 
-def dim(color="#000000A0"):
-    return node("Dim", rect(stretch=True), image(color=color))
+def dim(color="#000000A0", bottom=0):
+    """The even shade over what lies below a popup; a bottom popup's stops at the bottom bar."""
+    if not bottom:
+        return node("Dim", rect(stretch=True), image(color=color))
+    box = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0],
+           "anchoredPosition": [0, 0], "sizeDelta": [0, -bottom]}
+    return node("Dim", box, image(color=color))
+
+
+def bottom_panel(size, children, color=PANEL):
+    """The panel of a popup the bottom bar opens: just above the bar, so the bar stays in reach."""
+    box = rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -BOTTOM_BAR - 8), size=size)
+    return node("Panel", box, image("PanelPopup", color, sliced=True), children=children)
 
 
 def panel(size, children, pos=(0, 0), color=PANEL):

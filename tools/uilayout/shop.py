@@ -6,7 +6,6 @@ from layout import *  # noqa: F401,F403
 
 DIM_TEXT = "#B8BCC8"
 INNER = "#2A3044E6"
-SOLID = "#1E2230"  # popup panels: the HUD and the fight would show through the lists otherwise
 CARD = (400, 450)
 
 
@@ -60,7 +59,7 @@ def page(name, parent):
 
 def shop_popup():
     w, h = 900, 1740
-    return screen("UI_Shop", [], 10, [dim(), panel((w, h), color=SOLID, children=[
+    return screen("UI_Shop", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), children=[
         title(24500, "Shop", w),
         node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 20), size=(110, 110)),
              image("ButtonClose"), {"type": "Button"}),

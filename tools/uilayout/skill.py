@@ -9,9 +9,8 @@ CLEAR = "#FFFFFF00"
 VEIL = "#0000008C"
 CARD_W, CARD_H = 190, 270
 FRAME = 190
-BOTTOM_BAR = 232
 SLOTS = 4
-OPAQUE = "#1E2230FA"
+OPAQUE = PANEL
 
 
 def top_left(pos, size):
@@ -110,7 +109,8 @@ def preview():
 
 
 def skill_inventory():
-    w, h = 922, 1300
+    # Covers the field's side buttons whole, like the inventory's grid.
+    w, h = 922, 2048 - BOTTOM_BAR - 416
     list_h = h - 150 - 30
     content = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                "sizeDelta": [0, 1000]}

@@ -8,7 +8,6 @@ from layout import *  # noqa: F401,F403
 DIM_TEXT = "#B8BCC8"
 ON_GOLD = "#3A2600"
 INNER = "#2A3044E6"
-SOLID = "#1E2230"  # popup panels: the HUD and the fight would show through the lists otherwise
 
 
 def top(x, y, w, h, anchor=(0, 0)):
@@ -52,8 +51,8 @@ def summon_item():
 
 
 def summon_popup():
-    w, h = 880, 1720
-    return screen("UI_Summon", [], 10, [dim(), panel((w, h), color=SOLID, children=[
+    w, h = 900, 1720  # wide enough to cover the side buttons whole
+    return screen("UI_Summon", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), children=[
         title(24000, "Summon", w),
         close_button_top(),
         node("Summons", rect(**top(0, 150, 820, 1420, anchor=(0.5, 0))),
@@ -78,7 +77,7 @@ def result_slot():
 
 def result_popup():
     w, h = 860, 1140
-    return screen("UI_SummonResult", [{"type": "Poolable"}], 10, [dim("#000000C8"), panel((w, h), color=SOLID, children=[
+    return screen("UI_SummonResult", [{"type": "Poolable"}], 10, [dim("#000000C8"), panel((w, h), children=[
         label("Title", 24009, "Summon Results", 56, GOLD, box=top(0, 40, w - 80, 90, anchor=(0.5, 0)), wrap=False),
         node("Summoned", rect(**top(0, 160, 794, 660, anchor=(0.5, 0))),
              {"type": "GridLayoutGroup", "cellSize": [124, 124], "spacing": [10, 10],
@@ -133,7 +132,7 @@ def odds_popup():
     w, h = 820, 1540
     rows = dict(type="VerticalLayoutGroup", spacing=8, childAlignment="UpperCenter")
     d = 110
-    return screen("UI_SummonOdds", [], 10, [dim(), panel((w, h), color=SOLID, children=[
+    return screen("UI_SummonOdds", [], 10, [dim(), panel((w, h), children=[
         node("TitleText", rect(**top(0, 40, w - 260, 90, anchor=(0.5, 0))),
              text("Weapon Summon", 54, GOLD, style="Outline", wrap=False)),
         close_button_top(),

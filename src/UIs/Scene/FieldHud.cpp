@@ -1,5 +1,6 @@
 #include "UIs/Scene/FieldHud.h"
 
+#include "Field/DamageTextArea.h"
 #include "Field/Player.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
@@ -13,10 +14,38 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Transform.h"
 #include "engine/Prefabs/ComponentRegistry.h"
 #include "engine/Prefabs/Prefab.h"
 #include "engine/Prefabs/PrefabProperties.h"
 #include "engine/Resources/Resources.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/RectTransform.h"
+
+#include <vector>
+
+namespace {
+
+// The rectangles of a HUD screen's shown parts (its top elements that draw), in reference pixels.
+template <typename T>
+void AddShownParts(std::vector<Engine::Rect>& out) {
+    T* ui = Manager::UI().GetSceneUI<T>();
+    if (ui == nullptr || !ui->Owner()->ActiveInHierarchy()) return;
+    auto* canvas = ui->Owner()->template GetComponent<Engine::Canvas>();
+    if (canvas == nullptr) return;
+    const float k = canvas->ReferencePerUnit();
+    Engine::Transform* root = ui->Owner()->GetTransform();
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+        Engine::GameObject* part = root->GetChild(i)->Owner();
+        auto* rect = part->GetComponent<Engine::RectTransform>();
+        if (!part->ActiveSelf() || rect == nullptr || part->GetComponent<Engine::Graphic>() == nullptr) continue;
+        const Engine::Rect box = rect->CanvasRect();
+        out.push_back({box.X * k, box.Y * k, box.Width * k, box.Height * k});
+    }
+}
+
+} // namespace
 
 void FieldHud::Register() {
     using Engine::ComponentRegistry;
@@ -51,4 +80,14 @@ void FieldHud::Open(Engine::GameObject* parent) {
     ui.ShowSceneUI<UI_MainRight>();
     ui.ShowSceneUI<UI_MainLeft>();
     ui.ShowSceneUI<UI_MainSkill>();
+    // Damage numbers stay on the field, clear of every part of the HUD.
+    DamageTextArea::I().SetKeepOut([](std::vector<Engine::Rect>& out) {
+        if (!Manager::Exists()) return;
+        AddShownParts<UI_MainTop>(out);
+        AddShownParts<UI_MainStage>(out);
+        AddShownParts<UI_MainLeft>(out);
+        AddShownParts<UI_MainRight>(out);
+        AddShownParts<UI_MainSkill>(out);
+        AddShownParts<UI_MainBottom>(out);
+    });
 }

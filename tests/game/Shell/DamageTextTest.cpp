@@ -6,6 +6,7 @@
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
+#include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Utils/Define.h"
 
@@ -15,6 +16,8 @@
 #include "engine/Graphics/Graphics.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -60,17 +63,18 @@ TEST_F(DamageTextTest, RisesFadesAndGoesBackToItsPool) {
     Frames(1);
     float lastY = text->Position().Y;
     EXPECT_FLOAT_EQ(text->Alpha(), 1.0f);
-    Seconds(0.3);
+    // Fully shown until the fade, half faded half-way through it, gone at the end.
+    const double fadeStart = DamageText::Lifetime - DamageText::FadeSeconds;
+    Seconds(fadeStart - 0.05);
     EXPECT_GT(text->Position().Y, lastY);
     EXPECT_FLOAT_EQ(text->Alpha(), 1.0f);
     lastY = text->Position().Y;
-    Seconds(0.4);
+    Seconds(0.05 + DamageText::FadeSeconds / 2);
     EXPECT_GT(text->Position().Y, lastY);
-    EXPECT_LT(text->Alpha(), 1.0f);
-    EXPECT_GT(text->Alpha(), 0.0f);
+    EXPECT_NEAR(text->Alpha(), 0.5f, 0.15f); // whole frames
     EXPECT_TRUE(text->Owner()->ActiveSelf());
 
-    Seconds(0.3);
+    Seconds(DamageText::FadeSeconds / 2 + 0.05);
     EXPECT_FALSE(text->Owner()->ActiveSelf());
     EXPECT_FALSE(text->GetComponent<Poolable>()->IsUsing);
     Pool* pool = Manager::Pool().Find("DamageText");
@@ -116,6 +120,64 @@ TEST_F(DamageTextTest, DrawnWhereTheHitLandedAndFading) {
     ASSERT_EQ(r.Quads.size(), 1u); // the hero's number has gone back to its pool
     const float monsterHeight = r.Quads[0].Bottom - r.Quads[0].Top;
     EXPECT_NEAR(heroHeight / monsterHeight, 2.0f, 0.15f);
+}
+
+// Hits landing together on one target stand side by side, and stay apart as they rise.
+TEST_F(DamageTextTest, StackedHitsOnOneTargetStandApart) {
+    std::vector<DamageText*> hits;
+    for (int i = 0; i < 4; ++i) hits.push_back(DamageText::Spawn({0, 0, 0}, 1234, true, i == 2));
+    for (int frame : {1, 10, 25}) {
+        Frames(frame == 1 ? 1 : frame - 1);
+        SCOPED_TRACE(frame);
+        for (size_t a = 0; a < hits.size(); ++a) {
+            std::optional<Engine::Rect> ra = hits[a]->ScreenRect();
+            ASSERT_TRUE(ra.has_value());
+            for (size_t b = a + 1; b < hits.size(); ++b) {
+                std::optional<Engine::Rect> rb = hits[b]->ScreenRect();
+                ASSERT_TRUE(rb.has_value());
+                EXPECT_FALSE(ra->Overlaps(*rb)) << "hits " << a << " and " << b;
+            }
+        }
+    }
+}
+
+// A critical hit stands out: larger than a plain hit of the same striker, from its pop to its end.
+TEST_F(DamageTextTest, CriticalHitsStayLargerThanPlainOnes) {
+    DamageText* plain = DamageText::Spawn({-1, 0, 0}, 500, true, false);
+    DamageText* critical = DamageText::Spawn({1, -1, 0}, 500, true, true);
+    for (double at : {0.0, 0.2, DamageText::Lifetime - 0.1}) {
+        SCOPED_TRACE(at);
+        Seconds(at == 0.0 ? 0.02 : at - 0.2 * (at > 0.2));
+        std::optional<Engine::Rect> p = plain->ScreenRect(), c = critical->ScreenRect();
+        ASSERT_TRUE(p && c);
+        EXPECT_GE(c->Height, p->Height * 1.2f);
+    }
+}
+
+// A big number on a hit at the screen's edge is moved in whole, one wider than the screen drawn
+// smaller; one for a hit off the screen is not drawn at all.
+TEST_F(DamageTextTest, NumbersStayWholeOnTheScreen) {
+    const Engine::Rect view = camera->WorldBounds();
+    DamageText* edge = DamageText::Spawn({view.X + view.Width - 0.05f, 0, 0}, 98765, true, true);
+    DamageText* off = DamageText::Spawn({view.X + view.Width + 2, 0, 0}, 5, true, false);
+    Frames(1);
+    std::optional<Engine::Rect> r = edge->ScreenRect();
+    ASSERT_TRUE(r.has_value());
+    const Engine::Vec2 screen = Engine::Graphics::ReferenceSize();
+    EXPECT_GE(r->X, 0.0f);
+    EXPECT_LE(r->X + r->Width, screen.X);
+    EXPECT_FALSE(off->ScreenRect().has_value());
+    DamageText* huge = DamageText::Spawn({view.X + 0.05f, 1, 0}, 123456789012345678, true, true);
+    Frames(1);
+    std::optional<Engine::Rect> h = huge->ScreenRect();
+    ASSERT_TRUE(h.has_value());
+    EXPECT_GE(h->X, 0.0f);
+    EXPECT_LE(h->X + h->Width, screen.X);
+    Manager::Resource().Destroy(huge->Owner()); // back to its pool: the draw below sees the edge one alone
+    RecordingRenderer rec;
+    Engine::Graphics::DrawFrame(rec);
+    ASSERT_EQ(rec.Quads.size(), 1u) << "the one on the screen";
+    EXPECT_LE(rec.Quads[0].Right, screen.X);
 }
 
 TEST_F(DamageTextTest, NoTemplateNoNumber) {
