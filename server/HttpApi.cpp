@@ -67,9 +67,20 @@ HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Setting
       _errors(std::chrono::seconds(10), [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {
     _errors.FlushInBackground();
     AddRoutes();
+    // Labelled by the route's template: a player id in a label would make a series per player.
+    std::vector<std::string> labels;
+    for (const auto& r : _routes) {
+        std::string label = r.Method + " " + r.Pattern;
+        for (auto [group, name] : {std::pair{"([^/]+)", "{id}"}, std::pair{"([A-Za-z0-9_]+)", "{name}"}})
+            if (auto at = label.find(group); at != std::string::npos)
+                label.replace(at, std::string(group).size(), name);
+        labels.push_back(label);
+    }
+    _metrics = std::make_unique<ServerMetrics>(std::move(labels));
 }
 
-void HttpApi::LogError(const httplib::Request& req, const std::exception& e) {
+void HttpApi::LogError(const httplib::Request& req, const std::exception& e, ServerMetrics::ErrorKind kind) {
+    _metrics->Error(kind);
     std::string what = e.what();
     _errors.Report("[error] " + what, "[error] " + req.method + " " + req.path + ": " + what);
 }
@@ -114,11 +125,11 @@ void HttpApi::AddRoutes() {
             } catch (const BackendRefusal& e) {
                 Fail(res, StatusOf(e.GetKind()), e.what());
             } catch (const Platform::StorageError& e) {
-                LogError(req, e);
+                LogError(req, e, ServerMetrics::ErrorKind::Storage);
                 res.set_header("Retry-After", "1");
                 Fail(res, 503, "the store is unavailable; try again later");
             } catch (const std::exception& e) {
-                LogError(req, e);
+                LogError(req, e, ServerMetrics::ErrorKind::Internal);
                 Fail(res, 500, "internal error");
             }
         };
@@ -200,6 +211,15 @@ void HttpApi::AddRoutes() {
                           {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
                           {"resultTooLarge", result.ResultTooLarge}};
           }));
+
+    // For scraping: no session, and nothing in it names a player (see ServerMetrics).
+    if (_settings.Metrics)
+        route("GET", "/metrics", [this](const Request&, httplib::Response& res) {
+            auto usage = _pool.Count();
+            ServerMetrics::Pool pool{usage.InUse, usage.Idle};
+            res.status = 200;
+            res.set_content(_metrics->Render(&pool), "text/plain; version=0.0.4; charset=utf-8");
+        });
 }
 
 // Whatever the routes did not answer (an unknown operation, a body over the limit) still gets a
@@ -212,10 +232,23 @@ void HttpApi::Explain(const httplib::Request& req, httplib::Response& res) {
     Fail(res, res.status, message);
 }
 
+void HttpApi::Run(size_t index, const httplib::Request& req, httplib::Response& res) {
+    auto start = std::chrono::steady_clock::now();
+    if (index < _routes.size()) {
+        _routes[index].Handler(req, res);
+    } else {
+        res.status = 404;
+        Explain(req, res);
+    }
+    _metrics->Request(index, res.status,
+                      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+}
+
 void HttpApi::Mount(httplib::Server& server) {
-    for (const auto& r : _routes) {
-        if (r.Method == "GET") server.Get(r.Pattern, r.Handler);
-        if (r.Method == "POST") server.Post(r.Pattern, r.Handler);
+    for (size_t i = 0; i < _routes.size(); ++i) {
+        auto handler = [this, i](const httplib::Request& req, httplib::Response& res) { Run(i, req, res); };
+        if (_routes[i].Method == "GET") server.Get(_routes[i].Pattern, handler);
+        if (_routes[i].Method == "POST") server.Post(_routes[i].Pattern, handler);
     }
     // cpp-httplib inflates compressed bodies past its size cap, and takes the first of differing
     // Content-Lengths: both are refused before the body is read.
@@ -229,13 +262,11 @@ void HttpApi::Mount(httplib::Server& server) {
 }
 
 void HttpApi::Dispatch(httplib::Request& req, httplib::Response& res) {
-    for (const auto& r : _routes) {
-        if (r.Method != req.method || !std::regex_match(req.path, req.matches, r.Regex)) continue;
-        r.Handler(req, res);
-        return;
-    }
-    res.status = 404;
-    Explain(req, res);
+    size_t index = 0;
+    while (index < _routes.size() &&
+           (_routes[index].Method != req.method || !std::regex_match(req.path, req.matches, _routes[index].Regex)))
+        ++index;
+    Run(index, req, res);
 }
 
 } // namespace Server

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "server/ErrorLog.h"
+#include "server/ServerMetrics.h"
 
 #include "platform/Backend/BackendLogic.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ public:
     struct Settings {
         Platform::BackendLogic::Settings Logic;
         std::chrono::seconds SessionLifetime{24 * 3600};
+        bool Metrics = true; // serve GET /metrics
     };
 
     HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings);
@@ -40,6 +43,8 @@ public:
     // Answers one request read by HttpFrontEnd.
     void Dispatch(httplib::Request& req, httplib::Response& res);
     static std::string ErrorBody(int status, const std::string& message);
+    // Counted whether or not GET /metrics serves them; the front end adds its connections.
+    ServerMetrics& Metrics() { return *_metrics; }
 
 private:
     using RouteHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -50,7 +55,9 @@ private:
     };
     void AddRoutes();
     // Errors of the store and the server's own: written once per kind and interval, with a count.
-    void LogError(const httplib::Request& req, const std::exception& e);
+    void LogError(const httplib::Request& req, const std::exception& e, ServerMetrics::ErrorKind kind);
+    // Runs route `index` (Unrouted: none), timed and counted.
+    void Run(size_t index, const httplib::Request& req, httplib::Response& res);
     static void Explain(const httplib::Request& req, httplib::Response& res);
 
     std::vector<Route> _routes;
@@ -58,6 +65,7 @@ private:
     const Platform::BackendClock& _clock;
     Settings _settings;
     ErrorLog _errors;
+    std::unique_ptr<ServerMetrics> _metrics;
 };
 
 } // namespace Server

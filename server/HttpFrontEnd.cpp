@@ -1,6 +1,7 @@
 #include "server/HttpFrontEnd.h"
 
 #include "server/RequestReader.h"
+#include "server/ServerMetrics.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -100,6 +101,7 @@ struct HttpFrontEnd::Impl {
     HttpLimits limits;
     Handler handler;
     ErrorBody errorBody;
+    ServerMetrics* metrics;
     httplib::ThreadPool pool;
     int listenFd = -1, epollFd = -1, wakeFd = -1;
     bool listening = true; // false while accept is paused (out of descriptors)
@@ -114,8 +116,8 @@ struct HttpFrontEnd::Impl {
     };
     std::vector<Answered> done;
 
-    Impl(HttpLimits l, size_t threads, Handler h, ErrorBody e)
-        : limits(l), handler(std::move(h)), errorBody(std::move(e)), pool(threads) {}
+    Impl(HttpLimits l, size_t threads, Handler h, ErrorBody e, ServerMetrics* m)
+        : limits(l), handler(std::move(h)), errorBody(std::move(e)), metrics(m), pool(threads) {}
 
     void Watch(int fd, uint32_t events, int op) {
         epoll_event ev{};
@@ -138,10 +140,17 @@ struct HttpFrontEnd::Impl {
         ::close(fd);
         if (--perAddress[c.address] == 0) perAddress.erase(c.address);
         connections.erase(fd);
+        if (metrics) metrics->Closed();
     }
 
     // Answers a refusal and reads on for a moment, so the client gets the answer before the close.
     void Refuse(Connection& c, int status, const std::string& message) {
+        // A request refused before a handler is counted as no route's, timed from its first byte.
+        if (metrics) {
+            auto since = c.idle ? Clock::now() : c.deadline - limits.RequestDeadline;
+            metrics->Request(metrics->Unrouted(), status,
+                             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - since));
+        }
         Send(c.fd, Refusal(status, message));
         ::shutdown(c.fd, SHUT_WR);
         c.draining = true;
@@ -165,11 +174,13 @@ struct HttpFrontEnd::Impl {
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             std::string address = PeerAddress(peer);
             if (connections.size() >= limits.MaxConnections) {
+                if (metrics) metrics->Refused(ServerMetrics::Refusal::TooManyConnections);
                 Send(fd, Refusal(503, "the server has too many connections open; try again later"));
                 ::close(fd);
                 continue;
             }
             if (limits.MaxConnectionsPerAddress > 0 && perAddress[address] >= limits.MaxConnectionsPerAddress) {
+                if (metrics) metrics->Refused(ServerMetrics::Refusal::TooManyFromAddress);
                 Send(fd, Refusal(429, "too many connections from your address"));
                 ::close(fd);
                 continue;
@@ -180,6 +191,7 @@ struct HttpFrontEnd::Impl {
             c->idleUntil = now + limits.ReadTimeout;
             c->lastByte = now;
             connections[fd] = std::move(c);
+            if (metrics) metrics->Opened();
             Watch(fd, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_ADD);
         }
     }
@@ -315,8 +327,9 @@ struct HttpFrontEnd::Impl {
     }
 };
 
-HttpFrontEnd::HttpFrontEnd(HttpLimits limits, size_t threads, Handler handler, ErrorBody errorBody)
-    : _impl(std::make_unique<Impl>(limits, threads, std::move(handler), std::move(errorBody))) {}
+HttpFrontEnd::HttpFrontEnd(HttpLimits limits, size_t threads, Handler handler, ErrorBody errorBody,
+                           ServerMetrics* metrics)
+    : _impl(std::make_unique<Impl>(limits, threads, std::move(handler), std::move(errorBody), metrics)) {}
 
 HttpFrontEnd::~HttpFrontEnd() {
     for (auto& [fd, c] : _impl->connections) ::close(fd);

@@ -14,6 +14,8 @@ struct Response;
 
 namespace Server {
 
+class ServerMetrics;
+
 // The plain-HTTP listener: one thread waits on every connection (epoll) and reads each request
 // whole, within HttpLimits, before a request thread is given it, so clients that trickle bytes or
 // say nothing hold only a connection slot, and only until their deadline. The request threads run
@@ -24,7 +26,9 @@ public:
     // The body of an answer the front end gives itself (a refused request), as JSON text.
     using ErrorBody = std::function<std::string(int status, const std::string& message)>;
 
-    HttpFrontEnd(HttpLimits limits, size_t threads, Handler handler, ErrorBody errorBody);
+    // `metrics`, when given, counts the connections and the requests refused before a handler.
+    HttpFrontEnd(HttpLimits limits, size_t threads, Handler handler, ErrorBody errorBody,
+                 ServerMetrics* metrics = nullptr);
     ~HttpFrontEnd();
     HttpFrontEnd(const HttpFrontEnd&) = delete;
     HttpFrontEnd& operator=(const HttpFrontEnd&) = delete;

@@ -141,7 +141,8 @@ HttpLimits LimitsOf(const ServerOptions& o) {
 int ServePlain(const ServerOptions& o, HttpApi& api) {
     HttpFrontEnd front(
         LimitsOf(o), static_cast<size_t>(o.Threads),
-        [&api](httplib::Request& req, httplib::Response& res) { api.Dispatch(req, res); }, &HttpApi::ErrorBody);
+        [&api](httplib::Request& req, httplib::Response& res) { api.Dispatch(req, res); }, &HttpApi::ErrorBody,
+        &api.Metrics());
     std::string error;
     int port = front.Listen(o.Host, o.Port, error);
     if (port <= 0) {
@@ -213,6 +214,7 @@ int RunServer(const ServerOptions& o) {
         settings.Logic.SigningKey = SigningKey(o);
         settings.Logic.ServedTitleId = o.TitleId;
         settings.SessionLifetime = std::chrono::seconds(o.SessionLifetimeSeconds);
+        settings.Metrics = o.Metrics;
         // One SQLite connection, holding the file (see FactoryFor); a PostgreSQL one per thread.
         size_t connections = o.IsPostgres() ? static_cast<size_t>(o.Threads) : 1;
         pool = std::make_unique<StoragePool>(FactoryFor(o), connections);

@@ -61,7 +61,11 @@ void Set(ServerOptions& o, const std::string& name, const std::string& value) {
         o.SessionLifetimeSeconds = static_cast<int>(Number(name, value, 1, 30 * 24 * 3600));
     else if (name == "max-db-bytes")
         o.MaxDbBytes = Number(name, value, 0, INT64_MAX);
-    else
+    else if (name == "metrics") {
+        if (value != "on" && value != "off")
+            throw ServerOptionsError("option --metrics: '" + value + "' is not on or off");
+        o.Metrics = value == "on";
+    } else
         throw ServerOptionsError("unknown option '--" + name + "' (see --help)");
 }
 
@@ -130,6 +134,7 @@ std::string ServerOptions::Usage() {
            "  --max-connections-per-address N   most from one client address (default 64; 0: no cap)\n"
            "  --session-lifetime S   how long a sign-in's session token lasts (default 86400)\n"
            "  --max-db-bytes BYTES   cap the SQLite file's size (0: no cap)\n"
+           "  --metrics on|off       serve GET /metrics for scraping, without a session (default on)\n"
            "  --config FILE          a JSON object of these settings, names without the dashes\n";
 }
 

@@ -34,6 +34,7 @@ struct ServerOptions {
     int MaxConnectionsPerAddress = 64; // 0: no cap
     int SessionLifetimeSeconds = 24 * 3600;
     int64_t MaxDbBytes = 0; // SQLite only: 0 no cap
+    bool Metrics = true;    // GET /metrics
     bool Help = false;
 
     bool IsPostgres() const;

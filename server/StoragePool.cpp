@@ -22,6 +22,16 @@ void StoragePool::Return(size_t slot) {
     _returned.notify_one();
 }
 
+StoragePool::Usage StoragePool::Count() {
+    std::lock_guard lock(_mutex);
+    Usage usage;
+    usage.InUse = _slots.size() - _free.size();
+    // A free slot's connection is only set by a lease, before it was returned under this lock.
+    for (size_t slot : _free)
+        if (_slots[slot]) ++usage.Idle;
+    return usage;
+}
+
 Platform::BackendStorage& StoragePool::Lease::Storage() {
     auto& storage = _pool._slots[_slot];
     if (!storage) storage = _pool._factory();

@@ -33,6 +33,12 @@ public:
     };
     Lease Borrow();
 
+    // Connections lent now, and those open and waiting for a request.
+    struct Usage {
+        size_t InUse = 0, Idle = 0;
+    };
+    Usage Count();
+
 private:
     void Return(size_t slot);
 

@@ -29,6 +29,10 @@ TEST(ServerOptionsTest, TheLimitsAreSetAndBounded) {
         {{}, [](const auto& o) { return o.MaxConnectionsPerAddress; }, 64},
         {{"--max-connections-per-address", "0"}, [](const auto& o) { return o.MaxConnectionsPerAddress; }, 0},
         {{"--max-connections-per-address", "-1"}, [](const auto& o) { return o.MaxConnectionsPerAddress; }, -1},
+        {{}, [](const auto& o) { return int64_t(o.Metrics); }, 1},
+        {{"--metrics", "off"}, [](const auto& o) { return int64_t(o.Metrics); }, 0},
+        {{"--metrics", "on"}, [](const auto& o) { return int64_t(o.Metrics); }, 1},
+        {{"--metrics", "no"}, [](const auto& o) { return int64_t(o.Metrics); }, -1},
     };
     for (const auto& c : cases) {
         std::string shown = c.args.empty() ? "(defaults)" : c.args[0] + " " + c.args[1];
