@@ -1,5 +1,6 @@
 #include "server/HttpApi.h"
 
+#include "server/AccessLog.h"
 #include "server/JsonBody.h"
 #include "server/RequestReader.h"
 #include "server/SessionToken.h"
@@ -77,7 +78,12 @@ HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Setting
         labels.push_back(label);
     }
     _metrics = std::make_unique<ServerMetrics>(std::move(labels));
+    if (!_settings.AccessLogPath.empty())
+        _access = std::make_unique<AccessLog>(_settings.AccessLogPath,
+                                              [this](const std::string& line) { _errors.Report(line, line); });
 }
+
+HttpApi::~HttpApi() = default;
 
 void HttpApi::LogError(const httplib::Request& req, const std::exception& e, ServerMetrics::ErrorKind kind) {
     _metrics->Error(kind);
@@ -240,8 +246,12 @@ void HttpApi::Run(size_t index, const httplib::Request& req, httplib::Response& 
         res.status = 404;
         Explain(req, res);
     }
-    _metrics->Request(index, res.status,
-                      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    _metrics->Request(index, res.status, took);
+    // The path only: a query, the headers (Authorization) and the body never reach the log.
+    if (_access)
+        _access->Add({std::chrono::system_clock::now(), req.remote_addr, req.method, req.path, res.status,
+                      res.body.size(), took});
 }
 
 void HttpApi::Mount(httplib::Server& server) {

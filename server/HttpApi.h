@@ -23,6 +23,7 @@ class BackendClock;
 
 namespace Server {
 
+class AccessLog;
 class StoragePool;
 
 // The backend's operations as an HTTP/1.1 JSON API. Sign-in takes a one-time code and answers a
@@ -34,10 +35,13 @@ public:
     struct Settings {
         Platform::BackendLogic::Settings Logic;
         std::chrono::seconds SessionLifetime{24 * 3600};
-        bool Metrics = true; // serve GET /metrics
+        bool Metrics = true;       // serve GET /metrics
+        std::string AccessLogPath; // empty: no access log
     };
 
+    // Throws std::runtime_error when the access log cannot be opened.
     HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings);
+    ~HttpApi();
     // Serves the routes from cpp-httplib (the HTTPS listener).
     void Mount(httplib::Server& server);
     // Answers one request read by HttpFrontEnd.
@@ -66,6 +70,7 @@ private:
     Settings _settings;
     ErrorLog _errors;
     std::unique_ptr<ServerMetrics> _metrics;
+    std::unique_ptr<AccessLog> _access;
 };
 
 } // namespace Server

@@ -215,6 +215,7 @@ int RunServer(const ServerOptions& o) {
         settings.Logic.ServedTitleId = o.TitleId;
         settings.SessionLifetime = std::chrono::seconds(o.SessionLifetimeSeconds);
         settings.Metrics = o.Metrics;
+        settings.AccessLogPath = o.AccessLog;
         // One SQLite connection, holding the file (see FactoryFor); a PostgreSQL one per thread.
         size_t connections = o.IsPostgres() ? static_cast<size_t>(o.Threads) : 1;
         pool = std::make_unique<StoragePool>(FactoryFor(o), connections);
@@ -227,8 +228,14 @@ int RunServer(const ServerOptions& o) {
         return 2;
     }
 
-    HttpApi api(*pool, clock, settings);
-    return o.CertFile.empty() ? ServePlain(o, api) : ServeTls(o, api);
+    std::unique_ptr<HttpApi> api;
+    try {
+        api = std::make_unique<HttpApi>(*pool, clock, settings);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "idle-rpg-server: %s\n", e.what());
+        return 2;
+    }
+    return o.CertFile.empty() ? ServePlain(o, *api) : ServeTls(o, *api);
 }
 
 } // namespace Server

@@ -61,6 +61,8 @@ void Set(ServerOptions& o, const std::string& name, const std::string& value) {
         o.SessionLifetimeSeconds = static_cast<int>(Number(name, value, 1, 30 * 24 * 3600));
     else if (name == "max-db-bytes")
         o.MaxDbBytes = Number(name, value, 0, INT64_MAX);
+    else if (name == "access-log")
+        text(o.AccessLog);
     else if (name == "metrics") {
         if (value != "on" && value != "off")
             throw ServerOptionsError("option --metrics: '" + value + "' is not on or off");
@@ -135,6 +137,7 @@ std::string ServerOptions::Usage() {
            "  --session-lifetime S   how long a sign-in's session token lasts (default 86400)\n"
            "  --max-db-bytes BYTES   cap the SQLite file's size (0: no cap)\n"
            "  --metrics on|off       serve GET /metrics for scraping, without a session (default on)\n"
+           "  --access-log FILE      append a line a request to FILE (default: none)\n"
            "  --config FILE          a JSON object of these settings, names without the dashes\n";
 }
 

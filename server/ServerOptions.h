@@ -35,6 +35,7 @@ struct ServerOptions {
     int SessionLifetimeSeconds = 24 * 3600;
     int64_t MaxDbBytes = 0; // SQLite only: 0 no cap
     bool Metrics = true;    // GET /metrics
+    std::string AccessLog;  // a line a request appended here; empty: none
     bool Help = false;
 
     bool IsPostgres() const;
