@@ -238,8 +238,8 @@ void HttpApi::Explain(const httplib::Request& req, httplib::Response& res) {
     Fail(res, res.status, message);
 }
 
-void HttpApi::Run(size_t index, const httplib::Request& req, httplib::Response& res) {
-    auto start = std::chrono::steady_clock::now();
+void HttpApi::Run(size_t index, const httplib::Request& req, httplib::Response& res,
+                  std::chrono::steady_clock::time_point start) {
     if (index < _routes.size()) {
         _routes[index].Handler(req, res);
     } else {
@@ -256,7 +256,9 @@ void HttpApi::Run(size_t index, const httplib::Request& req, httplib::Response& 
 
 void HttpApi::Mount(httplib::Server& server) {
     for (size_t i = 0; i < _routes.size(); ++i) {
-        auto handler = [this, i](const httplib::Request& req, httplib::Response& res) { Run(i, req, res); };
+        auto handler = [this, i](const httplib::Request& req, httplib::Response& res) {
+            Run(i, req, res, std::chrono::steady_clock::now());
+        };
         if (_routes[i].Method == "GET") server.Get(_routes[i].Pattern, handler);
         if (_routes[i].Method == "POST") server.Post(_routes[i].Pattern, handler);
     }
@@ -272,11 +274,12 @@ void HttpApi::Mount(httplib::Server& server) {
 }
 
 void HttpApi::Dispatch(httplib::Request& req, httplib::Response& res) {
+    auto start = std::chrono::steady_clock::now();
     size_t index = 0;
     while (index < _routes.size() &&
            (_routes[index].Method != req.method || !std::regex_match(req.path, req.matches, _routes[index].Regex)))
         ++index;
-    Run(index, req, res);
+    Run(index, req, res, start);
 }
 
 } // namespace Server

@@ -60,8 +60,9 @@ private:
     void AddRoutes();
     // Errors of the store and the server's own: written once per kind and interval, with a count.
     void LogError(const httplib::Request& req, const std::exception& e, ServerMetrics::ErrorKind kind);
-    // Runs route `index` (Unrouted: none), timed and counted.
-    void Run(size_t index, const httplib::Request& req, httplib::Response& res);
+    // Runs route `index` (past the last: none), counted and timed from `start` (routing included).
+    void Run(size_t index, const httplib::Request& req, httplib::Response& res,
+             std::chrono::steady_clock::time_point start);
     static void Explain(const httplib::Request& req, httplib::Response& res);
 
     std::vector<Route> _routes;
