@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <map>
 #include <set>
+#include <thread>
 
 using namespace ServerTest;
 
@@ -333,6 +334,48 @@ TEST_F(ServerMetricsProcessTest, ConnectionsOpenAndRefusedAreCounted) {
     EXPECT_EQ(s["idle_rpg_server_refused_connections_total{reason=\"max_connections\"}"], 0);
     // The two kept alive, and the scraper's own.
     EXPECT_EQ(s["idle_rpg_server_open_connections"], 3);
+}
+
+// Requests from several clients at once: no count lost to a race.
+TEST_F(ServerMetricsProcessTest, ConcurrentRequestsAreCountedExactly) {
+    Start({"--threads", "4"});
+    constexpr int Clients = 4, Each = 100;
+    std::vector<std::thread> clients;
+    std::atomic<int> answered{0};
+    for (int i = 0; i < Clients; ++i)
+        clients.emplace_back([&] {
+            auto own = server->Client();
+            for (int n = 0; n < Each; ++n)
+                if (Call(*own, "GET", "/v1/time").status == 200) ++answered;
+        });
+    for (auto& t : clients) t.join();
+    ASSERT_EQ(answered, Clients * Each);
+    Scrape s = Metrics();
+    EXPECT_EQ(s[Requests("GET", "/v1/time", 200)], Clients * Each);
+    EXPECT_EQ(s["idle_rpg_server_request_duration_seconds_count"], Clients * Each);
+    CheckHistogram(s, "idle_rpg_server_request_duration_seconds");
+}
+
+// A full store: each save it refuses is a storage error and a 503, counted alike.
+TEST_F(ServerMetricsProcessTest, StorageErrorsAreCountedByKind) {
+    Start({"--max-db-bytes", std::to_string(128 * 1024)});
+    Session a = SignIn(*server, *client, "e5");
+    int refused = 0;
+    for (int64_t sequence = 1; sequence < 100 && refused < 3; ++sequence) {
+        Json body{{"objects", {{"Part" + std::to_string(sequence), Json{{"fill", std::string(8192, 'f')}}.dump()}}},
+                  {"playerData", Json::object()},
+                  {"sequence", sequence}};
+        int status = Call(*client, "POST", "/v1/players/" + a.playerId + "/snapshot", body.dump(), a.token).status;
+        if (status == 503)
+            ++refused;
+        else
+            EXPECT_EQ(status, 200);
+    }
+    ASSERT_EQ(refused, 3);
+    Scrape s = Metrics();
+    EXPECT_EQ(s["idle_rpg_server_errors_total{kind=\"storage\"}"], 3);
+    EXPECT_EQ(s["idle_rpg_server_errors_total{kind=\"internal\"}"], 0);
+    EXPECT_EQ(s[Requests("POST", "/v1/players/{id}/snapshot", 503)], 3);
 }
 
 TEST_F(ServerMetricsProcessTest, MetricsOffAnswersNotFound) {
