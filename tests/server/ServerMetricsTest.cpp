@@ -318,7 +318,7 @@ TEST_F(ServerMetricsProcessTest, CountersRiseByTheRequestsMadeAndNameNoPlayer) {
 }
 
 TEST_F(ServerMetricsProcessTest, ConnectionsOpenAndRefusedAreCounted) {
-    Start({"--max-connections-per-address", "2"});
+    Start({"--max-connections-per-address", "2", "--max-header-bytes", "1024"});
     // Two connections from another client address, and a third it is refused.
     RawConnection first(server->Port(), "127.0.0.2"), second(server->Port(), "127.0.0.2");
     ASSERT_TRUE(first.Connected() && second.Connected());
@@ -334,6 +334,14 @@ TEST_F(ServerMetricsProcessTest, ConnectionsOpenAndRefusedAreCounted) {
     EXPECT_EQ(s["idle_rpg_server_refused_connections_total{reason=\"max_connections\"}"], 0);
     // The two kept alive, and the scraper's own.
     EXPECT_EQ(s["idle_rpg_server_open_connections"], 3);
+
+    // A request the listener refuses before any route is counted as no route's.
+    RawConnection large(server->Port());
+    ASSERT_TRUE(large.Send("GET /v1/time HTTP/1.1\r\nX-Big: " + std::string(2048, 'x') + "\r\n\r\n"));
+    EXPECT_EQ(large.Read(std::chrono::seconds(5)).status, 431);
+    EXPECT_TRUE(large.Closed(std::chrono::seconds(5)));
+
+    EXPECT_EQ(Metrics()[Requests("", "unrouted", 431)], 1);
 }
 
 // Requests from several clients at once: no count lost to a race.
