@@ -4,6 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Graphics/Camera.h"
+#include "engine/Graphics/OverlayList.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/WorldDrawable.h"
 
@@ -16,20 +17,13 @@ namespace Engine {
 
 namespace {
 
-struct OverlayEntry {
-    int Order;
-    Graphics::OverlayId Id;
-    Graphics::Overlay Draw;
-};
-
 struct GraphicsState {
     bool installed = false;
     Renderer* screen = nullptr; // the running application's
     Vec2 reference{922.0f, 2048.0f};
     Graphics::OffscreenMaker makeOffscreen;
     std::unique_ptr<Renderer> offscreen;
-    std::vector<OverlayEntry> overlays;
-    Graphics::OverlayId nextOverlay = 1;
+    OverlayList overlays;
     std::vector<WorldDrawable*> drawables;
 };
 
@@ -111,19 +105,10 @@ bool Graphics::Screenshot(const std::string& path) {
 
 Graphics::OverlayId Graphics::AddOverlay(int order, Overlay draw) {
     EnsureInstalled();
-    auto& list = State().overlays;
-    OverlayId id = State().nextOverlay++;
-    OverlayEntry entry{order, id, std::move(draw)};
-    auto at =
-        std::upper_bound(list.begin(), list.end(), order, [](int o, const OverlayEntry& e) { return o < e.Order; });
-    list.insert(at, std::move(entry));
-    return id;
+    return State().overlays.Add(order, std::move(draw));
 }
 
-void Graphics::RemoveOverlay(OverlayId id) {
-    auto& list = State().overlays;
-    std::erase_if(list, [id](const OverlayEntry& e) { return e.Id == id; });
-}
+void Graphics::RemoveOverlay(OverlayId id) { State().overlays.Remove(id); }
 
 void Graphics::DrawFrame(Renderer& renderer) {
     Camera* camera = Camera::Main();
@@ -149,18 +134,14 @@ void Graphics::DrawFrame(Renderer& renderer) {
         for (const Entry& e : visible) e.Drawable->DrawWorld(renderer, *camera, scale);
     }
     // Overlays are screen pictures (canvases, text): an output that shows nothing skips laying them out.
-    if (renderer.Draws()) {
-        // An overlay may add or remove overlays while drawing: work on a copy.
-        std::vector<OverlayEntry> overlays = State().overlays;
-        for (const auto& overlay : overlays) overlay.Draw(renderer, scale);
-    }
+    if (renderer.Draws()) State().overlays.DrawAll(renderer, scale);
     renderer.EndFrame();
 }
 
 void Graphics::Reset() {
     auto& s = State();
     s.offscreen.reset();
-    s.overlays.clear();
+    s.overlays.Clear();
     Renderer::SetMain(nullptr);
 }
 
