@@ -89,8 +89,7 @@ void OverlayList::DrawAll(Renderer& renderer, float scale) {
     std::vector<Id> nested;
     std::vector<Id>& pass = _drawing == 0 ? _pass : nested;
     pass.clear();
-    for (std::int32_t i = _head; i >= 0; i = _slots[i].Next)
-        pass.push_back(MakeId(_slots[i].Generation, i));
+    for (std::int32_t i = _head; i >= 0; i = _slots[i].Next) pass.push_back(MakeId(_slots[i].Generation, i));
     ++_drawing;
     for (Id id : pass) {
         const std::int32_t index = Find(id);

@@ -1,5 +1,5 @@
-#include "engine/Graphics/NullRenderer.h"
 #include "engine/Graphics/OverlayList.h"
+#include "engine/Graphics/NullRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +49,8 @@ TEST_F(OverlayListTest, RemovingKeepsTheOrderOfTheRest) {
         Names After;
     };
     const Case cases[] = {
-        {"a", {"b", "c", "d", "x", "y"}},
-        {"b", {"a", "c", "d", "x", "y"}},
-        {"c", {"a", "b", "d", "x", "y"}},
-        {"x", {"a", "b", "c", "d", "y"}},
-        {"y", {"a", "b", "c", "d", "x"}},
+        {"a", {"b", "c", "d", "x", "y"}}, {"b", {"a", "c", "d", "x", "y"}}, {"c", {"a", "b", "d", "x", "y"}},
+        {"x", {"a", "b", "c", "d", "y"}}, {"y", {"a", "b", "c", "d", "x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Removed);
