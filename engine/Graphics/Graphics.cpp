@@ -17,6 +17,39 @@ namespace Engine {
 
 namespace {
 
+struct DrawEntry {
+    WorldDrawable* Drawable;
+    int Order;
+    float Depth;
+    bool Visible;
+};
+
+// Sequences are unique, so the order is total: any sort gives the same list.
+bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
+    if (a.Order != b.Order) return a.Order < b.Order;
+    if (a.Depth != b.Depth) return a.Depth > b.Depth;
+    return a.Drawable->Sequence() < b.Drawable->Sequence();
+}
+
+// From one frame to the next few drawables change places: an insertion sort moves only those.
+// When many did (the first frame, a whole scene loaded) it hands over to std::sort.
+void SortNearlySorted(std::vector<DrawEntry>& list) {
+    const std::size_t budget = 4 * list.size() + 64;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        if (!DrawsBefore(list[i], list[i - 1])) continue;
+        const DrawEntry moving = list[i];
+        std::size_t j = i;
+        for (; j > 0 && DrawsBefore(moving, list[j - 1]); --j) list[j] = list[j - 1];
+        list[j] = moving;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(list.begin(), list.end(), DrawsBefore);
+            return;
+        }
+    }
+}
+
 struct GraphicsState {
     bool installed = false;
     Renderer* screen = nullptr; // the running application's
@@ -24,7 +57,8 @@ struct GraphicsState {
     Graphics::OffscreenMaker makeOffscreen;
     std::unique_ptr<Renderer> offscreen;
     OverlayList overlays;
-    std::vector<WorldDrawable*> drawables;
+    // Every drawable in the order of the last frame's draw, with the keys it was sorted by.
+    std::vector<DrawEntry> drawables;
 };
 
 // Never destroyed: drawables still unregister while the world is torn down at exit.
@@ -115,23 +149,22 @@ void Graphics::DrawFrame(Renderer& renderer) {
     renderer.BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
     float scale = Scale(renderer);
     if (camera) {
-        struct Entry {
-            WorldDrawable* Drawable;
-            int Order;
-            float Depth;
-        };
         // Kept between frames: drawing allocates nothing once it has grown.
-        static std::vector<Entry> visible;
+        static std::vector<WorldDrawable*> visible;
         visible.clear();
-        for (WorldDrawable* drawable : State().drawables)
-            if (drawable->DrawVisible()) visible.push_back({drawable, drawable->DrawOrder(), drawable->DrawDepth()});
-        // Sequences are unique, so the order is total and a plain sort keeps it stable.
-        std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
-            if (a.Order != b.Order) return a.Order < b.Order;
-            if (a.Depth != b.Depth) return a.Depth > b.Depth;
-            return a.Drawable->Sequence() < b.Drawable->Sequence();
-        });
-        for (const Entry& e : visible) e.Drawable->DrawWorld(renderer, *camera, scale);
+        auto& drawables = State().drawables;
+        // A hidden drawable keeps its last keys: wherever they put it, the visible ones between
+        // themselves are in order.
+        for (DrawEntry& e : drawables) {
+            e.Visible = e.Drawable->DrawVisible();
+            if (!e.Visible) continue;
+            e.Order = e.Drawable->DrawOrder();
+            e.Depth = e.Drawable->DrawDepth();
+        }
+        SortNearlySorted(drawables);
+        for (const DrawEntry& e : drawables)
+            if (e.Visible) visible.push_back(e.Drawable);
+        for (WorldDrawable* drawable : visible) drawable->DrawWorld(renderer, *camera, scale);
     }
     // Overlays are screen pictures (canvases, text): an output that shows nothing skips laying them out.
     if (renderer.Draws()) State().overlays.DrawAll(renderer, scale);
@@ -147,9 +180,11 @@ void Graphics::Reset() {
 
 void Graphics::Register(WorldDrawable* drawable) {
     EnsureInstalled();
-    State().drawables.push_back(drawable); // sequences only grow, so the list stays in order
+    State().drawables.push_back({drawable, 0, 0.0f, false}); // sorted when first drawn
 }
 
-void Graphics::Unregister(WorldDrawable* drawable) { std::erase(State().drawables, drawable); }
+void Graphics::Unregister(WorldDrawable* drawable) {
+    std::erase_if(State().drawables, [drawable](const DrawEntry& e) { return e.Drawable == drawable; });
+}
 
 } // namespace Engine
