@@ -1,7 +1,7 @@
-// One logic frame of a field battle: the hero and 10, 100 or 1,000 monsters fighting on the shipped
-// tables and templates, with hit effects and damage numbers, headless. Counts heap allocations per
-// steady frame (bench/AllocationCounter.cpp replaces the global operator new), and what a frame
-// with the HUD asks of the GPU.
+// One logic frame of a field battle: the hero and 10, 100, 1,000 or 9,000 monsters fighting on the
+// shipped tables and templates, with hit effects and damage numbers, headless. Counts heap
+// allocations per steady frame (bench/AllocationCounter.cpp replaces the global operator new), and
+// what a frame with the HUD asks of the GPU.
 #include "Controller/ControllerStartup.h"
 #include "Data/DbStage/DbMonster.h"
 #include "Data/DbUser/DbUserSetting.h"
@@ -34,10 +34,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <new>
 
 namespace {
@@ -104,7 +106,7 @@ private:
 };
 
 // The game's records and rules live for the process, so the battle is built once and every run of
-// the benchmarks goes on with it, growing from 10 to 1,000 monsters.
+// the benchmarks goes on with it, growing from 10 to 9,000 monsters.
 Battle& TheBattle(int monsters) {
     static Battle battle;
     battle.Grow(monsters);
@@ -112,8 +114,18 @@ Battle& TheBattle(int monsters) {
 }
 
 // A tenth of a 120 Hz frame at 100 monsters; 10 monsters must fit the same, and 1,000 a whole
-// 120 Hz frame (no worse than linear in the monsters).
-double FrameBudgetMs(int monsters) { return monsters <= 100 ? 1000.0 / 120 / 10 : 1000.0 / 120; }
+// 120 Hz frame, more monsters in proportion (no worse than linear in the monsters).
+constexpr double kFrame120Ms = 1000.0 / 120;
+double FrameBudgetMs(int monsters) {
+    return monsters <= 100 ? kFrame120Ms / 10 : kFrame120Ms * std::max(1.0, monsters / 1000.0);
+}
+
+// Microseconds per monster of the last measured frame of each size: a crowd may cost each of its
+// monsters little more than a small fight does.
+std::map<int, double>& PerMonsterUs() {
+    static std::map<int, double> figures;
+    return figures;
+}
 
 void BM_BattleFrame(benchmark::State& state) {
     Battle& battle = TheBattle(static_cast<int>(state.range(0)));
@@ -131,6 +143,16 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = allocations;
     const std::string battleOf = "battle logic frame, " + std::to_string(monsters) + " monsters";
     BenchGoals::Record(battleOf, ms, FrameBudgetMs(monsters), BenchGoals::Kind::AtMost, "ms");
+    PerMonsterUs()[monsters] = ms * 1000.0 / monsters;
+    state.counters["us_per_monster"] = ms * 1000.0 / monsters;
+    if (monsters == 1000)
+        BenchGoals::Record("battle logic frame, 1000 monsters, of 5% of 120 Hz", ms, kFrame120Ms * 0.05,
+                           BenchGoals::Kind::AtMost, "ms");
+    const auto small = PerMonsterUs().find(100);
+    const auto crowd = PerMonsterUs().find(9000);
+    if (small != PerMonsterUs().end() && crowd != PerMonsterUs().end())
+        BenchGoals::Record("battle cost per monster, 9000 over 100 monsters", crowd->second / small->second, 1.3,
+                           BenchGoals::Kind::AtMost, "ratio");
     if (monsters == 100)
         BenchGoals::Record("heap allocations per steady battle frame", allocations, 0, BenchGoals::Kind::AtMost,
                            "per frame");
@@ -214,5 +236,7 @@ BENCHMARK(BM_FieldHudFrameStill)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 // After the HUD figures, which are taken at 100 monsters: the fight only grows.
 BENCHMARK(BM_BattleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// A crowd: a fixed count of frames, so the bench stays short however slow a frame is.
+BENCHMARK(BM_BattleFrame)->Arg(9000)->Unit(benchmark::kMicrosecond)->Iterations(120);
 
 } // namespace

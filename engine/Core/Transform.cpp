@@ -41,6 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(roots, Owner());
     }
     _parent = parent;
+    ParentChanged();
     if (_parent) {
         _parent->_children.push_back(this);
     } else {
@@ -52,8 +53,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vec3 parentScale = _parent ? _parent->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-        _localScale = {div(worldScale.X, parentScale.X), div(worldScale.Y, parentScale.Y),
-                       div(worldScale.Z, parentScale.Z)};
+        SetLocalScale(
+            Vec3{div(worldScale.X, parentScale.X), div(worldScale.Y, parentScale.Y), div(worldScale.Z, parentScale.Z)});
         SetPosition(worldPos);
     }
     World::I().RefreshActivation(Owner());
@@ -129,7 +130,9 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-Transform::Affine Transform::LocalMatrix() const {
+const Transform::Affine& Transform::LocalMatrix() const {
+    if (!_localStale) return _local;
+    _localStale = false;
     float r = _localRotation * kDegToRad;
     float c = std::cos(r);
     float s = std::sin(r);
@@ -142,7 +145,8 @@ Transform::Affine Transform::LocalMatrix() const {
     m.Ty = _localPosition.Y;
     m.Z = _localPosition.Z;
     m.Sz = _localScale.Z;
-    return m;
+    _local = m;
+    return _local;
 }
 
 Transform::Affine Transform::Multiply(const Affine& p, const Affine& l) {
@@ -158,19 +162,25 @@ Transform::Affine Transform::Multiply(const Affine& p, const Affine& l) {
     return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
+const Transform::Affine& Transform::WorldMatrix() const {
+    bool fresh = _worldStamp != 0;
+    for (const Transform* t = this; t && fresh; t = t->_parent) fresh = t->_changed <= _worldStamp;
+    if (fresh) return _world;
+    // Folded from this transform up, as it always was: the same bits as an uncached computation.
     Affine m = LocalMatrix();
     for (const Transform* t = _parent; t; t = t->_parent) m = Multiply(t->LocalMatrix(), m);
-    return m;
+    _world = m;
+    _worldStamp = s_clock;
+    return _world;
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
-    Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     return {m.A * p.X + m.C * p.Y + m.Tx, m.B * p.X + m.D * p.Y + m.Ty, m.Z + p.Z * m.Sz};
 }
 
 void Transform::TransformPoints(const Vec3* local, Vec3* world, int count) const {
-    const Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     for (int i = 0; i < count; ++i) {
         const Vec3 p = local[i];
         world[i] = {m.A * p.X + m.C * p.Y + m.Tx, m.B * p.X + m.D * p.Y + m.Ty, m.Z + p.Z * m.Sz};
@@ -178,7 +188,7 @@ void Transform::TransformPoints(const Vec3* local, Vec3* world, int count) const
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 w) const {
-    Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     float det = m.A * m.D - m.B * m.C;
     float x = w.X - m.Tx;
     float y = w.Y - m.Ty;
@@ -195,7 +205,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 w) const {
 Vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vec3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 float Transform::Rotation() const {
@@ -204,7 +214,7 @@ float Transform::Rotation() const {
     return r;
 }
 
-void Transform::SetRotation(float degrees) { _localRotation = degrees - (_parent ? _parent->Rotation() : 0.0f); }
+void Transform::SetRotation(float degrees) { SetLocalRotation(degrees - (_parent ? _parent->Rotation() : 0.0f)); }
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = _localScale;

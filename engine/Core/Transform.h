@@ -6,6 +6,7 @@
 #include "engine/Core/Vec3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,13 +42,22 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        _localPosition = position;
+        LocalChanged();
+    }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
-    void SetLocalScale(float uniform) { _localScale = {uniform, uniform, uniform}; }
+    void SetLocalScale(Vec3 scale) {
+        _localScale = scale;
+        LocalChanged();
+    }
+    void SetLocalScale(float uniform) { SetLocalScale(Vec3{uniform, uniform, uniform}); }
     // Degrees about z.
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        LocalChanged();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -69,15 +79,30 @@ private:
     struct Affine {
         float A = 1, B = 0, C = 0, D = 1, Tx = 0, Ty = 0, Z = 0, Sz = 1;
     };
-    Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    // Both cached: the world matrix is computed again only when this transform or one up its chain
+    // changed since (stamps of one clock, so a check walks the chain but multiplies nothing).
+    const Affine& LocalMatrix() const;
+    const Affine& WorldMatrix() const;
     static Affine Multiply(const Affine& parent, const Affine& child);
+    void LocalChanged() {
+        _localStale = true;
+        _changed = ++s_clock;
+    }
+    // World: the parent was set without SetParent.
+    void ParentChanged() { _changed = ++s_clock; }
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vec3 _localPosition;
     Vec3 _localScale = Vec3::One();
     float _localRotation = 0.0f;
+
+    static inline std::uint64_t s_clock = 0;
+    std::uint64_t _changed = ++s_clock;
+    mutable std::uint64_t _worldStamp = 0; // the clock when _world was computed; 0: never
+    mutable bool _localStale = true;
+    mutable Affine _local;
+    mutable Affine _world;
 };
 
 } // namespace Engine

@@ -40,6 +40,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, std::uniqu
     if (parent) {
         obj->_activeInHierarchy = parent->_activeInHierarchy;
         obj->_transform->_parent = parent->_transform;
+        obj->_transform->ParentChanged();
         parent->_transform->_children.push_back(obj->_transform);
     } else {
         _roots.push_back(obj);

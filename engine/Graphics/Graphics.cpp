@@ -4,6 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Graphics/Camera.h"
+#include "engine/Graphics/OverlayList.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/WorldDrawable.h"
 
@@ -16,11 +17,38 @@ namespace Engine {
 
 namespace {
 
-struct OverlayEntry {
+struct DrawEntry {
+    WorldDrawable* Drawable;
     int Order;
-    Graphics::OverlayId Id;
-    Graphics::Overlay Draw;
+    float Depth;
+    bool Visible;
 };
+
+// Sequences are unique, so the order is total: any sort gives the same list.
+bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
+    if (a.Order != b.Order) return a.Order < b.Order;
+    if (a.Depth != b.Depth) return a.Depth > b.Depth;
+    return a.Drawable->Sequence() < b.Drawable->Sequence();
+}
+
+// From one frame to the next few drawables change places: an insertion sort moves only those.
+// When many did (the first frame, a whole scene loaded) it hands over to std::sort.
+void SortNearlySorted(std::vector<DrawEntry>& list) {
+    const std::size_t budget = 4 * list.size() + 64;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        if (!DrawsBefore(list[i], list[i - 1])) continue;
+        const DrawEntry moving = list[i];
+        std::size_t j = i;
+        for (; j > 0 && DrawsBefore(moving, list[j - 1]); --j) list[j] = list[j - 1];
+        list[j] = moving;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(list.begin(), list.end(), DrawsBefore);
+            return;
+        }
+    }
+}
 
 struct GraphicsState {
     bool installed = false;
@@ -28,9 +56,9 @@ struct GraphicsState {
     Vec2 reference{922.0f, 2048.0f};
     Graphics::OffscreenMaker makeOffscreen;
     std::unique_ptr<Renderer> offscreen;
-    std::vector<OverlayEntry> overlays;
-    Graphics::OverlayId nextOverlay = 1;
-    std::vector<WorldDrawable*> drawables;
+    OverlayList overlays;
+    // Every drawable in the order of the last frame's draw, with the keys it was sorted by.
+    std::vector<DrawEntry> drawables;
 };
 
 // Never destroyed: drawables still unregister while the world is torn down at exit.
@@ -111,64 +139,52 @@ bool Graphics::Screenshot(const std::string& path) {
 
 Graphics::OverlayId Graphics::AddOverlay(int order, Overlay draw) {
     EnsureInstalled();
-    auto& list = State().overlays;
-    OverlayId id = State().nextOverlay++;
-    OverlayEntry entry{order, id, std::move(draw)};
-    auto at =
-        std::upper_bound(list.begin(), list.end(), order, [](int o, const OverlayEntry& e) { return o < e.Order; });
-    list.insert(at, std::move(entry));
-    return id;
+    return State().overlays.Add(order, std::move(draw));
 }
 
-void Graphics::RemoveOverlay(OverlayId id) {
-    auto& list = State().overlays;
-    std::erase_if(list, [id](const OverlayEntry& e) { return e.Id == id; });
-}
+void Graphics::RemoveOverlay(OverlayId id) { State().overlays.Remove(id); }
 
 void Graphics::DrawFrame(Renderer& renderer) {
     Camera* camera = Camera::Main();
     renderer.BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
     float scale = Scale(renderer);
     if (camera) {
-        struct Entry {
-            WorldDrawable* Drawable;
-            int Order;
-            float Depth;
-        };
         // Kept between frames: drawing allocates nothing once it has grown.
-        static std::vector<Entry> visible;
+        static std::vector<WorldDrawable*> visible;
         visible.clear();
-        for (WorldDrawable* drawable : State().drawables)
-            if (drawable->DrawVisible()) visible.push_back({drawable, drawable->DrawOrder(), drawable->DrawDepth()});
-        // Sequences are unique, so the order is total and a plain sort keeps it stable.
-        std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
-            if (a.Order != b.Order) return a.Order < b.Order;
-            if (a.Depth != b.Depth) return a.Depth > b.Depth;
-            return a.Drawable->Sequence() < b.Drawable->Sequence();
-        });
-        for (const Entry& e : visible) e.Drawable->DrawWorld(renderer, *camera, scale);
+        auto& drawables = State().drawables;
+        // A hidden drawable keeps its last keys: wherever they put it, the visible ones between
+        // themselves are in order.
+        for (DrawEntry& e : drawables) {
+            e.Visible = e.Drawable->DrawVisible();
+            if (!e.Visible) continue;
+            e.Order = e.Drawable->DrawOrder();
+            e.Depth = e.Drawable->DrawDepth();
+        }
+        SortNearlySorted(drawables);
+        for (const DrawEntry& e : drawables)
+            if (e.Visible) visible.push_back(e.Drawable);
+        for (WorldDrawable* drawable : visible) drawable->DrawWorld(renderer, *camera, scale);
     }
     // Overlays are screen pictures (canvases, text): an output that shows nothing skips laying them out.
-    if (renderer.Draws()) {
-        // An overlay may add or remove overlays while drawing: work on a copy.
-        std::vector<OverlayEntry> overlays = State().overlays;
-        for (const auto& overlay : overlays) overlay.Draw(renderer, scale);
-    }
+    if (renderer.Draws()) State().overlays.DrawAll(renderer, scale);
     renderer.EndFrame();
 }
 
 void Graphics::Reset() {
     auto& s = State();
     s.offscreen.reset();
-    s.overlays.clear();
+    s.overlays.Clear();
     Renderer::SetMain(nullptr);
 }
 
 void Graphics::Register(WorldDrawable* drawable) {
     EnsureInstalled();
-    State().drawables.push_back(drawable); // sequences only grow, so the list stays in order
+    State().drawables.push_back({drawable, 0, 0.0f, false}); // sorted when first drawn
 }
 
-void Graphics::Unregister(WorldDrawable* drawable) { std::erase(State().drawables, drawable); }
+void Graphics::Unregister(WorldDrawable* drawable) {
+    std::erase_if(State().drawables, [drawable](const DrawEntry& e) { return e.Drawable == drawable; });
+}
 
 } // namespace Engine

@@ -37,7 +37,8 @@ public:
     static bool Screenshot(const std::string& path);
 
     // Something drawn over the world in reference coordinates, lowest order first, equal orders
-    // in the order they were added. The callback gets the renderer and its scale.
+    // in the order they were added. The callback gets the renderer and its scale. Removing one
+    // costs the same however many there are; a stale id removes nothing.
     using OverlayId = std::uint64_t;
     using Overlay = std::function<void(Renderer&, float scale)>;
     static OverlayId AddOverlay(int order, Overlay draw);
