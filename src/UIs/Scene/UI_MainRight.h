@@ -3,10 +3,18 @@
 #include "UIBases/UI_Scene.h"
 #include "UIs/Scene/HudEvents.h"
 
-// The right column: the automatic-progress and automatic-skill switches, and the dungeons.
+#include <cstdint>
+
+// The right column: the automatic-progress switch (its mark and label say on or off), the
+// automatic-skill switch, and the dungeons.
 class UI_MainRight : public UI_Scene {
 public:
-    UI_BINDING(Objects, AutoProgressOnImage, AutoSkillOnImage, DungeonBadge);
+    UI_BINDING(Objects, AutoProgressOnImage, AutoSkillOnImage, DungeonBadge, AutoProgressOffImage);
+    UI_BINDING(Texts, AutoProgressText);
+
+    // The language keys of the auto-progress label.
+    static constexpr int32_t AutoOnText = 26203;
+    static constexpr int32_t AutoOffText = 26204;
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
@@ -17,6 +25,7 @@ protected:
 
 private:
     void Show(Objects which, bool shown);
+    void WhenAutoProgressChanged();
 
     HudEvents _events;
 };
