@@ -11,12 +11,14 @@
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
 void UI_MainRight::Init() {
     UI_Scene::Init();
     Bind<Engine::GameObject, Objects>();
     Bind<Engine::Text, Texts>();
+    Bind<Engine::Image, Images>();
     auto bind = [this](const char* name, std::function<void()> action) {
         BindEvent(
             Util::FindChild(Owner(), name, true), Functions::TrueCondition,
@@ -43,6 +45,10 @@ void UI_MainRight::WhenAutoProgressChanged() {
     const bool on = SettingController::Data().IsAutoProgress.Value();
     Show(Objects::AutoProgressOnImage, on);
     Show(Objects::AutoProgressOffImage, !on);
-    if (auto* label = Get<Engine::Text>(Texts::AutoProgressText))
+    const Engine::Color color = Engine::Color::FromRgb(on ? OnColor : OffColor);
+    if (auto* label = Get<Engine::Text>(Texts::AutoProgressText)) {
         label->SetText(DbLanguage::Get(on ? AutoOnText : AutoOffText).Value);
+        label->SetColor(color);
+    }
+    if (auto* icon = Get<Engine::Image>(Images::AutoProgressIcon)) icon->SetColor(on ? Engine::Color{} : color);
 }

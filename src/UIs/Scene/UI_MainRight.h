@@ -11,10 +11,14 @@ class UI_MainRight : public UI_Scene {
 public:
     UI_BINDING(Objects, AutoProgressOnImage, AutoSkillOnImage, DungeonBadge, AutoProgressOffImage);
     UI_BINDING(Texts, AutoProgressText);
+    UI_BINDING(Images, AutoProgressIcon);
 
     // The language keys of the auto-progress label.
     static constexpr int32_t AutoOnText = 26203;
     static constexpr int32_t AutoOffText = 26204;
+    // Off greys the icon and its label; on lights them in the accent gold.
+    static constexpr uint32_t OnColor = 0xFFC845;
+    static constexpr uint32_t OffColor = 0x7D8BB0;
 
     void Init() override;
     bool NeedRaycast() const override { return true; }

@@ -21,6 +21,7 @@
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
 #include <string>
@@ -115,6 +116,12 @@ TEST_F(StageFlowHudTest, TheAutoProgressSwitchReadsOnOrOff) {
         EXPECT_EQ(on->ActiveSelf(), c.on);
         EXPECT_EQ(off->ActiveSelf(), !c.on) << "off has its own mark, not just a missing one";
         EXPECT_EQ(label(), c.label);
+        const Engine::Color shade = right->Get<Engine::Image>(UI_MainRight::Images::AutoProgressIcon)->GetColor();
+        const Engine::Color text = right->Get<Engine::Text>(UI_MainRight::Texts::AutoProgressText)->GetColor();
+        const Engine::Color expect = Engine::Color::FromRgb(c.on ? UI_MainRight::OnColor : UI_MainRight::OffColor);
+        EXPECT_EQ(shade.R == 1.0f && shade.G == 1.0f && shade.B == 1.0f, c.on) << "off greys the icon";
+        EXPECT_FLOAT_EQ(text.R, expect.R);
+        EXPECT_FLOAT_EQ(text.B, expect.B);
     }
 }
 
