@@ -41,6 +41,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Prefs.h"
+#include "engine/UI/UIQuery.h"
 
 #include <chrono>
 #include <cstdio>
@@ -76,6 +77,11 @@ void AddBaseStateSections() {
                               {"failures", results.Counts.Failures},
                               {"lastClearCounts", results.LastClearCounts},
                               {"lastClearNames", results.LastClearNames}};
+        // What the field HUD's labels read in the UI tree (null while not shown).
+        nlohmann::json hud = {{"NextText", nullptr}, {"AutoProgressText", nullptr}, {"ExpPercentageText", nullptr}};
+        for (const Engine::UIElementInfo& e : Engine::UIQuery::Elements())
+            if (e.Text && hud.contains(e.Name) && hud[e.Name].is_null()) hud[e.Name] = *e.Text;
+        ui["hud"] = hud;
         return ui.dump();
     });
 }

@@ -45,6 +45,7 @@ struct Bound {
     DbUserLevel& data = DbUserLevel::Get(0);
     DbRow<DbStageLevel> stageMeta{DbStageLevel::Get(data.Stage.Value())};
     DbRow<DbCharacterLevel> nextLevelMeta = LevelRow(data.Level.Value() + 1);
+    int32_t lostStage = 0; // not saved: only the screens read it
 };
 
 Bound& State() { return ClassState<Bound>(); }
@@ -221,14 +222,18 @@ void LevelController::SetFirstStage() {
     PlayController::I().OnStageRefreshed();
 }
 
-bool LevelController::GoNextStage() {
+const DbStageLevel* LevelController::NextStage() {
     int32_t stage = State().data.Stage.Value();
     const DbStageLevel* next = StageRow(stage + 1);
+    if (next != nullptr && IsAutoProgress() && next->StageType == StageType::Pass) next = StageRow(stage + 2);
+    return next;
+}
+
+int32_t LevelController::LostStage() { return State().lostStage; }
+
+bool LevelController::GoNextStage() {
+    const DbStageLevel* next = NextStage();
     if (next == nullptr) return false;
-    if (IsAutoProgress() && next->StageType == StageType::Pass) {
-        next = StageRow(stage + 2);
-        if (next == nullptr) return false;
-    }
     EnterFieldStage(*next, next->StageType == StageType::Pass);
     Field().GameOver(true, false, Define::DungeonType::Field, 1);
     PlayController::I().OnStageRefreshed();
@@ -295,6 +300,7 @@ void LevelController::OnStageFailed(Define::DungeonType failedType, int32_t /*fa
     Bound& s = State();
     if (failedType == Define::DungeonType::Field) {
         int32_t stage = s.data.Stage.Value();
+        s.lostStage = stage; // before the stage changes: its listeners read it
         if (s.data.IsStageClear.Value() || stage == 1 || s.stageMeta->StageType == StageType::Pass) {
             s.data.Stage.SetValue(stage);
         } else {

@@ -63,6 +63,10 @@ public:
     // To the next stage (jumping a Pass stage with auto-progress on) and a fresh play. False, and no
     // change, at the last stage.
     bool GoNextStage();
+    // The stage row GoNextStage would enter now, or null when it would do nothing.
+    static const DbStageLevel* NextStage();
+    // The field stage last lost in this run (0 for none); the stage panel offers it again.
+    static int32_t LostStage();
     void OnStageClear(Define::DungeonType clearType, int32_t clearStage);
     // Any end of a play without a win; failedStage is not used.
     void OnStageFailed(Define::DungeonType failedType, int32_t failedStage);

@@ -7,8 +7,9 @@
 namespace Tablegen {
 
 const std::vector<int32_t>& ScreenTextKeys() {
-    static const std::vector<int32_t> keys = {2,   14,  111,  138,  144,  201,  205,  401,  411, 503,
-                                              517, 518, 1001, 1002, 1003, 1004, 1204, 1205, 1601};
+    static const std::vector<int32_t> keys = {2,    14,    111,   138,   144,   201,   205,  401,  411,
+                                              503,  517,   518,   1001,  1002,  1003,  1004, 1204, 1205,
+                                              1601, 26200, 26201, 26202, 26203, 26204, 26205};
     return keys;
 }
 

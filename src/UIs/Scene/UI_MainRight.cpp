@@ -2,6 +2,7 @@
 
 #include "Controller/BadgeController.h"
 #include "Controller/SettingController.h"
+#include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserBadge.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "UIs/Scene/HudParts.h"
@@ -10,10 +11,14 @@
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
 void UI_MainRight::Init() {
     UI_Scene::Init();
     Bind<Engine::GameObject, Objects>();
+    Bind<Engine::Text, Texts>();
+    Bind<Engine::Image, Images>();
     auto bind = [this](const char* name, std::function<void()> action) {
         BindEvent(
             Util::FindChild(Owner(), name, true), Functions::TrueCondition,
@@ -25,9 +30,7 @@ void UI_MainRight::Init() {
     if (auto* badge = Get<Engine::GameObject>(Objects::DungeonBadge)) badge->GetOrAddComponent<RepeatingScale>();
 
     auto& setting = SettingController::Data();
-    _events.Listen(this,
-                   [this] { Show(Objects::AutoProgressOnImage, SettingController::Data().IsAutoProgress.Value()); },
-                   {&setting.IsAutoProgress});
+    _events.Listen(this, [this] { WhenAutoProgressChanged(); }, {&setting.IsAutoProgress});
     _events.Listen(this, [this] { Show(Objects::AutoSkillOnImage, SettingController::Data().IsAutoSkill.Value()); },
                    {&setting.IsAutoSkill});
     _events.Listen(this, [this] { Show(Objects::DungeonBadge, BadgeController::Data().Dungeon.Value()); },
@@ -36,4 +39,16 @@ void UI_MainRight::Init() {
 
 void UI_MainRight::Show(Objects which, bool shown) {
     if (auto* obj = Get<Engine::GameObject>(which)) obj->SetActive(shown);
+}
+
+void UI_MainRight::WhenAutoProgressChanged() {
+    const bool on = SettingController::Data().IsAutoProgress.Value();
+    Show(Objects::AutoProgressOnImage, on);
+    Show(Objects::AutoProgressOffImage, !on);
+    const Engine::Color color = Engine::Color::FromRgb(on ? OnColor : OffColor);
+    if (auto* label = Get<Engine::Text>(Texts::AutoProgressText)) {
+        label->SetText(DbLanguage::Get(on ? AutoOnText : AutoOffText).Value);
+        label->SetColor(color);
+    }
+    if (auto* icon = Get<Engine::Image>(Images::AutoProgressIcon)) icon->SetColor(on ? Engine::Color{} : color);
 }

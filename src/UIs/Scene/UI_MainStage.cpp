@@ -2,9 +2,12 @@
 
 #include "Controller/LevelController.h"
 #include "Controller/PlayController.h"
+#include "Controller/SettingController.h"
+#include "Data/DbStage/DbStageLevel.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserPlay.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/StageType.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Manager.h"
@@ -31,7 +34,9 @@ void UI_MainStage::Init() {
     auto& level = LevelController::Data();
     _events.Listen(this, [this] { RefreshProgress(); }, {&play.KillCount});
     _events.Listen(this, [this] { RefreshBoss(); }, {&play.BossHp});
-    _events.Listen(this, [this] { RefreshStatus(); }, {&level.Stage, &level.IsStageClear});
+    // Auto-progress decides whether the button jumps a Pass stage, and so where it leads.
+    _events.Listen(this, [this] { RefreshStatus(); },
+                   {&level.Stage, &level.IsStageClear, &SettingController::Data().IsAutoProgress});
     _events.Listen(this, [this] { RefreshTime(); }, {&play.TimeLimit});
     // A dungeon starting or ending changes the panel at once, not a frame later.
     _dungeonToken = Manager::Field().CurDungeon.ValueChanged.Subscribe([this](ControllerField<>&) { RefreshStatus(); });
@@ -73,8 +78,19 @@ void UI_MainStage::RefreshStatus() {
     SetText(Texts::StageText, level.GetName());
     Show(Objects::NormalStage, !boss);
     Show(Objects::BossStage, boss);
+    if (cleared) {
+        const int32_t label = NextLabel();
+        SetText(Texts::NextText, DbLanguage::Get(label).Value);
+        Show(Objects::NextIcon, label != LastStageText);
+    }
     if (!cleared)
         SetText(Texts::MissionText,
                 boss ? DbLanguage::Get(518).Value
                      : StringMaker::Fill(DbLanguage::Get(517).Value, NumberFormat::Plain(level.GetStageGoalCount())));
+}
+
+int32_t UI_MainStage::NextLabel() {
+    const DbStageLevel* next = LevelController::NextStage();
+    if (next == nullptr) return LastStageText;
+    return next->Id == LevelController::LostStage() ? TryAgainText : NextStageText;
 }

@@ -5,7 +5,17 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserLevel.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+#include "UIs/Character/UI_Character.h"
+#include "UIs/PopupOpeners.h"
+#include "UIs/Scene/UI_MainBottom.h"
+#include "UIs/Utils/Functions.h"
+#include "UIs/Utils/RepeatingScale.h"
 #include "Utils/NumberFormat.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
@@ -16,6 +26,11 @@ void UI_MainTop::Init() {
     UI_Scene::Init();
     Bind<Engine::Text, Texts>();
     Bind<Engine::Image, Images>();
+    Bind<Engine::GameObject, Objects>();
+    if (auto* badge = Get<Engine::GameObject>(Objects::LevelUpBadge)) badge->GetOrAddComponent<RepeatingScale>();
+    if (auto* button = Get<Engine::GameObject>(Objects::ExpButton))
+        BindEvent(
+            button, Functions::TrueCondition, [](const UIPointerEvent&) { OpenLevelView(); }, Define::UIEffect::None);
     auto& currency = CurrencyController::Data();
     auto& level = LevelController::Data();
     _events.Listen(
@@ -24,7 +39,7 @@ void UI_MainTop::Init() {
     _events.Listen(
         this, [this] { SetText(Texts::DiaText, NumberFormat::Format(CurrencyController::Data().Dia.Value(), "N0")); },
         {&currency.Dia});
-    _events.Listen(this, [this] { WhenExpChanged(); }, {&level.Exp});
+    _events.Listen(this, [this] { WhenExpChanged(); }, {&level.Exp, &level.Level});
     _events.Listen(this,
                    [this] {
                        SetText(Texts::PowerText, DbLanguage::Get(503).Value + " " +
@@ -43,5 +58,24 @@ void UI_MainTop::WhenExpChanged() {
     const float ratio = std::clamp(LevelController::ExpPerNeed(), 0.0f, 1.0f);
     if (auto* bar = Get<Engine::Image>(Images::ExpImage)) bar->SetFillAmount(ratio);
     SetText(Texts::LevelText, "Lv." + NumberFormat::Plain(LevelController::Data().Level.Value()));
-    SetText(Texts::ExpPercentageText, NumberFormat::Format(ratio, "P0"));
+    const bool waiting = LevelController::CanLevelUp();
+    SetText(Texts::ExpPercentageText, waiting ? DbLanguage::Get(LevelUpText).Value : NumberFormat::Format(ratio, "P0"));
+    if (auto* badge = Get<Engine::GameObject>(Objects::LevelUpBadge)) badge->SetActive(waiting);
+}
+
+void UI_MainTop::OpenLevelView() {
+    // Through the bottom bar when it is there, so its close button stands where the character
+    // button was, as if that had been tapped.
+    if (auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>()) {
+        using B = UI_MainBottom::Buttons;
+        if (bottom->CurOpened() != B::CharacterButton || !Manager::UI().GetPopupUI<UI_Character>())
+            bottom->OnButtonClicked(B::CharacterButton,
+                                    bottom->Get<Engine::Transform>(UI_MainBottom::Transforms::CharacterButton));
+    } else if (!Manager::UI().GetPopupUI<UI_Character>()) {
+        PopupOpeners::Show("UI_Character");
+    }
+    if (auto* character = Manager::UI().GetPopupUI<UI_Character>()) {
+        character->EnsureInit(); // set-up opens the stat view
+        character->OnTabClicked(UI_Character::TabButtons::LevelTab);
+    }
 }

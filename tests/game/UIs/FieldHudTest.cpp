@@ -1,4 +1,5 @@
 #include "game/NewPlayerFixture.h"
+#include "game/UIs/HandlerTap.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -57,15 +58,7 @@ protected:
         ASSERT_TRUE(bottom->Initialized());
     }
     void TearDown() override { NewPlayerTest::TearDown(); }
-    static void Tap(Engine::GameObject* obj) {
-        ASSERT_NE(obj, nullptr);
-        auto* handler = obj->GetComponent<UI_EventHandler>();
-        ASSERT_NE(handler, nullptr) << obj->Name() << " takes no taps";
-        UIPointerEvent e{};
-        handler->OnPointerDown(e);
-        handler->OnPointerUp(e);
-        handler->OnPointerClick(e);
-    }
+    static void Tap(Engine::GameObject* obj) { HandlerTap(obj); }
     void Tap(B button) { Tap(bottom->Get<Engine::Button>(button)->Owner()); }
     bool Shown(O object) const { return bottom->Get<Engine::GameObject>(object)->ActiveSelf(); }
     static std::vector<std::string> Popups() { return Manager::UI().PopupNames(); }
@@ -208,9 +201,10 @@ TEST_F(FieldHudTest, TheTopBarGroupsCurrenciesAndShowsExperienceUpToFull) {
     for (const Case& c :
          std::vector<Case>{{0, "0%", 0.0f},
                            {need / 2, NumberFormat::Format(float(need / 2) / need, "P0"), float(need / 2) / need},
-                           {need, "100%", 1.0f},
+                           // A level waiting: the bar is full and says so (StageFlowHudTest).
+                           {need, "Level up!", 1.0f},
                            // Level-ups waiting: the bar is full, never past it.
-                           {need * 3, "100%", 1.0f}}) {
+                           {need * 3, "Level up!", 1.0f}}) {
         LevelController::Data().Exp.SetValue(c.exp);
         Frames(1);
         EXPECT_EQ(text(UI_MainTop::Texts::ExpPercentageText), c.percent) << c.exp;
