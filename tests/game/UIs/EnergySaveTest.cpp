@@ -1,4 +1,5 @@
 #include "game/NewPlayerFixture.h"
+#include "game/UIs/HandlerTap.h"
 
 #include "Automation/GameStateReport.h"
 #include "Controller/ControllerRegistry.h"
@@ -52,15 +53,7 @@ protected:
         GameStateReport::ClearSections();
         NewPlayerTest::TearDown();
     }
-    static void Press(Engine::GameObject* obj) {
-        ASSERT_NE(obj, nullptr);
-        auto* handler = obj->GetComponent<UI_EventHandler>();
-        ASSERT_NE(handler, nullptr) << obj->Name() << " takes no taps";
-        UIPointerEvent e{};
-        handler->OnPointerDown(e);
-        handler->OnPointerUp(e);
-        handler->OnPointerClick(e);
-    }
+    static void Press(Engine::GameObject* obj) { HandlerTap(obj); }
     // Opens the side menu and presses its energy-save button.
     void PressEnergySave() {
         Press(Util::FindChild(left->Owner(), "MenuButton", true));

@@ -1,4 +1,5 @@
 #include "game/NewPlayerFixture.h"
+#include "game/UIs/HandlerTap.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -55,15 +56,7 @@ protected:
         Engine::GameObject* obj = Named(ui->Owner(), name);
         return obj && obj->ActiveInHierarchy();
     }
-    static void Tap(Engine::GameObject* obj) {
-        ASSERT_NE(obj, nullptr);
-        auto* handler = obj->GetComponent<UI_EventHandler>();
-        ASSERT_NE(handler, nullptr) << obj->Name() << " takes no taps";
-        UIPointerEvent e{};
-        handler->OnPointerDown(e);
-        handler->OnPointerUp(e);
-        handler->OnPointerClick(e);
-    }
+    static void Tap(Engine::GameObject* obj) { HandlerTap(obj); }
     UI_Quest_Item* Line(int32_t id) const {
         for (UI_Quest_Item* item : popup->Items())
             if (item->Quest()->Id() == id) return item;

@@ -1,4 +1,5 @@
 #include "game/NewPlayerFixture.h"
+#include "game/UIs/HandlerTap.h"
 
 #include "Controller/BadgeController.h"
 #include "Controller/ControllerRegistry.h"
@@ -72,15 +73,7 @@ protected:
         ControllerRegistry::ResetForTests();
         ShippedResourcesTest::TearDown();
     }
-    static void Tap(Engine::GameObject* obj) {
-        ASSERT_NE(obj, nullptr);
-        auto* handler = obj->GetComponent<UI_EventHandler>();
-        ASSERT_NE(handler, nullptr) << obj->Name() << " takes no taps";
-        UIPointerEvent e{};
-        handler->OnPointerDown(e);
-        handler->OnPointerUp(e);
-        handler->OnPointerClick(e);
-    }
+    static void Tap(Engine::GameObject* obj) { HandlerTap(obj); }
     static Engine::GameObject* Named(Engine::GameObject* root, const std::string& name) {
         for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
             if (t->Owner()->Name() == name) return t->Owner();

@@ -1,5 +1,6 @@
 #include "game/Controller/RecordingAnalytics.h"
 #include "game/NewPlayerFixture.h"
+#include "game/UIs/HandlerTap.h"
 
 #include "Controller/ControllerRegistry.h"
 #include "Controller/CurrencyController.h"
@@ -101,15 +102,7 @@ protected:
     static DbUserCurrency& Money() { return CurrencyController::Data(); }
     static void SetDia(int64_t dia) { Money().Dia.SetValue(dia); }
     // A tap as the event system delivers it to a bound element.
-    static void Tap(Engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* handler = go->GetComponent<UI_EventHandler>();
-        ASSERT_NE(handler, nullptr) << go->Name() << " takes no taps";
-        UIPointerEvent e{};
-        handler->OnPointerDown(e);
-        handler->OnPointerUp(e);
-        handler->OnPointerClick(e);
-    }
+    static void Tap(Engine::GameObject* go) { HandlerTap(go); }
     static Engine::GameObject* Named(Engine::GameObject* root, const std::string& name) {
         return ChildByName(root, name);
     }
