@@ -20,7 +20,7 @@ def put(target, name, data):
         f.write(data if isinstance(data, bytes) else data.encode())
 
 
-# Load order of the 38 tables, from the list the game and tablegen share.
+# Load order of the 39 tables, from the list the game and tablegen share.
 listing = open(os.path.join(repo, "src/Data/Utils/StaticTableList.h")).read()
 order = re.findall(r"Db\w+", listing[listing.index("using StaticTableList"):])[1:]
 assets = {}
