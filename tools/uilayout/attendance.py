@@ -8,7 +8,7 @@ from layout import *  # noqa: F401,F403
 # Seven days to a row, four rows: the panel's width less its margins.
 CELL = (116, 236)
 SPACING = 8
-HIGHLIGHT = "#4A3E1EF2"  # the larger rewards of each week's last day
+HIGHLIGHT = "#FFFFFF50"  # the gold button picture, faint, over the day's panel: the larger rewards
 
 
 def inset(by):
@@ -20,20 +20,20 @@ def day_item():
     w, h = CELL
     return {"name": "UI_Attendance_Item", "components": [rect(size=(w, h))], "children": [
         # Gold behind the day's own panel: a frame while this day is the one to claim.
-        node("TodayFrame", rect(stretch=True), image("PanelInner", GOLD, sliced=True, raycast=False)),
-        node("Background", inset(10), image("PanelInner", INNER, sliced=True, raycast=False)),
+        node("TodayFrame", rect(stretch=True), image("ButtonPrimary", sliced=True, raycast=False)),
+        node("Background", inset(14), image("PanelInner", INNER, sliced=True, raycast=False)),
         # Over the plain panel for the larger rewards (the cell hides it on other days).
-        node("Highlight", inset(10), image("PanelInner", HIGHLIGHT, sliced=True, raycast=False)),
+        node("Highlight", inset(14), image("ButtonPrimary", HIGHLIGHT, sliced=True, raycast=False)),
         plain("DayText", at(0, 12, w, 44, anchor=(0.5, 0)), "Day 1", 26, LIGHT, align="MiddleCenter",
               style="Outline"),
         sprite("RewardIcon", at(0, 66, 84, 84, anchor=(0.5, 0)), "Gold"),
         plain("CountText", at(0, 160, w - 14, 48, anchor=(0.5, 0)), "0", 26, GOLD, align="MiddleCenter",
               style="Outline"),
-        node("ClaimedMark", rect(stretch=True), image("DisabledOverlay", "#000000A6", sliced=True, raycast=False),
+        node("ClaimedMark", rect(stretch=True), image("DisabledOverlay", "#000000C0", sliced=True, raycast=False),
              children=[
-                 node("CheckImage", at(0, 56, 72, 72, anchor=(0.5, 0)), image("CheckOn", raycast=False)),
+                 node("CheckImage", at(0, 70, 76, 76, anchor=(0.5, 0)), image("CheckOn", raycast=False)),
                  label("ClaimedText", 2, "Claimed", 24, LIGHT, box=dict(anchor=(0.5, 0), pivot=(0.5, 0),
-                                                                        pos=(0, 140), size=(w - 12, 56))),
+                                                                        pos=(0, 158), size=(w - 14, 50)), wrap=False),
              ]),
     ]}
 
