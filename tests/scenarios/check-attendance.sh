@@ -97,6 +97,9 @@ need(shown(u1, "ProgressText")[0]["text"] == "Checked in 0 of 28 days", "progres
 
 s1, u1b = load("claims/s1.json"), load("claims/u1b.json")
 need(record(s1)["Days"] == 1 and not badge(s1), "after the tap: %r, badge %r" % (record(s1), badge(s1)))
+rules = s1["controllers"]["AttendanceController"]
+need(rules == {"Today": record(s1)["LastDay"], "CanClaim": False, "ClaimedDays": 1, "NextDay": 2},
+     "the rules report %r" % rules)
 claim_paid(s0, s1, 1)
 need(cell_state(u1b, 1) == (True, False), "day 1 is not marked claimed")
 need(not shown(u1b, "AttendBadge"), "the check-in badge stays after the claim")
