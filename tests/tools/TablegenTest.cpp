@@ -195,8 +195,8 @@ const Rejection Rejections[] = {
     // The check-in calendar: 28 days, each paying a positive amount of a currency with a balance.
     {"check-in day with a gap", "DbRecords/Attendance.csv", "5,Gold,500,false", "29,Gold,500,false",
      "DbRecords/Attendance.csv", 7, 1, "Id 6 follows a gap: Id 5 is missing"},
-    {"check-in calendar a day short", "DbRecords/Attendance.csv", "28,Dia,1400,true\n", "",
-     "DbRecords/Attendance.csv", 0, 1, "there are 27 rows; the calendar has 28 days"},
+    {"check-in calendar a day short", "DbRecords/Attendance.csv", "28,Dia,1400,true\n", "", "DbRecords/Attendance.csv",
+     0, 1, "there are 27 rows; the calendar has 28 days"},
     {"check-in reward of nothing", "DbRecords/Attendance.csv", "3,Gold,300,false", "3,Gold,0,false",
      "DbRecords/Attendance.csv", 4, 3, "the reward must be positive"},
     {"check-in reward without a balance", "DbRecords/Attendance.csv", "2,Gold,200,false", "2,AdSkip,200,false",

@@ -163,8 +163,8 @@ struct Info {
     bool operator==(const Info&) const = default;
     using Self = Info;
     static constexpr auto Members() {
-        return std::tuple{SAVED_MEMBER(currency),   SAVED_MEMBER(equip), SAVED_MEMBER(level),
-                          SAVED_MEMBER(levelPoint), SAVED_MEMBER(stat),  SAVED_MEMBER(time),
+        return std::tuple{SAVED_MEMBER(currency),          SAVED_MEMBER(equip), SAVED_MEMBER(level),
+                          SAVED_MEMBER(levelPoint),        SAVED_MEMBER(stat),  SAVED_MEMBER(time),
                           SAVED_MEMBER_ADDED_LATER(attend)};
     }
 };

@@ -126,9 +126,7 @@ int32_t SaveTime::Weekday() const { return static_cast<int32_t>(weekday(sys_days
 
 // Calendar days between the two dates as written. Day numbers within their own years would go
 // negative across New Year and read 0 a year later, so a returning player would get no renewal.
-int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) {
-    return now.DayNumber() - saved.DayNumber();
-}
+int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) { return now.DayNumber() - saved.DayNumber(); }
 
 double SaveTime::SecondsBetween(const SaveTime& now, const SaveTime& saved) {
     return static_cast<double>(DayDiff(now, saved)) * 86400.0 +

@@ -42,10 +42,9 @@ void UI_Attendance::Init() {
         _items.push_back(item);
     });
 
-    _events = std::make_unique<EventsManager>(
-        this, EventsManager::Config{[this] { Refresh(); },
-                                    {&BadgeController::Data().Attendance},
-                                    {&AttendanceController::Data()}});
+    _events = std::make_unique<EventsManager>(this, EventsManager::Config{[this] { Refresh(); },
+                                                                          {&BadgeController::Data().Attendance},
+                                                                          {&AttendanceController::Data()}});
     Refresh();
     // The day may have turned since the load or the last save.
     AttendanceController::I().RefreshToday(nullptr);
@@ -68,8 +67,7 @@ void UI_Attendance::Refresh() {
     const int32_t claimed = AttendanceController::ClaimedDays();
     const bool canClaim = AttendanceController::CanClaim();
     const int32_t next = AttendanceController::NextDay();
-    for (UI_Attendance_Item* item : _items)
-        item->SetState(item->Day() <= claimed, canClaim && item->Day() == next);
+    for (UI_Attendance_Item* item : _items) item->SetState(item->Day() <= claimed, canClaim && item->Day() == next);
     if (auto* text = Get<Engine::Text>(Texts::ProgressText))
         text->SetText(StringMaker::Fill(LanguageText(ProgressTextId), std::to_string(claimed),
                                         std::to_string(AttendanceController::CalendarDays())));

@@ -36,10 +36,9 @@ TEST_F(PlayerDataTest, NewPlayerSetsEveryRecordAndReportsEachLoad) {
     EXPECT_EQ(DbLanguage::Get(1).Value, DbLanguage::FileName());
 
     json records = json::parse(PlayerData::RecordsJson());
-    for (const char* name :
-         {"DbUserSetting", "DbUserCurrency", "DbUserEquip", "DbUserLevel", "DbUserLevelPoint", "DbUserStat",
-          "DbUserBadge", "DbUserPlay", "DbUserWeapon", "DbUserAccessory", "DbUserSkill", "DbUserQuest",
-          "DbUserAttendance"})
+    for (const char* name : {"DbUserSetting", "DbUserCurrency", "DbUserEquip", "DbUserLevel", "DbUserLevelPoint",
+                             "DbUserStat", "DbUserBadge", "DbUserPlay", "DbUserWeapon", "DbUserAccessory",
+                             "DbUserSkill", "DbUserQuest", "DbUserAttendance"})
         EXPECT_TRUE(records.contains(name)) << name;
     EXPECT_EQ(records["DbUserCurrency"][0]["AwakeningDungeonTicket"], 3);
     EXPECT_EQ(records["DbUserEquip"][0]["Skills"], json::array({-1, -1, -1, -1}));
