@@ -43,7 +43,7 @@ def attendance_popup():
     columns, rows = 7, 4
     grid_w = columns * w + (columns - 1) * SPACING
     grid_h = rows * h + (rows - 1) * SPACING
-    return big_popup("UI_Attendance", 26300, "Daily Check-in", [
+    return big_popup("UI_Attendance", 26500, "Daily Check-in", [
         plain("ProgressText", at(0, 140, 820, 64, anchor=(0.5, 0)), "Checked in 0 of 28 days", 36, GREY,
               align="MiddleCenter"),
         node("DayParent", at(0, 230, grid_w, grid_h, anchor=(0.5, 0)),

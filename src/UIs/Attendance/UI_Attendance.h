@@ -18,10 +18,10 @@ public:
     UI_BINDING(Objects, CloseButton, ClaimButton, ClaimBlock);
     UI_BINDING(Texts, ProgressText, HintText, ClaimText);
 
-    static constexpr int32_t ProgressTextId = 26304; // "Checked in {0} of {1} days"
-    static constexpr int32_t ClaimTextId = 26302;    // "Check in"
-    static constexpr int32_t TomorrowTextId = 26303; // "Come back tomorrow"
-    static constexpr int32_t HintTextId = 26305;     // missed days are not lost
+    static constexpr int32_t ProgressTextId = 26504; // "Checked in {0} of {1} days"
+    static constexpr int32_t ClaimTextId = 26502;    // "Check in"
+    static constexpr int32_t TomorrowTextId = 26503; // "Come back tomorrow"
+    static constexpr int32_t HintTextId = 26505;     // missed days are not lost
 
     UI_Attendance();
     ~UI_Attendance() override;

@@ -13,7 +13,7 @@ public:
     UI_BINDING(Objects, TodayFrame, Highlight, ClaimedMark);
     UI_BINDING(Texts, DayText, CountText);
 
-    static constexpr int32_t DayTextId = 26301; // "Day {0}"
+    static constexpr int32_t DayTextId = 26501; // "Day {0}"
 
     void Init() override;
     void SetInfo(const DbAttendance& row);
