@@ -1,4 +1,4 @@
-// Table assets as the game loads them: the first byte picks the table (the 38 of the login list in
+// Table assets as the game loads them: the first byte picks the table (the 39 of the login list in
 // load order, then the language table), the rest is the asset. It decodes into the table's
 // dictionary or is refused with DbLoadError; what decodes encodes back to the same bytes.
 #include "FuzzTarget.h"

@@ -1,5 +1,5 @@
 // One source sheet of the table build, replaced by the input, through the CSV reader and every
-// check of tablegen: findings, never an exception. The first byte picks the sheet: the 38 tables
+// check of tablegen: findings, never an exception. The first byte picks the sheet: the 39 tables
 // in load order, then the six languages.
 #include "FuzzTarget.h"
 

@@ -20,7 +20,7 @@ def put(target, name, data):
         f.write(data if isinstance(data, bytes) else data.encode())
 
 
-# Load order of the 38 tables, from the list the game and tablegen share.
+# Load order of the 39 tables, from the list the game and tablegen share.
 listing = open(os.path.join(repo, "src/Data/Utils/StaticTableList.h")).read()
 order = re.findall(r"Db\w+", listing[listing.index("using StaticTableList"):])[1:]
 assets = {}
@@ -71,6 +71,9 @@ put("snapshot_info", "played", '{"currency":{"gold":120000,"dia":300,"weaponGS":
     '"isStageClear":true,"awakeningStoneDungeonStage":1,"skillGrowthStoneDungeonStage":0},"levelPoint":'
     '{"attackLevel":1,"hpLevel":2,"cpLevel":0,"cdrLevel":0,"sdLevel":0,"ebrLevel":0,"gbrLevel":0},"stat":'
     '{"attackLevel":10,"hpLevel":4,"cpLevel":0,"cdrLevel":0,"hprLevel":1},"time":"\\"2024-03-09T22:05:30.123Z\\""}')
+# The same player after the check-in existed: "attend" at the end; "played" stands for older saves.
+put("snapshot_info", "checked-in", open(os.path.join(corpus, "snapshot_info", "seed-played")).read()[:-1] +
+    ',"attend":{"days":3,"lastDay":19791}}')
 put("snapshot_info", "none", "null")
 
 

@@ -1,17 +1,21 @@
 #include "Automation/ControllerState.h"
 
 #include <exception>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "Automation/GameStateReport.h"
 #include "Automation/ProgressionState.h"
+#include "Controller/AttendanceController.h"
 #include "Controller/LevelPointController.h"
 #include "Controller/StatController.h"
 #include "Controller/TotalStatController.h"
 #include "Data/DbCharacter/DbLevelPoint.h"
 #include "Data/DbDefinition/DbStat.h"
+#include "Data/DbRecord/DbAttendance.h"
 #include "Data/DbUser/DbUserAccessory.h"
+#include "Data/DbUser/DbUserAttendance.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserLevelPoint.h"
@@ -71,6 +75,16 @@ Json LevelPoints() {
     return stats;
 }
 
+// The check-in as the calendar reads it; the backend's day is null until the game has heard it.
+::Json Attendance() {
+    if (!DbUserAttendance::IsSet() || !DbAttendance::IsLoaded()) return nullptr;
+    std::optional<int32_t> today = AttendanceController::Today();
+    return ::Json{{"Today", today ? ::Json(*today) : ::Json(nullptr)},
+                  {"CanClaim", AttendanceController::CanClaim()},
+                  {"ClaimedDays", AttendanceController::ClaimedDays()},
+                  {"NextDay", AttendanceController::NextDay()}};
+}
+
 } // namespace
 
 std::string ControllerState::Json() {
@@ -80,7 +94,8 @@ std::string ControllerState::Json() {
         ::Json state{{"loaded", true},
                      {"TotalStatController", Totals()},
                      {"StatController", GoldStats()},
-                     {"LevelPointController", LevelPoints()}};
+                     {"LevelPointController", LevelPoints()},
+                     {"AttendanceController", Attendance()}};
         state.update(::Json::parse(ProgressionState::Json()));
         return state.dump();
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Controller/AttendanceController.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
 #include "Controller/StatController.h"
@@ -78,6 +79,7 @@ BadgeController::BadgeController() {
     OnExpUpdated();
     OnSummonUpdated();
     OnDungeonUpdated();
+    OnAttendanceUpdated();
 
     DbUserCurrency& currency = CurrencyController::Data();
     currency.Gold.ValueChanged.Subscribe([](DbField<>&, const DbEventArgs&) { BadgeController::I().OnStatUpdated(); });
@@ -144,6 +146,8 @@ void BadgeController::OnDungeonUpdated() {
     SetIfChanged(State().Dungeon,
                  currency.AwakeningDungeonTicket.Value() > 0 || currency.SkillGrowthDungeonTicket.Value() > 0);
 }
+
+void BadgeController::OnAttendanceUpdated() { SetIfChanged(State().Attendance, AttendanceController::CanClaim()); }
 
 void BadgeController::OnQuestUpdated(const DbEventArgs& e) {
     SetIfChanged(State().Quests.At(e.Id), DbUserQuest::Get(e.Id).CanRewarded());

@@ -12,7 +12,8 @@ class DbUserBadge;
 class DbEventArgs;
 
 // The red dots: a stat that can be bought, level points to spend, a level-up to take, an affordable
-// summon, dungeon tickets, a quest to collect, and new weapons, accessories and skills. Each badge is
+// summon, dungeon tickets, a quest to collect, a check-in to claim, and new weapons, accessories and
+// skills. Each badge is
 // recomputed when its source changes and written only when it flips (new marks are always written).
 class BadgeController : public Controller<BadgeController> {
 public:
@@ -45,6 +46,8 @@ public:
     void OnWeaponUpdated(const DbEventArgs& e);
     void OnAccessoryUpdated(const DbEventArgs& e);
     void OnSkillUpdated(const DbEventArgs& e);
+    // Called by the check-in rules whenever the backend's day or the last claim changes.
+    void OnAttendanceUpdated();
 
     // The badge lists, attached to the badge record. Stats: one per gold stat, entry k for StatType k;
     // quests: entry i for quest Id i; items: entry Id - 1, off, carrying the Id, with off fillers for

@@ -1,6 +1,8 @@
 #include "Services/BackendStore.h"
 
+#include "Controller/AttendanceController.h"
 #include "Controller/QuestController.h"
+#include "Data/DbUser/DbUserAttendance.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserLevel.h"
@@ -25,13 +27,6 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
-
-// The backend's clock, shifted as the save format wants it.
-SaveTime ShiftedNow(Platform::ServerTime serverTime) { return SaveTime::FromUtc(serverTime + std::chrono::hours(8)); }
-
-} // namespace
-
 float BackendStore::RetryDelay(int failures) {
     if (failures <= 0) return PeriodicSaveSeconds;
     float delay = FirstRetrySeconds;
@@ -41,7 +36,7 @@ float BackendStore::RetryDelay(int failures) {
 
 void BackendStore::DoWithTime(std::function<void(const SaveTime&)> toDo,
                               std::function<void(const std::string&)> onError) {
-    GameServices::Backend().GetServerTime([toDo](Platform::ServerTime t) { toDo(ShiftedNow(t)); },
+    GameServices::Backend().GetServerTime([toDo](Platform::ServerTime t) { toDo(SaveTime::FromBackendClock(t)); },
                                           [onError](const Platform::BackendError& e) {
                                               Engine::Log::Error(e.Message);
                                               if (onError) onError(e.Message);
@@ -211,6 +206,8 @@ void BackendStore::CheckLoaded() {
     if (!LoadCompleted()) return;
     if (_newDay) QuestController::I().OnDayStarted();
     _newDay = false;
+    // The check-in badge waits for the backend's day; each save refreshes it (BackendStore::WriteStep).
+    if (_loadTime) AttendanceController::I().SetToday(_loadTime->DayNumber());
     InAppPurchases::GrantUnfinished();
     // This save loaded whole: it joins the rolling backups before anything is written over it.
     KeepBackup();
@@ -234,6 +231,8 @@ void BackendStore::Subscribe() {
          {static_cast<DbField<>*>(&currency.Dia), static_cast<DbField<>*>(&currency.AwakeningDungeonTicket),
           static_cast<DbField<>*>(&currency.SkillGrowthDungeonTicket)})
         field->ValueChanged.Subscribe([this](DbField<>&, const DbEventArgs&) { CurrencyChanged(); });
+    // A claim is saved at once, whatever it paid: a claim lost to a crash could be claimed again.
+    DbUserAttendance::Get(0).LastDay.ValueChanged.Subscribe([this](DbField<>&, const DbEventArgs&) { Save(); });
 }
 
 void BackendStore::SetUserData(bool exitGame) {
@@ -254,6 +253,8 @@ void BackendStore::SetUserData(bool exitGame) {
 }
 
 void BackendStore::WriteStep(const SaveTime& now, bool exitGame) {
+    // A game left open across the day boundary learns of the new day here, for the check-in badge.
+    AttendanceController::I().SetToday(now.DayNumber());
     Platform::SnapshotWrite write;
     const std::string time = now.ToJsonText();
     write.Objects[Stores::Info::Key] = Stores::Info::Get(time).ToJson();

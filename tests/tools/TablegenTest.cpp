@@ -108,7 +108,7 @@ TEST_F(TablegenTest, ValidSourcesBecomeAssetsThatDecodeToTheRows) {
     first.Findings.Print(findings);
     ASSERT_TRUE(first.Ok()) << findings.str();
     EXPECT_EQ(first.Findings.Items().size(), 0u) << findings.str();
-    EXPECT_EQ(first.AssetsWritten, 44); // 38 tables and six languages
+    EXPECT_EQ(first.AssetsWritten, 45); // 39 tables and six languages
 
     auto weapons = DbMeta<DbWeapon>::Decode(ReadFile(Out() / "Weapon"), "Weapon").Meta;
     ASSERT_EQ(weapons.size(), 35u);
@@ -192,6 +192,15 @@ const Rejection Rejections[] = {
      3}, // and the stage rewards no longer match: stage 3 has none, reward 2 has no stage,
     {"stage reward without a stage", "DbStages/StageReward.csv", "2,20,20", "3,20,20", "DbStages/StageReward.csv", 3, 1,
      "stage 3 is not in DbStages/StageLevel.csv", 2}, // and stage 2 has no reward,
+    // The check-in calendar: 28 days, each paying a positive amount of a currency with a balance.
+    {"check-in day with a gap", "DbRecords/Attendance.csv", "5,Gold,500,false", "29,Gold,500,false",
+     "DbRecords/Attendance.csv", 7, 1, "Id 6 follows a gap: Id 5 is missing"},
+    {"check-in calendar a day short", "DbRecords/Attendance.csv", "28,Dia,1400,true\n", "", "DbRecords/Attendance.csv",
+     0, 1, "there are 27 rows; the calendar has 28 days"},
+    {"check-in reward of nothing", "DbRecords/Attendance.csv", "3,Gold,300,false", "3,Gold,0,false",
+     "DbRecords/Attendance.csv", 4, 3, "the reward must be positive"},
+    {"check-in reward without a balance", "DbRecords/Attendance.csv", "2,Gold,200,false", "2,AdSkip,200,false",
+     "DbRecords/Attendance.csv", 3, 2, "AdSkip holds no balance", 2}, // and the fixture has no AdSkip currency
     {"shop keys shared by both shops", "DbShops/InAppShop.csv", "6,1102", "2,1102", "DbShops/InAppShop.csv", 2, 1,
      "also an Id of DbShops/InGameShop.csv"},
     {"repeated skill upgrade", "DbEquipments/SkillAwakening.csv", "SkillSpecific,AddTime,2", "SkillSpecific,Heal,2",
@@ -322,7 +331,7 @@ TEST_F(TablegenTest, CommandLine) {
     };
     std::string out, err;
     EXPECT_EQ(run({"--source", Source().string(), "--out", Out().string()}, out, err), 0) << err;
-    EXPECT_NE(out.find("44 table assets checked"), std::string::npos) << out;
+    EXPECT_NE(out.find("45 table assets checked"), std::string::npos) << out;
 
     EXPECT_EQ(run({"--source", Source().string()}, out, err), 2);
     EXPECT_NE(err.find("usage: tablegen --source DIR --out DIR"), std::string::npos);
@@ -394,7 +403,7 @@ TEST_F(TablegenTest, EmptySheetOfATableTheGameReadsIsRejected) {
         EXPECT_FALSE(fs::exists(Out()));
         WriteFile(entry.path(), original);
     }
-    EXPECT_EQ(checked, 41); // 35 tables and six languages
+    EXPECT_EQ(checked, 42); // 36 tables and six languages
 }
 
 // No screen lists the shops yet and purchases look rows up by key, so a build may ship them without rows.
@@ -403,7 +412,7 @@ TEST_F(TablegenTest, ShopTablesMayBeEmpty) {
         WriteFile(Source() / file, FirstLine(Source() / file) + "\n");
     Result result = Tablegen::Run(Source(), Out());
     ASSERT_TRUE(result.Ok()) << Printed(result);
-    EXPECT_EQ(result.AssetsWritten, 44);
+    EXPECT_EQ(result.AssetsWritten, 45);
     EXPECT_TRUE(DbMeta<DbInGameShop>::Decode(ReadFile(Out() / "InGameShop"), "InGameShop").Meta.empty());
 }
 
@@ -420,13 +429,13 @@ TEST_F(TablegenTest, SheetSavedAsLatin1ListsTheFirstCellsAndCountsTheRest) {
     WriteFile(Source() / "DbStrings/French.csv", text);
     Result result = Tablegen::Run(Source(), Out());
     std::string all = Printed(result);
-    ASSERT_EQ(replaced, 122);
+    ASSERT_EQ(replaced, 128);
     EXPECT_EQ(result.Findings.ErrorCount(), 11) << all;
     std::string file = (Source() / "DbStrings/French.csv").generic_string();
     EXPECT_NE(all.find(file + ": row 2, column 2 (Value): error: not UTF-8: byte 5 of the cell is 0xE7"),
               std::string::npos)
         << all;
-    EXPECT_NE(all.find(file + ": error: 112 more cells are not UTF-8 text (not listed)"), std::string::npos) << all;
+    EXPECT_NE(all.find(file + ": error: 118 more cells are not UTF-8 text (not listed)"), std::string::npos) << all;
     EXPECT_FALSE(fs::exists(Out()));
 }
 

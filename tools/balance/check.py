@@ -105,6 +105,7 @@ SCHEMA = {
                                   ("SkillTarget", S), ("ToDo", LS)],
     "DbRecords/Quest": [("Id", I), ("Cycle", e("QuestCycleType")), ("NameId", I), ("Goal", I),
                         ("Reward", e("CurrencyType")), ("RewardCount", I), ("ToDo", e("QuestType"))],
+    "DbRecords/Attendance": [("Id", I), ("Reward", e("CurrencyType")), ("RewardCount", L), ("Highlight", B)],
     "DbShops/InAppShop": [("Id", I), ("NameId", I), ("Resource", S), ("ItemId", I),
                           ("RenewalInterval", e("RenewalType")), ("BuyLimit", I), ("ProductId", S)],
     "DbShops/InGameShop": [("Id", I), ("NameId", I), ("Resource", S), ("ItemId", I),
@@ -300,6 +301,7 @@ def main():
 
     check_skills(t)
     check_quests(t)
+    check_attendance(t)
     check_limits(t)
     return report()
 
@@ -375,6 +377,17 @@ def check_quests(t):
     for rid, r in q.items():
         if r["Goal"] <= 0:
             fault("Quest %d: goal" % rid)
+
+
+def check_attendance(t):
+    days = t["Attendance"]
+    if sorted(days) != list(range(1, 29)):
+        fault("Attendance keys are not 1..28")
+    for rid, r in days.items():
+        if r["RewardCount"] <= 0:
+            fault("Attendance %d: reward" % rid)
+        if r["Reward"] in ("ShowInUI", "AdSkip", "Ad"):
+            fault("Attendance %d: %s holds no balance" % (rid, r["Reward"]))
 
 
 def check_limits(t):

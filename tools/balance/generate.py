@@ -129,6 +129,23 @@ POWER = {
 GROWTH_POWER_BASE = 20      # Normal growth level; x2 per grade
 AWAKEN_POWER_BASE = 300     # Normal awakening level; x2 per grade
 
+# Daily check-in: a 28-day calendar, one reward a day, the seventh day of each week larger. Gold
+# and growth stones pay a share of what a day of play earns from kills at the stage a player has
+# reached when the day begins: ATTEND_PACE is the measured pace (DESIGN-NOTES: hours of continuous
+# play -> stage first reached), played ATTEND_PLAY_HOURS a day, at ATTEND_KILLS_PER_HOUR (a kill
+# every 2.7 s: two strikes and the walk). Dia sits beside the ~800 a day from quests and ads.
+ATTEND_DAYS = 28
+ATTEND_PLAY_HOURS = 2.0
+ATTEND_KILLS_PER_HOUR = 1300
+ATTEND_PACE = [(0, 1), (0.08, 10), (0.15, 20), (0.3, 50), (0.85, 75), (2.6, 100), (8.8, 125),
+               (45.6, 150), (96, 175), (242, 200)]
+# Days 1..6 of every week: (currency, share of the day's kill earnings) or (currency, fixed count
+# in week 1, added each later week).
+ATTEND_WEEKDAYS = [("Gold", 0.15), ("WeaponGrowthStone", 0.25), ("Dia", (100, 50)),
+                   ("AccessoryGrowthStone", 0.25), ("Gold", 0.15), ("SkillGrowthStone", (1000, 500))]
+# Day 7 of weeks 1..4: a 10-summon, a day of awakening-stone boxes, two 10-summons, two 30-summons.
+ATTEND_WEEK_END = [("Dia", 500), ("AwakeningStone", 1500), ("Dia", 1000), ("Dia", 3000)]
+
 # ---------------------------------------------------------------- helpers
 
 
@@ -580,6 +597,44 @@ def quests():
     write("DbRecords", "Quest", ["Id", "Cycle", "NameId", "Goal", "Reward", "RewardCount", "ToDo"], rows)
 
 
+# ---------------------------------------------------------------- daily check-in
+
+def stage_after(hours):
+    """The stage first reached after `hours` of play, between the measured points by log-hours."""
+    for (h0, s0), (h1, s1) in zip(ATTEND_PACE, ATTEND_PACE[1:]):
+        if hours <= h1:
+            if h0 == 0:
+                return rnd(s0 + (s1 - s0) * hours / h1)
+            return rnd(s0 + (s1 - s0) * math.log(hours / h0) / math.log(h1 / h0))
+    return ATTEND_PACE[-1][1]
+
+
+def day_kill_earnings(day):
+    """Gold and growth stones a day of play earns from kills, at the stage reached when `day` begins."""
+    stage = min(STAGES, stage_after(ATTEND_PLAY_HOURS * (day - 1)))
+    kills = ATTEND_KILLS_PER_HOUR * ATTEND_PLAY_HOURS
+    return stage, gold_per_kill(stage) * kills, stones_per_kill(stage) * kills
+
+
+def attendance_reward(day):
+    week, weekday = (day - 1) // 7, (day - 1) % 7
+    if weekday == 6:
+        return ATTEND_WEEK_END[week][0], ATTEND_WEEK_END[week][1], True
+    currency, amount = ATTEND_WEEKDAYS[weekday]
+    if isinstance(amount, tuple):
+        return currency, amount[0] + amount[1] * week, False
+    _, gold, stones = day_kill_earnings(day)
+    earned = gold if currency == "Gold" else stones
+    # Two significant figures: a calendar reads better in round numbers.
+    count = float("%.2g" % (amount * earned))
+    return currency, max(1, int(count)), False
+
+
+def attendance():
+    rows = [[day, *attendance_reward(day)] for day in range(1, ATTEND_DAYS + 1)]
+    write("DbRecords", "Attendance", ["Id", "Reward", "RewardCount", "Highlight"], rows)
+
+
 # ---------------------------------------------------------------- summons and shops
 
 def summons():
@@ -738,6 +793,7 @@ def main():
     skill_rows()
     materials()
     quests()
+    attendance()
     summons()
     shops()
     languages()

@@ -7,9 +7,9 @@
 namespace Tablegen {
 
 const std::vector<int32_t>& ScreenTextKeys() {
-    static const std::vector<int32_t> keys = {2,    14,    111,   138,   144,   201,   205,  401,  411,
-                                              503,  517,   518,   1001,  1002,  1003,  1004, 1204, 1205,
-                                              1601, 26200, 26201, 26202, 26203, 26204, 26205};
+    static const std::vector<int32_t> keys = {
+        2,    14,   111,  138,   144,   201,   205,   401,   411,   503,   517,   518,   1001,  1002,  1003, 1004,
+        1204, 1205, 1601, 26200, 26201, 26202, 26203, 26204, 26205, 26500, 26501, 26502, 26503, 26504, 26505};
     return keys;
 }
 
@@ -281,6 +281,21 @@ void CheckQuests(const Sources& s, Diagnostics& d) {
         if (quests.Rows[i].Goal <= 0) d.Error(quests.At(i, "Goal"), "the goal must be positive");
 }
 
+// The calendar shows DbAttendance::Days days and pays each one into a balance.
+void CheckAttendance(const Sources& s, Diagnostics& d) {
+    const auto& days = s.Get<DbAttendance>();
+    KeysWithoutGaps(days, 1, d);
+    if (days.Readable && !days.Rows.empty() && days.Rows.size() != static_cast<std::size_t>(DbAttendance::Days))
+        d.Error(days.AtEnd(), "there are " + std::to_string(days.Rows.size()) + " rows; the calendar has " +
+                                  std::to_string(DbAttendance::Days) + " days");
+    for (std::size_t i = 0; i < days.Rows.size(); ++i) {
+        const DbAttendance& r = days.Rows[i];
+        if (r.RewardCount <= 0) d.Error(days.At(i, "RewardCount"), "the reward must be positive");
+        if (r.Reward == CurrencyType::ShowInUI || r.Reward == CurrencyType::AdSkip || r.Reward == CurrencyType::Ad)
+            d.Error(days.At(i, "Reward"), EnumToText(r.Reward) + " holds no balance; a day must pay a currency");
+    }
+}
+
 // Every language key a row names, with the cell that names it.
 struct TextUse {
     int32_t Key;
@@ -340,6 +355,7 @@ void CheckSources(const Sources& sources, Diagnostics& diagnostics) {
     CheckStages(sources, diagnostics);
     CheckSummonsAndShops(sources, diagnostics);
     CheckQuests(sources, diagnostics);
+    CheckAttendance(sources, diagnostics);
     CheckTexts(sources, diagnostics);
 
     // Rewards name currencies whose name and icon the screens show.
@@ -350,6 +366,7 @@ void CheckSources(const Sources& sources, Diagnostics& diagnostics) {
     };
     currencyColumn(sources.Get<DbCharacterLevel>(), "Reward", &DbCharacterLevel::Reward);
     currencyColumn(sources.Get<DbQuest>(), "Reward", &DbQuest::Reward);
+    currencyColumn(sources.Get<DbAttendance>(), "Reward", &DbAttendance::Reward);
     currencyColumn(sources.Get<DbStageReward>(), "FirstClearReward", &DbStageReward::FirstClearReward);
     currencyColumn(sources.Get<DbAwakeningDungeonReward>(), "FirstClearReward",
                    &DbAwakeningDungeonReward::FirstClearReward);

@@ -16,7 +16,7 @@ struct SheetTuple<DbTableList<Tables...>> {
     using Type = std::tuple<Sheet<Tables>...>;
 };
 
-// Every source sheet: the 38 tables of the login list and the six languages.
+// Every source sheet: the 39 tables of the login list and the six languages.
 struct Sources {
     SheetTuple<StaticTableList>::Type Tables;
     std::map<Define::Language, Sheet<DbLanguage>> Languages;

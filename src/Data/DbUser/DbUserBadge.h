@@ -28,6 +28,8 @@ public:
     DbFieldList<bool> Weapons;
     DbFieldList<bool> Accessories;
     DbFieldList<bool> Skills;
+    // A check-in can be claimed today; off until the backend's day is known.
+    DbField<bool> Attendance;
 
     template <typename Visitor>
     void VisitMembers(Visitor&& visit) const {
@@ -40,5 +42,6 @@ public:
         visit("Weapons", Weapons);
         visit("Accessories", Accessories);
         visit("Skills", Skills);
+        visit("Attendance", Attendance);
     }
 };

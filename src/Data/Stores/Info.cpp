@@ -74,6 +74,8 @@ Stat::Stat(const DbUserStat& r)
       cdrLevel(r.CriticalDamageRateLevel.Value()),
       hprLevel(r.HpRecoveryLevel.Value()) {}
 
+Attend::Attend(const DbUserAttendance& r) : days(r.Days.Value()), lastDay(r.LastDay.Value()) {}
+
 Info Info::Get(const std::string& now) {
     Info info;
     info.currency = Currency(DbUserCurrency::Get(0));
@@ -82,6 +84,7 @@ Info Info::Get(const std::string& now) {
     info.levelPoint = LevelPoint(DbUserLevelPoint::Get(0));
     info.stat = Stat(DbUserStat::Get(0));
     info.time = now;
+    info.attend = Attend(DbUserAttendance::Get(0));
     return info;
 }
 
@@ -148,6 +151,12 @@ DbUserStat::List Info::ConvertToStat() const {
     DbUserStat::List list;
     list.push_back(
         std::make_unique<DbUserStat>(0, stat.attackLevel, stat.hpLevel, stat.cpLevel, stat.cdrLevel, stat.hprLevel));
+    return list;
+}
+
+DbUserAttendance::List Info::ConvertToAttendance() const {
+    DbUserAttendance::List list;
+    list.push_back(std::make_unique<DbUserAttendance>(0, attend.days, attend.lastDay));
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/DbUser/Buying.h"
+#include "Data/DbUser/DbUserAttendance.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserLevel.h"
@@ -116,6 +117,19 @@ struct Stat {
     }
 };
 
+// The daily check-in (from DbUserAttendance): days claimed in the current round, and the day of
+// the last claim (DbUserAttendance::NeverClaimed before the first).
+struct Attend {
+    int32_t days = 0;
+    int32_t lastDay = DbUserAttendance::NeverClaimed;
+
+    Attend() = default;
+    explicit Attend(const DbUserAttendance& record);
+    bool operator==(const Attend&) const = default;
+    using Self = Attend;
+    static constexpr auto Members() { return std::tuple{SAVED_MEMBER(days), SAVED_MEMBER(lastDay)}; }
+};
+
 struct Info {
     static constexpr const char* Key = "Info";
 
@@ -126,6 +140,8 @@ struct Info {
     Stat stat;
     // The save time as JSON text, quotes included (see SaveTime).
     std::string time;
+    // Saves made before the check-in lack it and start the calendar at day 1.
+    Attend attend;
 
     // The snapshot of the current records, saved at `now` (the JSON text of the time).
     static Info Get(const std::string& now);
@@ -142,12 +158,14 @@ struct Info {
     DbUserLevel::List ConvertToLevel() const;
     DbUserLevelPoint::List ConvertToLevelPoint() const;
     DbUserStat::List ConvertToStat() const;
+    DbUserAttendance::List ConvertToAttendance() const;
 
     bool operator==(const Info&) const = default;
     using Self = Info;
     static constexpr auto Members() {
-        return std::tuple{SAVED_MEMBER(currency),   SAVED_MEMBER(equip), SAVED_MEMBER(level),
-                          SAVED_MEMBER(levelPoint), SAVED_MEMBER(stat),  SAVED_MEMBER(time)};
+        return std::tuple{SAVED_MEMBER(currency),          SAVED_MEMBER(equip), SAVED_MEMBER(level),
+                          SAVED_MEMBER(levelPoint),        SAVED_MEMBER(stat),  SAVED_MEMBER(time),
+                          SAVED_MEMBER_ADDED_LATER(attend)};
     }
 };
 

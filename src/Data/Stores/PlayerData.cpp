@@ -102,6 +102,7 @@ bool PlayerData::LoadInfo(const std::optional<std::string>& infoJson, const Save
             DbUserLevel::Set(std::nullopt);
             DbUserLevelPoint::Set(std::nullopt);
             DbUserStat::Set(std::nullopt);
+            DbUserAttendance::Set(std::nullopt);
         } else {
             SaveTime saved = SaveTime::FromJsonText(info->time, Stores::Info::Key, ".time");
             int32_t dayDiff = SaveTime::DayDiff(now, saved);
@@ -110,11 +111,13 @@ bool PlayerData::LoadInfo(const std::optional<std::string>& infoJson, const Save
             auto level = info->ConvertToLevel();
             auto levelPoint = info->ConvertToLevelPoint();
             auto stat = info->ConvertToStat();
+            auto attendance = info->ConvertToAttendance();
             DbUserCurrency::Set(std::move(currency));
             DbUserEquip::Set(std::move(equip));
             DbUserLevel::Set(std::move(level));
             DbUserLevelPoint::Set(std::move(levelPoint));
             DbUserStat::Set(std::move(stat));
+            DbUserAttendance::Set(std::move(attendance));
         }
         LoadLanguageAndSessionRecords();
     } catch (const std::exception& e) {
@@ -181,5 +184,6 @@ std::string PlayerData::RecordsJson() {
     AddRecords<DbUserAccessory>(all);
     AddRecords<DbUserSkill>(all);
     AddRecords<DbUserQuest>(all);
+    AddRecords<DbUserAttendance>(all);
     return all.dump();
 }

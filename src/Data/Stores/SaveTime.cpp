@@ -35,6 +35,8 @@ SaveTime SaveTime::FromUtc(system_clock::time_point utc) {
     return t;
 }
 
+SaveTime SaveTime::FromBackendClock(system_clock::time_point serverTime) { return FromUtc(serverTime + hours(8)); }
+
 SaveTime SaveTime::FromJsonText(std::string_view jsonText, const std::string& key, const std::string& path) {
     nlohmann::json value;
     try {
@@ -118,13 +120,13 @@ int32_t SaveTime::DayOfYear() const {
     return static_cast<int32_t>((sys_days(_date) - first).count()) + 1;
 }
 
+int32_t SaveTime::DayNumber() const { return static_cast<int32_t>(sys_days(_date).time_since_epoch().count()); }
+
 int32_t SaveTime::Weekday() const { return static_cast<int32_t>(weekday(sys_days(_date)).iso_encoding()); }
 
 // Calendar days between the two dates as written. Day numbers within their own years would go
 // negative across New Year and read 0 a year later, so a returning player would get no renewal.
-int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) {
-    return static_cast<int32_t>((sys_days(now._date) - sys_days(saved._date)).count());
-}
+int32_t SaveTime::DayDiff(const SaveTime& now, const SaveTime& saved) { return now.DayNumber() - saved.DayNumber(); }
 
 double SaveTime::SecondsBetween(const SaveTime& now, const SaveTime& saved) {
     return static_cast<double>(DayDiff(now, saved)) * 86400.0 +

@@ -15,6 +15,9 @@ public:
 
     // A moment on the UTC clock, written with the designator "Z".
     static SaveTime FromUtc(std::chrono::system_clock::time_point utc);
+    // The backend's clock as the save keeps it: shifted by +8 hours, so the game's days (the daily
+    // renewal, the check-in) turn at 16:00 UTC.
+    static SaveTime FromBackendClock(std::chrono::system_clock::time_point serverTime);
 
     // The JSON text of a date-time: a quoted ISO 8601 text. Throws SnapshotError naming the saved
     // key and the path inside it (for example "Info" and ".time").
@@ -31,6 +34,8 @@ public:
     std::chrono::year_month_day Date() const { return _date; }
     // 1 to 366.
     int32_t DayOfYear() const;
+    // Days since 1970-01-01 of the date as written: the day the daily rules count in.
+    int32_t DayNumber() const;
     // Monday 1 ... Sunday 7.
     int32_t Weekday() const;
 

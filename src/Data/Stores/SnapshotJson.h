@@ -102,7 +102,11 @@ V Read(const nlohmann::json& v, const std::string& key, const std::string& path)
         };
         if constexpr (std::is_default_constructible_v<V>) {
             V out{};
-            std::apply([&](const auto&... m) { ((out.*(m.Member) = member(m)), ...); }, SavedLayout<V>::Members());
+            auto readInto = [&](const auto& m) {
+                if (m.Optional && !v.contains(m.Name)) return; // an older save: the default stands
+                out.*(m.Member) = member(m);
+            };
+            std::apply([&](const auto&... m) { (readInto(m), ...); }, SavedLayout<V>::Members());
             return out;
         } else {
             // Made from its members in saved order (braces read them left to right).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/DbUser/DbUserAccessory.h"
+#include "Data/DbUser/DbUserAttendance.h"
 #include "Data/DbUser/DbUserBadge.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserEquip.h"
@@ -15,7 +16,8 @@
 #include "Data/Utils/DbTableList.h"
 
 // The player's record tables, each filled once per sign-in before the login screen offers to
-// start: the settings, the saved "Info" and item lists, and the session's badges and play.
+// start: the settings, the saved "Info" and item lists, and the session's badges and play; the
+// check-in, saved in "Info" too, comes last.
 using PlayerRecordList =
     DbTableList<DbUserSetting, DbUserCurrency, DbUserEquip, DbUserLevel, DbUserLevelPoint, DbUserStat, DbUserWeapon,
-                DbUserAccessory, DbUserSkill, DbUserQuest, DbUserBadge, DbUserPlay>;
+                DbUserAccessory, DbUserSkill, DbUserQuest, DbUserBadge, DbUserPlay, DbUserAttendance>;

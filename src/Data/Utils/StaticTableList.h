@@ -26,6 +26,7 @@
 #include "Data/DbEquipment/DbSkillAwakening.h"
 #include "Data/DbEquipment/DbWeapon.h"
 #include "Data/DbEquipment/DbWeaponAwakening.h"
+#include "Data/DbRecord/DbAttendance.h"
 #include "Data/DbRecord/DbQuest.h"
 #include "Data/DbShop/DbInAppShop.h"
 #include "Data/DbShop/DbInGameShop.h"
@@ -51,6 +52,6 @@ using StaticTableList =
                 DbStageReward, DbStat, DbSummonGradeProbability, DbSummonNumberProbability, DbSummonSkillProbability,
                 DbSummonProduct, DbPlay, DbPower, DbWeapon, DbWeaponAwakening, DbQuest, DbSkillUpgrade, DbGrade,
                 DbAwakeningDungeonReward, DbAwakeningDungeonLevel, DbSkillGrowthDungeonLevel,
-                DbSkillGrowthDungeonReward, DbInGameShop, DbInAppShop, DbShopItem>;
+                DbSkillGrowthDungeonReward, DbInGameShop, DbInAppShop, DbShopItem, DbAttendance>;
 
-static_assert(StaticTableList::Size == 38);
+static_assert(StaticTableList::Size == 39);

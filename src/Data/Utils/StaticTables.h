@@ -19,7 +19,7 @@ private:
 
 class StaticTables {
 public:
-    // Loads the 38 tables of the login scene in order. On the first failure it logs the table's name and the
+    // Loads the 39 tables of the login scene in order. On the first failure it logs the table's name and the
     // cause, loads nothing further, and throws StaticTableLoadError.
     static void LoadAll();
     // The class names of those tables, in load order.

@@ -17,7 +17,7 @@
 void UI_MainLeft::Init() {
     UI_Scene::Init();
     Bind<Engine::GameObject, Objects>();
-    for (Objects badge : {Objects::QuestBadge, Objects::Badge})
+    for (Objects badge : {Objects::QuestBadge, Objects::Badge, Objects::AttendBadge})
         if (auto* obj = Get<Engine::GameObject>(badge)) obj->GetOrAddComponent<RepeatingScale>();
     auto bind = [this](const char* name, std::function<void()> action) {
         BindEvent(Util::FindChild(Owner(), name, true), Functions::TrueCondition,
@@ -28,18 +28,23 @@ void UI_MainLeft::Init() {
     bind("QuestButton", [] { HudParts::OpenPopup("UI_Quest"); });
     bind("SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
     bind("EnergySaveModeButton", [] { EnergySaveMode::TurnOn(); });
-    for (const char* name : {"PostButton", "AttendButton"}) bind(name, [] { HudParts::ShowToast(); });
+    bind("AttendButton", [] { HudParts::OpenPopup("UI_Attendance"); });
+    bind("PostButton", [] { HudParts::ShowToast(); });
     Show(Objects::Menu, false);
 
     BadgeController::I();
     _events.Listen(
         this,
         [this] {
-            const bool on = BadgeController::IsQuestBadgeOn();
-            Show(Objects::QuestBadge, on);
-            Show(Objects::Badge, on);
+            const bool quest = BadgeController::IsQuestBadgeOn();
+            const bool attend = BadgeController::Data().Attendance.Value();
+            Show(Objects::QuestBadge, quest);
+            Show(Objects::AttendBadge, attend);
+            // The menu button's badge stands for whatever waits inside the menu too.
+            Show(Objects::Badge, quest || attend);
         },
-        BadgeSources(BadgeController::Data().Quests)); // its entries flip one by one
+        // the quest entries flip one by one
+        BadgeSources(BadgeController::Data().Quests, {&BadgeController::Data().Attendance}));
 }
 
 void UI_MainLeft::Show(Objects which, bool shown) {

@@ -12,18 +12,26 @@ const std::string& LanguageText(int32_t id) { return DbLanguage::Get(id).Value; 
 // Hundredths of a percent as a percent figure; 32-bit like the rest of the game's factors.
 std::string CriticalPercent(int64_t value) { return NumberFormat::Format(static_cast<float>(value) * 0.01f, "N2"); }
 
-} // namespace
-
-std::string StringMaker::Fill(std::string_view format, std::string_view value) {
+// Every `marker` of format replaced by value.
+std::string FillOne(std::string_view format, std::string_view marker, std::string_view value) {
     std::string out;
     out.reserve(format.size() + value.size());
     size_t start = 0;
-    for (size_t at; (at = format.find("{0}", start)) != std::string_view::npos; start = at + 3) {
+    for (size_t at; (at = format.find(marker, start)) != std::string_view::npos; start = at + marker.size()) {
         out.append(format.substr(start, at - start));
         out.append(value);
     }
     out.append(format.substr(start));
     return out;
+}
+
+} // namespace
+
+std::string StringMaker::Fill(std::string_view format, std::string_view value) { return FillOne(format, "{0}", value); }
+
+std::string StringMaker::Fill(std::string_view format, std::string_view value0, std::string_view value1) {
+    // {1} first: a value0 that itself reads "{1}" stays as it is.
+    return FillOne(FillOne(format, "{1}", value1), "{0}", value0);
 }
 
 std::string StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType type, int64_t value) {

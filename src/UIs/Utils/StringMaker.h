@@ -24,4 +24,6 @@ public:
 
     // Every "{0}" of format replaced by value.
     static std::string Fill(std::string_view format, std::string_view value);
+    // Every "{0}" replaced by value0 and every "{1}" by value1; the languages may order them either way.
+    static std::string Fill(std::string_view format, std::string_view value0, std::string_view value1);
 };

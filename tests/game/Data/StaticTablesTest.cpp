@@ -58,7 +58,8 @@ TEST_F(StaticTablesTest, LoadOrderOfTheLoginScene) {
                                                     "DbSkillGrowthDungeonReward",
                                                     "DbInGameShop",
                                                     "DbInAppShop",
-                                                    "DbShopItem"};
+                                                    "DbShopItem",
+                                                    "DbAttendance"};
     EXPECT_EQ(StaticTables::LoadOrder(), expected);
 }
 
@@ -67,7 +68,7 @@ TEST_F(StaticTablesTest, FirstFailureStopsTheListAndNamesTheTable) {
     StaticTableList::ForEach([&]<typename T>() { WriteAsset(std::vector<T>{}); });
     int32_t before = DbLoadChecker::I().Remaining();
     StaticTables::LoadAll();
-    EXPECT_EQ(DbLoadChecker::I().Remaining(), before - 38);
+    EXPECT_EQ(DbLoadChecker::I().Remaining(), before - 39);
     UnloadAll();
 
     std::filesystem::remove(_root / "Excels/Generated/Stat");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Data/DbUser/DbUserAttendance.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/DbUser/DbUserWeapon.h"
@@ -28,16 +29,16 @@ TEST_F(PlayerDataTest, NewPlayerSetsEveryRecordAndReportsEachLoad) {
     DbUserSetting::Set();
     int32_t before = DbLoadChecker::I().Remaining();
     PlayerData::LoadNewPlayer();
-    // Eleven record tables and the language table.
-    EXPECT_EQ(DbLoadChecker::I().Remaining(), before - 12);
+    // Twelve record tables and the language table.
+    EXPECT_EQ(DbLoadChecker::I().Remaining(), before - 13);
     EXPECT_TRUE(PlayerData::IsLoadComplete());
     EXPECT_EQ(DbLanguage::FileName(), std::string(EnumName(DbUserSetting::Get(0).Language.Value())));
     EXPECT_EQ(DbLanguage::Get(1).Value, DbLanguage::FileName());
 
     json records = json::parse(PlayerData::RecordsJson());
-    for (const char* name :
-         {"DbUserSetting", "DbUserCurrency", "DbUserEquip", "DbUserLevel", "DbUserLevelPoint", "DbUserStat",
-          "DbUserBadge", "DbUserPlay", "DbUserWeapon", "DbUserAccessory", "DbUserSkill", "DbUserQuest"})
+    for (const char* name : {"DbUserSetting", "DbUserCurrency", "DbUserEquip", "DbUserLevel", "DbUserLevelPoint",
+                             "DbUserStat", "DbUserBadge", "DbUserPlay", "DbUserWeapon", "DbUserAccessory",
+                             "DbUserSkill", "DbUserQuest", "DbUserAttendance"})
         EXPECT_TRUE(records.contains(name)) << name;
     EXPECT_EQ(records["DbUserCurrency"][0]["AwakeningDungeonTicket"], 3);
     EXPECT_EQ(records["DbUserEquip"][0]["Skills"], json::array({-1, -1, -1, -1}));
@@ -46,6 +47,8 @@ TEST_F(PlayerDataTest, NewPlayerSetsEveryRecordAndReportsEachLoad) {
     EXPECT_EQ(records["DbUserQuest"][0]["ToDo"], "AdWatch");
     EXPECT_EQ(records["DbUserPlay"][0]["CheckKillCount"], true);
     EXPECT_EQ(records["DbUserSetting"][0]["IsAutoProgress"], true);
+    EXPECT_EQ(records["DbUserAttendance"][0]["Days"], 0);
+    EXPECT_EQ(records["DbUserAttendance"][0]["LastDay"], DbUserAttendance::NeverClaimed);
 }
 
 TEST_F(PlayerDataTest, RecordsJsonShowsPurchaseCounters) {
@@ -115,4 +118,35 @@ TEST_F(PlayerDataTest, InfoWithoutListsGivesSavedCurrenciesAndInitialItems) {
     ASSERT_TRUE(PlayerData::LoadHave({}, Day(9)));
     EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 500);
     EXPECT_EQ(DbUserWeapon::Get(1).Count.Value(), 0);
+}
+
+// The check-in is saved in "Info": it comes back as saved, a save from before it existed starts the
+// calendar at day 1 and keeps everything else, and a member that does not read is named.
+TEST_F(PlayerDataTest, TheCheckInLoadsAsSavedAndAnOlderSaveStartsTheCalendar) {
+    PlayerData::LoadNewPlayer();
+    DbUserCurrency::Get(0).Gold.SetValue(500);
+    DbUserAttendance::Get(0).Days.SetValue(12);
+    DbUserAttendance::Get(0).LastDay.SetValue(19791);
+    json info = json::parse(Stores::Info::Get(Day(9).ToJsonText()).ToJson());
+    EXPECT_EQ(info["attend"], (json{{"days", 12}, {"lastDay", 19791}}));
+
+    ASSERT_TRUE(PlayerData::LoadInfo(info.dump(), Day(10)));
+    EXPECT_EQ(DbUserAttendance::Get(0).Days.Value(), 12);
+    EXPECT_EQ(DbUserAttendance::Get(0).LastDay.Value(), 19791);
+
+    json older = info;
+    older.erase("attend");
+    ASSERT_TRUE(PlayerData::LoadInfo(older.dump(), Day(10)));
+    EXPECT_EQ(DbUserAttendance::Get(0).Days.Value(), 0);
+    EXPECT_EQ(DbUserAttendance::Get(0).LastDay.Value(), DbUserAttendance::NeverClaimed);
+    EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 500);
+
+    json bad = info;
+    bad["attend"]["lastDay"] = "yesterday";
+    EXPECT_FALSE(PlayerData::LoadInfo(bad.dump(), Day(10)));
+    EXPECT_NE(PlayerData::LastError().find("Info.attend.lastDay: expected a 32-bit integer"), std::string::npos)
+        << PlayerData::LastError();
+    bad["attend"] = json{{"days", 3}}; // once there, both members are needed
+    EXPECT_FALSE(PlayerData::LoadInfo(bad.dump(), Day(10)));
+    EXPECT_NE(PlayerData::LastError().find("\"lastDay\" is missing"), std::string::npos) << PlayerData::LastError();
 }

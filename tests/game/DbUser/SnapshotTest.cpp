@@ -206,7 +206,8 @@ TEST_F(SnapshotTest, JsonMemberNamesAsSaved) {
         return k;
     };
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(keys(info), (Keys{"currency", "equip", "level", "levelPoint", "stat", "time"}));
+    EXPECT_EQ(keys(info), (Keys{"currency", "equip", "level", "levelPoint", "stat", "time", "attend"}));
+    EXPECT_EQ(keys(info["attend"]), (Keys{"days", "lastDay"}));
     EXPECT_EQ(keys(info["currency"]), (Keys{"gold", "dia", "weaponGS", "accGS", "skillGS", "awakeningS", "levelPoint",
                                             "awakeningDT", "skillGDT", "buy"}));
     EXPECT_EQ(keys(info["currency"]["buy"][0]), (Keys{"ItemId", "BuyCnt"}));
@@ -266,6 +267,8 @@ TEST_F(SnapshotTest, SavedTextsKeepTheirExactForm) {
     info.stat.cdrLevel = 64;
     info.stat.hprLevel = 65;
     info.time = At(2024, 3, 9).ToJsonText();
+    info.attend.days = 7;
+    info.attend.lastDay = 19791;
     const std::string text =
         R"({"currency":{"gold":9223372036854775807,"dia":2,"weaponGS":3,"accGS":4,"skillGS":5,"awakeningS":6,)"
         R"("levelPoint":7,"awakeningDT":8,"skillGDT":-9223372036854775808,"buy":[{"ItemId":11,"BuyCnt":12},)"
@@ -273,7 +276,8 @@ TEST_F(SnapshotTest, SavedTextsKeepTheirExactForm) {
         R"("level":{"level":41,"exp":42,"stage":43,"isStageClear":true,"awakeningStoneDungeonStage":44,)"
         R"("skillGrowthStoneDungeonStage":45},"levelPoint":{"attackLevel":51,"hpLevel":52,"cpLevel":53,)"
         R"("cdrLevel":54,"sdLevel":55,"ebrLevel":56,"gbrLevel":57},"stat":{"attackLevel":61,"hpLevel":62,)"
-        R"("cpLevel":63,"cdrLevel":64,"hprLevel":65},"time":"\"2024-03-09T12:00:00Z\""})";
+        R"("cpLevel":63,"cdrLevel":64,"hprLevel":65},"time":"\"2024-03-09T12:00:00Z\"",)"
+        R"("attend":{"days":7,"lastDay":19791}})";
     EXPECT_EQ(info.ToJson(), text);
     EXPECT_EQ(Stores::Info::FromJson(text), info);
 

@@ -80,4 +80,22 @@ TEST(StringMakerFill, ReplacesEveryPlaceholder) {
     EXPECT_EQ(StringMaker::Fill("", "x"), "");
 }
 
+// Languages put the two values in either order; a value that reads like a placeholder stays as it is.
+TEST(StringMakerFill, TwoValuesInEitherOrder) {
+    const struct {
+        const char* format;
+        const char* first;
+        const char* second;
+        const char* filled;
+    } cases[] = {
+        {"Checked in {0} of {1} days", "3", "28", "Checked in 3 of 28 days"},
+        {"{1}일 중 {0}일 출석", "3", "28", "28일 중 3일 출석"},
+        {"{0}/{1} {0}", "a", "b", "a/b a"},
+        {"{0} and {1}", "{1}", "x", "{1} and x"},
+        {"only {1}", "unused", "b", "only b"},
+        {"{1", "a", "b", "{1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringMaker::Fill(c.format, c.first, c.second), c.filled) << c.format;
+}
+
 } // namespace

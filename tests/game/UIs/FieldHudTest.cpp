@@ -234,6 +234,35 @@ TEST_F(FieldHudTest, TheSideMenuOpensAndClosesAndItsButtonsOpenTheirScreens) {
         EXPECT_EQ(Popups(), std::vector<std::string>{"UI_Quest"});
     else
         EXPECT_NE(Engine::GameObject::FindObjectOfType<UI_Toast>(), nullptr);
+    Manager::UI().CloseAllPopupUI();
+
+    Tap(Util::FindChild(left->Owner(), "MenuButton", true));
+    Tap(Util::FindChild(left->Owner(), "AttendButton", true));
+    Frames(1);
+    if (PopupOpeners::Has("UI_Attendance"))
+        EXPECT_EQ(Popups(), std::vector<std::string>{"UI_Attendance"});
+    else
+        EXPECT_NE(Engine::GameObject::FindObjectOfType<UI_Toast>(), nullptr);
+}
+
+// The menu button's dot stands for everything inside the menu: the quests and the check-in.
+TEST_F(FieldHudTest, TheSideMenusBadgesFollowTheQuestsAndTheCheckIn) {
+    auto* left = Manager::UI().ShowSceneUI<UI_MainLeft>();
+    Frames(1);
+    ASSERT_GT(BadgeController::Data().Quests.Count(), 0);
+    auto shown = [left](UI_MainLeft::Objects which) { return left->Get<Engine::GameObject>(which)->ActiveSelf(); };
+    const struct {
+        bool quest, attend;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}, {false, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(std::string("quest ") + (c.quest ? "on" : "off") + ", check-in " + (c.attend ? "on" : "off"));
+        BadgeController::Data().Quests.At(0).SetValue(c.quest);
+        BadgeController::Data().Attendance.SetValue(c.attend);
+        Frames(1);
+        EXPECT_EQ(shown(UI_MainLeft::Objects::QuestBadge), c.quest);
+        EXPECT_EQ(shown(UI_MainLeft::Objects::AttendBadge), c.attend);
+        EXPECT_EQ(shown(UI_MainLeft::Objects::Badge), c.quest || c.attend);
+    }
 }
 
 TEST_F(FieldHudTest, TheRightColumnSwitchesFollowTheSettings) {

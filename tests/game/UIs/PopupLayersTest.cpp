@@ -1,5 +1,6 @@
 #include "game/UIs/LiveFieldFixture.h"
 
+#include "Controller/Ports/StageResultPort.h"
 #include "Data/Enums/CurrencyType.h"
 #include "Managers/Manager.h"
 #include "Services/OfflineRewards.h"
@@ -66,6 +67,9 @@ protected:
     void SetUp() override {
         LiveFieldTest::SetUp();
         RegisterScreens();
+        // The fight goes on beneath every popup, but a stage it clears must not open its result
+        // popup over the one under test (the result popups are opened by name like the others).
+        StageResultPort::Set(nullptr);
         renderer = Engine::SdlRenderer::Offscreen(922, 2048);
         ASSERT_NE(renderer, nullptr);
     }
