@@ -2,6 +2,7 @@
 
 #include "server/AccessLog.h"
 #include "server/JsonBody.h"
+#include "server/MailApi.h"
 #include "server/RequestReader.h"
 #include "server/SessionToken.h"
 #include "server/StoragePool.h"
@@ -217,6 +218,7 @@ void HttpApi::AddRoutes() {
                           {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
                           {"resultTooLarge", result.ResultTooLarge}};
           }));
+    for (auto& mail : MailApi::PlayerRoutes()) route(mail.Method, player + mail.Path, handle(true, mail.Handler));
 
     // For scraping: no session, and nothing in it names a player (see ServerMetrics).
     if (_settings.Metrics)
