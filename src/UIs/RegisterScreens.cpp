@@ -22,6 +22,9 @@ void RegisterDungeonScreens();
 // Cheat console (UIs/Cheat)
 void RegisterCheatScreens();
 
+// The mailbox (UIs/Post)
+void RegisterPostScreens();
+
 void RegisterScreens() {
     static bool registered = false;
     if (registered) return;
@@ -46,4 +49,7 @@ void RegisterScreens() {
 
     // Cheat
     RegisterCheatScreens();
+
+    // Mail
+    RegisterPostScreens();
 }

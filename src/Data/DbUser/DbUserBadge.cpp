@@ -12,7 +12,8 @@ DbUserBadge::DbUserBadge(int32_t id, const std::vector<bool>& stats, bool levelP
       Summon(summon, 0, this),
       Weapons(weapons, 0, this),
       Accessories(accessories, 0, this),
-      Skills(skills, 0, this) {}
+      Skills(skills, 0, this),
+      Mail(false, 0, this) {}
 
 DbUserBadge::List DbUserBadge::GetInitials() {
     List list;

@@ -28,6 +28,8 @@ public:
     DbFieldList<bool> Weapons;
     DbFieldList<bool> Accessories;
     DbFieldList<bool> Skills;
+    // Unread mail; off until the mailbox is listed.
+    DbField<bool> Mail;
 
     template <typename Visitor>
     void VisitMembers(Visitor&& visit) const {
@@ -40,5 +42,6 @@ public:
         visit("Weapons", Weapons);
         visit("Accessories", Accessories);
         visit("Skills", Skills);
+        visit("Mail", Mail);
     }
 };

@@ -17,7 +17,7 @@
 void UI_MainLeft::Init() {
     UI_Scene::Init();
     Bind<Engine::GameObject, Objects>();
-    for (Objects badge : {Objects::QuestBadge, Objects::Badge})
+    for (Objects badge : {Objects::QuestBadge, Objects::Badge, Objects::PostBadge})
         if (auto* obj = Get<Engine::GameObject>(badge)) obj->GetOrAddComponent<RepeatingScale>();
     auto bind = [this](const char* name, std::function<void()> action) {
         BindEvent(Util::FindChild(Owner(), name, true), Functions::TrueCondition,
@@ -28,18 +28,21 @@ void UI_MainLeft::Init() {
     bind("QuestButton", [] { HudParts::OpenPopup("UI_Quest"); });
     bind("SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
     bind("EnergySaveModeButton", [] { EnergySaveMode::TurnOn(); });
-    for (const char* name : {"PostButton", "AttendButton"}) bind(name, [] { HudParts::ShowToast(); });
+    bind("PostButton", [] { HudParts::OpenPopup("UI_Post"); });
+    for (const char* name : {"AttendButton"}) bind(name, [] { HudParts::ShowToast(); });
     Show(Objects::Menu, false);
 
     BadgeController::I();
     _events.Listen(
         this,
         [this] {
-            const bool on = BadgeController::IsQuestBadgeOn();
-            Show(Objects::QuestBadge, on);
-            Show(Objects::Badge, on);
+            const bool quest = BadgeController::IsQuestBadgeOn(), mail = BadgeController::Data().Mail.Value();
+            Show(Objects::QuestBadge, quest);
+            Show(Objects::PostBadge, mail);
+            // The menu's dot stands for what is inside it too.
+            Show(Objects::Badge, quest || mail);
         },
-        BadgeSources(BadgeController::Data().Quests)); // its entries flip one by one
+        BadgeSources(BadgeController::Data().Quests, {&BadgeController::Data().Mail})); // entries flip one by one
 }
 
 void UI_MainLeft::Show(Objects which, bool shown) {

@@ -1,5 +1,6 @@
 #include "game/UIs/LiveFieldFixture.h"
 
+#include "Data/DbUser/DbUserPlay.h"
 #include "Data/Enums/CurrencyType.h"
 #include "Managers/Manager.h"
 #include "Services/OfflineRewards.h"
@@ -213,6 +214,8 @@ TEST_F(PopupLayersTest, EveryPopupsPanelHidesTheFightAndTheScreensBeneath) {
         const std::string name = cases[i].popup ? cases[i].popup : names[i];
         SCOPED_TRACE(name);
         Manager::UI().CloseAllPopupUI();
+        // However many popups there are, the walk clears no stage: its popup would come on top.
+        DbUserPlay::Get(0).KillCount.SetValue(0);
         Frames(1);
         cases[i].open(*this);
         Settle();
