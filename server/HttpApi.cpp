@@ -219,6 +219,8 @@ void HttpApi::AddRoutes() {
                           {"resultTooLarge", result.ResultTooLarge}};
           }));
     for (auto& mail : MailApi::PlayerRoutes()) route(mail.Method, player + mail.Path, handle(true, mail.Handler));
+    for (auto& mail : MailApi::OperatorRoutes(_settings.Logic.SigningKey, _clock))
+        route(mail.Method, mail.Path, handle(false, mail.Handler));
 
     // For scraping: no session, and nothing in it names a player (see ServerMetrics).
     if (_settings.Metrics)

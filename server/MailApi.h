@@ -9,8 +9,10 @@ namespace httplib {
 struct Request;
 }
 namespace Platform {
+class BackendClock;
 class BackendLogic;
-}
+struct MailDraft;
+} // namespace Platform
 
 namespace Server {
 
@@ -27,6 +29,12 @@ public:
         Work Handler;
     };
     static std::vector<Route> PlayerRoutes();
+    // POST /v1/operator/mail with "Authorization: Bearer <OperatorToken>": {"to": PLAYER} or
+    // {"all": true}, "title", "text", "attachments": [{"kind", "id", "count"}], "startsAt" (ms,
+    // default now), "expiresAt" (ms); answers {"mailId"}. Checked as the operator command checks.
+    static std::vector<Route> OperatorRoutes(std::string signingKey, const Platform::BackendClock& clock);
+    // The draft a send's body describes; throws BadBody naming the member.
+    static Platform::MailDraft Draft(const nlohmann::json& body, int64_t nowMs);
     // {"mailIds": [whole numbers]}; throws BadBody naming what is wrong.
     static std::vector<int64_t> Ids(const nlohmann::json& body);
 };

@@ -1,6 +1,7 @@
 #include "server/MailCommand.h"
 
 #include "server/ItemCatalogue.h"
+#include "server/OperatorToken.h"
 #include "server/PostgresStorage.h"
 
 #include "platform/Backend/BackendClock.h"
@@ -10,6 +11,8 @@
 #include "platform/Backend/SqliteStorage.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace Server {
@@ -68,7 +71,7 @@ std::unique_ptr<Platform::BackendStorage> Open(const std::string& db) {
 } // namespace
 
 MailCommand::Options MailCommand::Parse(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] != "send") throw Error("say what to do: mail send ... (see mail --help)");
+    if (args.empty() || args[0] != "send") throw Error("say what to do: mail send or mail token (see mail --help)");
     Options o;
     bool to = false;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -108,10 +111,44 @@ MailCommand::Options MailCommand::Parse(const std::vector<std::string>& args) {
     return o;
 }
 
+std::string MailCommand::Token(const std::vector<std::string>& args, const std::string& environmentKey) {
+    std::string keyFile = "idle-rpg-server.key";
+    int64_t lifetime = 3600;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (i + 1 >= args.size()) throw Error("option " + args[i] + " needs a value");
+        if (args[i] == "--key-file")
+            keyFile = args[++i];
+        else if (args[i] == "--lifetime") {
+            lifetime = Whole("--lifetime", args[++i]);
+            if (lifetime < 1 || lifetime > 30 * 24 * 3600)
+                throw Error("option --lifetime: from 1 to 2592000 seconds (30 days)");
+        } else
+            throw Error("unknown option '" + args[i] + "'");
+    }
+    std::string key = environmentKey;
+    if (key.empty()) {
+        // Read, never made: a token under a new key would be good for no server.
+        std::ifstream in(keyFile);
+        if (!(in >> key) || key.size() < 32)
+            throw Error("no signing key: set IDLE_RPG_SERVER_KEY or give the server's --key-file (" + keyFile + ")");
+    }
+    return OperatorToken::Issue(key, std::chrono::system_clock::now() + std::chrono::seconds(lifetime));
+}
+
 int MailCommand::Run(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(Usage().c_str(), out);
         return 0;
+    }
+    if (!args.empty() && args[0] == "token") {
+        try {
+            const char* key = std::getenv("IDLE_RPG_SERVER_KEY");
+            std::fprintf(out, "%s\n", Token(args, key ? key : "").c_str());
+            return 0;
+        } catch (const Error& e) {
+            std::fprintf(err, "idle-rpg-server mail: %s\n", e.what());
+            return 2;
+        }
     }
     try {
         Options o = Parse(args);
@@ -147,7 +184,10 @@ std::string MailCommand::Usage() {
            "  --item KIND:ID:COUNT   Weapon, Accessory or Skill by its table id (up to 10 attachments)\n"
            "  --starts, --expires    a duration from now (7d, 12h, 90m) or a moment (2027-01-10T09:00:00Z)\n"
            "  --db FILE|URI          the server's database (default idle-rpg-server.db); a server\n"
-           "                         holds its SQLite file while it runs, PostgreSQL takes mail any time\n";
+           "                         holds its SQLite file while it runs, PostgreSQL takes mail any time\n"
+           "       idle-rpg-server mail token [--key-file FILE] [--lifetime SECONDS]\n"
+           "  prints a token for POST /v1/operator/mail of a running server with this signing key\n"
+           "  (IDLE_RPG_SERVER_KEY, else --key-file, default idle-rpg-server.key); lifetime default 3600\n";
 }
 
 } // namespace Server

@@ -17,6 +17,11 @@ namespace Server {
 //             [--item KIND:ID:COUNT]... [--starts WHEN] --expires WHEN [--db DB]
 //
 // WHEN is a duration from now ("7d", "12h", "1d12h", "90m") or a moment ("2027-01-10T09:00:00Z").
+//
+//   mail token [--key-file FILE] [--lifetime SECONDS]
+//
+// prints an operator token for POST /v1/operator/mail of a running server with the same signing
+// key (IDLE_RPG_SERVER_KEY, else the key file).
 class MailCommand {
 public:
     class Error : public std::runtime_error {
@@ -34,6 +39,8 @@ public:
     static Options Parse(const std::vector<std::string>& args);
     // `args` after "mail": prints the mail's id, or why nothing was sent (exit 2).
     static int Run(const std::vector<std::string>& args, FILE* out, FILE* err);
+    // `environmentKey`: IDLE_RPG_SERVER_KEY or empty. Throws Error when there is no key.
+    static std::string Token(const std::vector<std::string>& args, const std::string& environmentKey);
     static std::string Usage();
 };
 

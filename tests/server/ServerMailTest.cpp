@@ -6,6 +6,7 @@
 #include "platform/Backend/MailJson.h"
 #include "platform/Backend/MailLedger.h"
 #include "platform/Core/MainLoop.h"
+#include "server/OperatorToken.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -460,6 +461,82 @@ TEST_P(ServerMailTest, BadMailRequestsAreRefusedWithAClearError) {
         EXPECT_EQ(answer.status, c.status) << answer.Message();
         EXPECT_NE(answer.Message().find(c.says), std::string::npos) << answer.Message();
     }
+}
+
+TEST_P(ServerMailTest, TheOperatorRouteSendsToARunningServerAndRefusesBadInput) {
+    Session a = SignIn(*server, *client, "a1");
+    CommandRun minted = MailCommand(dir.path, {"token", "--key-file", server->KeyFile().string()});
+    ASSERT_EQ(minted.status, 0) << minted.err;
+    const std::string token = minted.out.substr(0, minted.out.find('\n'));
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    auto send = [&](const Json& body, const std::string& with) {
+        return Call(*client, "POST", "/v1/operator/mail", body.dump(), with);
+    };
+    const Json good{{"all", true},
+                    {"title", "Live"},
+                    {"attachments", {{{"kind", "Gold"}, {"count", 5}}, {{"kind", "Skill"}, {"id", 2}, {"count", 1}}}},
+                    {"expiresAt", now + 3600 * 1000}};
+
+    const std::string past = Server::OperatorToken::Issue(server->Key(), std::chrono::system_clock::now() -
+                                                                             std::chrono::seconds(1));
+    const std::string otherKey = Server::OperatorToken::Issue(std::string(64, 'e'), std::chrono::system_clock::now() +
+                                                                                        std::chrono::hours(1));
+    for (auto [what, with] : {std::pair<const char*, std::string>{"no token", ""},
+                              {"a player's session token", a.token},
+                              {"an expired operator token", past},
+                              {"another server's operator token", otherKey}}) {
+        Answer refused = send(good, with);
+        EXPECT_EQ(refused.status, 401) << what << ": " << refused.Message();
+    }
+    Answer sent = send(good, token);
+    ASSERT_EQ(sent.status, 200) << sent.Message();
+    EXPECT_EQ(Titles(Box(a)), std::vector<std::string>{"Live"}) << "a running server takes mail on either engine";
+
+    auto with = [&](std::function<void(Json&)> change) {
+        Json body = good;
+        change(body);
+        return body;
+    };
+    Json many = Json::array();
+    for (int i = 0; i < 11; ++i) many.push_back({{"kind", "Dia"}, {"count", 1}});
+    struct Case {
+        const char* what;
+        Json body;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"long title", with([](Json& b) { b["title"] = std::string(121, 't'); }), 400, "over the 120 allowed"},
+        {"long text", with([](Json& b) { b["text"] = std::string(2001, 'x'); }), 400, "over the 2000 allowed"},
+        {"too many attachments", with([&](Json& b) { b["attachments"] = many; }), 400, "11 attachments, over the 10"},
+        {"count zero", with([](Json& b) { b["attachments"][0]["count"] = 0; }), 400, "from 1 to 2147483647"},
+        {"count past 32 bits", with([](Json& b) { b["attachments"][0]["count"] = 2147483648LL; }), 400,
+         "from 1 to 2147483647"},
+        {"count as text", with([](Json& b) { b["attachments"][0]["count"] = "5"; }), 400,
+         "\"attachments\"[0]: \"count\" must be a whole number"},
+        {"unknown weapon", with([](Json& b) { b["attachments"][1] = {{"kind", "Weapon"}, {"id", 999}, {"count", 1}}; }),
+         400, "no Weapon with id 999"},
+        {"unknown kind", with([](Json& b) { b["attachments"][0]["kind"] = "Ruby"; }), 400, "unknown kind"},
+        {"attachments not a list", with([](Json& b) { b["attachments"] = 3; }), 400, "must be a list"},
+        {"to and all", with([](Json& b) { b["to"] = "x"; }), 400, "one of them"},
+        {"neither", with([](Json& b) { b.erase("all"); }), 400, "one of them"},
+        {"no title", with([](Json& b) { b.erase("title"); }), 400, "\"title\""},
+        {"expired", with([&](Json& b) { b["expiresAt"] = now - 1000; }), 400, "already passed"},
+        {"no such player", with([](Json& b) {
+             b.erase("all");
+             b["to"] = "nobody";
+         }),
+         404, "no player nobody"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer answer = send(c.body, token);
+        EXPECT_EQ(answer.status, c.status) << answer.Message();
+        EXPECT_NE(answer.Message().find(c.says), std::string::npos) << answer.Message();
+    }
+    EXPECT_EQ(Box(a).size(), 1u) << "nothing refused was stored";
+    EXPECT_EQ(MailCommand(dir.path, {"token", "--key-file", (dir.path / "missing.key").string()}).status, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerMailTest, ::testing::Values("sqlite", "postgres"),
