@@ -54,8 +54,10 @@ std::string UI_Post_Item::AttachmentsText(const Platform::Mail& mail) {
 
 std::string UI_Post_Item::TimeLeftText(int64_t msLeft) {
     constexpr int64_t Hour = 3600 * 1000, Day = 24 * Hour;
-    if (msLeft >= Day) return Filled(DaysLeftTextId, msLeft / Day);
-    if (msLeft >= Hour) return Filled(HoursLeftTextId, msLeft / Hour);
+    if (msLeft >= 2 * Day) return Filled(DaysLeftTextId, msLeft / Day);
+    if (msLeft >= Day) return LanguageText(OneDayLeftTextId);
+    if (msLeft >= 2 * Hour) return Filled(HoursLeftTextId, msLeft / Hour);
+    if (msLeft >= Hour) return LanguageText(OneHourLeftTextId);
     return LanguageText(UnderAnHourTextId);
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr int DaysLeftTextId = 26302;
     static constexpr int HoursLeftTextId = 26303;
     static constexpr int UnderAnHourTextId = 26304;
+    static constexpr int OneDayLeftTextId = 26307;
+    static constexpr int OneHourLeftTextId = 26308;
 
     void Init() override;
     void SetInfo(UI_Post* box, const Platform::Mail& mail, int64_t nowMs);
