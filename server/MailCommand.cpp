@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -55,6 +56,10 @@ int64_t When(const std::string& option, const std::string& text, const Platform:
 std::unique_ptr<Platform::BackendStorage> Open(const std::string& db) {
     if (db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0)
         return std::make_unique<PostgresStorage>(db);
+    // A mistyped path would make a new database that no server reads, and the mail would be lost.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(db, ec))
+        throw MailCommand::Error("there is no database " + db + " (give the server's --db)");
     Platform::SqliteStorage::Options sqlite;
     sqlite.Path = db;
     // Long enough for a game's write to the embedded backend's file; a server never lets go.

@@ -19,8 +19,10 @@ namespace {
 // Copies stop at the 32-bit limit: a wrapped count would lose every copy held.
 template <typename Record>
 bool AddCopies(int64_t id, int64_t count) {
+    // Checked before narrowing: an id past 32 bits must not wrap onto a real item.
+    if (id < 1 || id > std::numeric_limits<int32_t>::max()) return false;
     Record* record = Record::Find(static_cast<int32_t>(id));
-    if (!record || id > std::numeric_limits<int32_t>::max()) return false;
+    if (!record) return false;
     int64_t sum = static_cast<int64_t>(record->Count.Value()) + count;
     record->Count.SetValue(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
     return true;

@@ -404,6 +404,8 @@ TEST_P(ServerMailTest, TheOperatorCommandRefusesBadInputAndSendsNothing) {
         {"no such player", {"send", "--to", "nobody", "--title", "T", "--expires", "1d"}, "no player nobody"},
         {"unknown option", {"send", "--all", "--title", "T", "--expires", "1d", "--colour", "red"}, "unknown option"},
         {"no action", {"--all"}, "mail send"},
+        {"mistyped database", {"send", "--all", "--title", "T", "--expires", "1d", "--db", "/nonexistent/x.db"},
+         "there is no database /nonexistent/x.db"},
     };
     std::vector<std::string> many = {"send", "--all", "--title", "T", "--expires", "1d"};
     for (int i = 0; i < 11; ++i) many.insert(many.end(), {"--gold", "1"});
@@ -419,7 +421,7 @@ TEST_P(ServerMailTest, TheOperatorCommandRefusesBadInputAndSendsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = c.args;
-        args.insert(args.end(), {"--db", db});
+        if (std::find(args.begin(), args.end(), "--db") == args.end()) args.insert(args.end(), {"--db", db});
         CommandRun run = MailCommand(dir.path, args);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;

@@ -167,10 +167,13 @@ TEST_F(PostScreenTest, CopiesStopAtThe32BitLimitAndItemsTheTablesLackAreSkipped)
     MailController::Grant({"Weapon", 1, 2147483647});
     EXPECT_EQ(DbUserWeapon::Get(1).Count.Value(), std::numeric_limits<int32_t>::max());
     const int64_t gold = DbUserCurrency::Get(0).Gold.Value();
+    const int32_t second = DbUserAccessory::Get(2).Count.Value();
     for (const Platform::MailAttachment& unknown :
-         {Platform::MailAttachment{"Weapon", 9999, 1}, {"Skill", -1, 1}, {"Pet", 1, 1}, {"Weapon", 1LL << 40, 1}})
+         {Platform::MailAttachment{"Weapon", 9999, 1}, {"Skill", -1, 1}, {"Pet", 1, 1}, {"Weapon", 1LL << 40, 1},
+          {"Accessory", (1LL << 32) + 2, 1}, {"Accessory", -(1LL << 32) + 2, 1}})
         EXPECT_NO_THROW(MailController::Grant(unknown)) << unknown.Kind << " " << unknown.Id;
     EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), gold);
+    EXPECT_EQ(DbUserAccessory::Get(2).Count.Value(), second) << "an id past 32 bits wrapped onto accessory 2";
 }
 
 } // namespace
