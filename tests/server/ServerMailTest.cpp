@@ -362,9 +362,25 @@ TEST_P(ServerMailTest, AClaimRetriedAfterATimeoutIsAnsweredAndGrantsOnce) {
     EXPECT_TRUE(proxy.Dropped());
     EXPECT_GE(proxy.Seen(), 2) << "the claim was sent again after its answer was lost";
     EXPECT_EQ(gold, 9);
-    Platform::MailList box = Box(placeholder);
-    ASSERT_EQ(box.size(), 1u);
-    EXPECT_TRUE(box[0].Claimed);
+    // The game's next listing, through the same client: claimed, and nothing more to grant.
+    Platform::MailList listed;
+    error = "no answer";
+    backend.ListMail(
+        [&](const Platform::MailList& l) {
+            listed = l;
+            error.clear();
+        },
+        [&](const Platform::BackendError& e) { error = e.Message; });
+    loop.Drain();
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].Claimed && listed[0].Read);
+    EXPECT_TRUE(ledger.Take(listed).empty());
+    error = "no answer";
+    backend.MarkMailRead(
+        {gift + 1000}, [&] { error.clear(); }, [&](const Platform::BackendError& e) { error = e.Message; });
+    loop.Drain();
+    EXPECT_NE(error.find("no mail"), std::string::npos) << "a read mark on mail it does not see: " << error;
 }
 
 TEST_P(ServerMailTest, TheOperatorCommandRefusesBadInputAndSendsNothing) {
