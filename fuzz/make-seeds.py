@@ -91,3 +91,12 @@ quests = json.dumps([{"id": i, "cnt": 1, "isRewarded": False, "toDo": 1} for i i
                     separators=(",", ":"))
 put("snapshot_lists", "new-player", "\0".join([items("DbEquipments", "Weapon"), items("DbEquipments", "Accessory"),
                                              items("DbEquipments", "Skill"), quests, '"2024-03-09T12:00:00Z"']))
+
+# Mail: the first byte picks the reader (0 a server's mail list, 1 a save's ledger, 2 claim ids).
+MAIL_LIST = ('{"mails":[{"id":3,"title":"Maintenance gift","text":"Thank you for waiting.","attachments":'
+             '[{"kind":"Dia","id":0,"count":500},{"kind":"Weapon","id":3,"count":2}],"sentMs":1799031995413,'
+             '"expiresMs":1799636795413,"read":false,"claimed":false,"expired":false}]}')
+put("mail", "list", b"\x00" + MAIL_LIST.encode())
+put("mail", "empty-list", b"\x00" + b'{"mails":[]}')
+put("mail", "ledger", b"\x01" + b'{"granted":[1,3,7]}')
+put("mail", "claim", b"\x02" + b'{"mailIds":[3,4]}')

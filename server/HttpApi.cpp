@@ -2,6 +2,7 @@
 
 #include "server/AccessLog.h"
 #include "server/JsonBody.h"
+#include "server/MailApi.h"
 #include "server/RequestReader.h"
 #include "server/SessionToken.h"
 #include "server/StoragePool.h"
@@ -217,6 +218,9 @@ void HttpApi::AddRoutes() {
                           {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
                           {"resultTooLarge", result.ResultTooLarge}};
           }));
+    for (auto& mail : MailApi::PlayerRoutes()) route(mail.Method, player + mail.Path, handle(true, mail.Handler));
+    for (auto& mail : MailApi::OperatorRoutes(_settings.Logic.SigningKey, _clock))
+        route(mail.Method, mail.Path, handle(false, mail.Handler));
 
     // For scraping: no session, and nothing in it names a player (see ServerMetrics).
     if (_settings.Metrics)

@@ -1,5 +1,7 @@
 #include "server/PostgresStorage.h"
 
+#include "server/PostgresMailStore.h"
+
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/SqliteDatabase.h"
 
@@ -79,6 +81,7 @@ PostgresStorage::PostgresStorage(const std::string& uri) : _uri(uri) {
                                    "); it is left untouched",
                                0);
         for (int v = current; v < SchemaVersion; ++v) w.exec(Migrations[v]);
+        PostgresMailStore::CreateSchema(&w);
         w.exec_params("UPDATE schema_version SET version = $1", std::max(current, SchemaVersion));
         w.commit();
     } catch (const pqxx::failure& e) {
@@ -88,6 +91,17 @@ PostgresStorage::PostgresStorage(const std::string& uri) : _uri(uri) {
 }
 
 PostgresStorage::~PostgresStorage() = default;
+
+Platform::MailStore& PostgresStorage::Mail() {
+    if (!_mail)
+        _mail = std::make_unique<PostgresMailStore>([this](const char* what, const PostgresMailStore::Work& body) {
+            Run(what, [&](pqxx::work& w) {
+                body(&w);
+                return true;
+            });
+        });
+    return *_mail;
+}
 
 Platform::LoginResult PostgresStorage::SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs,
                                               bool create, const NewPlayer& fresh) {

@@ -31,6 +31,7 @@ public:
     void PublishTitleData(const std::string& key, const std::string& value,
                           const std::optional<std::vector<QuestRow>>& quests) override;
     std::optional<std::string> FindQuest(int64_t id) override;
+    Platform::MailStore& Mail() override;
 
 private:
     template <typename F>
@@ -39,6 +40,7 @@ private:
     struct Connection; // libpqxx's, kept out of this header
     std::string _uri;
     std::unique_ptr<Connection> _conn;
+    std::unique_ptr<Platform::MailStore> _mail;
 };
 
 } // namespace Server

@@ -2,6 +2,7 @@
 
 #include "server/HttpApi.h"
 #include "server/HttpFrontEnd.h"
+#include "server/ItemCatalogue.h"
 #include "server/PostgresStorage.h"
 #include "server/StoragePool.h"
 
@@ -213,6 +214,7 @@ int RunServer(const ServerOptions& o) {
     try {
         settings.Logic.SigningKey = SigningKey(o);
         settings.Logic.ServedTitleId = o.TitleId;
+        settings.Logic.KnownItem = &ItemCatalogue::Has;
         settings.SessionLifetime = std::chrono::seconds(o.SessionLifetimeSeconds);
         settings.Metrics = o.Metrics;
         settings.AccessLogPath = o.AccessLog;

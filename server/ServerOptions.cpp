@@ -138,7 +138,8 @@ std::string ServerOptions::Usage() {
            "  --max-db-bytes BYTES   cap the SQLite file's size (0: no cap)\n"
            "  --metrics on|off       serve GET /metrics for scraping, without a session (default on)\n"
            "  --access-log FILE      append a line a request to FILE (default: none)\n"
-           "  --config FILE          a JSON object of these settings, names without the dashes\n";
+           "  --config FILE          a JSON object of these settings, names without the dashes\n"
+           "       idle-rpg-server mail send|token ...   the operator's mail (see idle-rpg-server mail --help)\n";
 }
 
 } // namespace Server

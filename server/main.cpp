@@ -1,9 +1,14 @@
+#include "server/MailCommand.h"
 #include "server/ServerApp.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "mail")
+        return Server::MailCommand::Run(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
     const char* key = std::getenv("IDLE_RPG_SERVER_KEY");
     Server::ServerOptions options;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Backend/BackendTypes.h"
+#include "platform/Backend/MailTypes.h"
 
 namespace Platform {
 
@@ -40,6 +41,14 @@ public:
     virtual void ExecuteCloudFunction(const std::string& name, const std::string& parameterJson,
                                       bool generatePlayStreamEvent,
                                       std::function<void(const CloudFunctionResult&)> done, ErrorCallback error) = 0;
+
+    // The player's mailbox, newest first: its own mail and the mail to everyone.
+    virtual void ListMail(std::function<void(const MailList&)> done, ErrorCallback error) = 0;
+    // Claims the mails: idempotent, so it may be sent again after a timeout; the answer carries
+    // them with their attachments, whether claimed now or before.
+    virtual void ClaimMail(const std::vector<int64_t>& ids, std::function<void(const MailList&)> done,
+                           ErrorCallback error) = 0;
+    virtual void MarkMailRead(const std::vector<int64_t>& ids, DoneCallback done, ErrorCallback error) = 0;
 };
 
 } // namespace Platform

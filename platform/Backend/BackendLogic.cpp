@@ -3,8 +3,10 @@
 #include "platform/Backend/BackendClock.h"
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/BackendStorage.h"
+#include "platform/Backend/MailStore.h"
 #include "platform/GameServices/ServerAuthCode.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -28,6 +30,18 @@ void RequireJsonObjects(const std::map<std::string, std::string>& objects) {
 
 void RequirePlayer(const std::string& player) {
     if (player.empty()) throw BackendRefusal(Kind::NotSignedIn, "not signed in");
+}
+
+// One of each, in the order asked; none or too many is a bad request.
+std::vector<int64_t> MailIds(std::vector<int64_t> ids) {
+    if (ids.empty()) throw BackendRefusal(Kind::BadRequest, "no mail ids");
+    if (ids.size() > MailLimits::MaxIdsPerRequest)
+        throw BackendRefusal(Kind::BadRequest, std::to_string(ids.size()) + " mail ids, over the " +
+                                                   std::to_string(MailLimits::MaxIdsPerRequest) + " allowed at once");
+    std::vector<int64_t> unique;
+    for (int64_t id : ids)
+        if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
+    return unique;
 }
 
 } // namespace
@@ -126,6 +140,29 @@ CloudFunctionResult BackendLogic::ExecuteCloudFunction(const std::string& player
     out.ExecutionTimeMilliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     return out;
+}
+
+int64_t BackendLogic::SendMail(const MailDraft& draft) {
+    const int64_t now = Ms(_clock.Now());
+    MailRules::Check(draft, now, _settings.KnownItem);
+    if (!draft.ToPlayer.empty() && !_storage.PlayerExists(draft.ToPlayer))
+        throw BackendRefusal(Kind::NotFound, "there is no player " + draft.ToPlayer);
+    return _storage.Mail().Send(draft, now);
+}
+
+MailList BackendLogic::ListMail(const std::string& player) {
+    RequirePlayer(player);
+    return _storage.Mail().List(player, Ms(_clock.Now()));
+}
+
+MailList BackendLogic::ClaimMail(const std::string& player, const std::vector<int64_t>& ids) {
+    RequirePlayer(player);
+    return _storage.Mail().Claim(player, MailIds(ids), Ms(_clock.Now()));
+}
+
+void BackendLogic::MarkMailRead(const std::string& player, const std::vector<int64_t>& ids) {
+    RequirePlayer(player);
+    _storage.Mail().MarkRead(player, MailIds(ids), Ms(_clock.Now()));
 }
 
 } // namespace Platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Backend/BackendTypes.h"
+#include "platform/Backend/MailRules.h"
+#include "platform/Backend/MailTypes.h"
 
 #include <string>
 
@@ -19,6 +21,7 @@ public:
     struct Settings {
         std::string SigningKey;    // the key the one-time sign-in codes are signed with
         std::string ServedTitleId; // empty: any non-empty title
+        MailRules::ItemCheck KnownItem; // empty: item ids are not checked against the game's tables
     };
     // Results larger than this come back flagged as too large, without the result.
     static constexpr size_t MaxFunctionResultBytes = 64 * 1024;
@@ -37,6 +40,14 @@ public:
     void PublishTitleData(const std::string& key, const std::string& value);
     CloudFunctionResult ExecuteCloudFunction(const std::string& player, const std::string& name,
                                              const std::string& parameterJson);
+
+    // Mail: sent by the title's owner (checked by MailRules; a player named must exist), listed
+    // and claimed by the signed-in player only, its own and the mail to everyone.
+    int64_t SendMail(const MailDraft& draft);
+    MailList ListMail(const std::string& player);
+    // Idempotent: claimed mail answers the same again (see MailStore::Claim).
+    MailList ClaimMail(const std::string& player, const std::vector<int64_t>& ids);
+    void MarkMailRead(const std::string& player, const std::vector<int64_t>& ids);
 
 private:
     BackendStorage& _storage;

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class MailStore;
+
 // Where the backend keeps players, their saves and the title's data: one connection to one
 // engine (SQLite, PostgreSQL), used by one thread at a time. Every call is one transaction.
 // Failures of the store throw StorageError; refusals throw BackendRefusal.
@@ -42,6 +44,9 @@ public:
     virtual void PublishTitleData(const std::string& key, const std::string& value,
                                   const std::optional<std::vector<QuestRow>>& quests) = 0;
     virtual std::optional<std::string> FindQuest(int64_t id) = 0;
+
+    // The players' mail, on this connection.
+    virtual MailStore& Mail() = 0;
 };
 
 } // namespace Platform

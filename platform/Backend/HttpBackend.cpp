@@ -1,5 +1,6 @@
 #include "platform/Backend/HttpBackend.h"
 
+#include "platform/Backend/MailJson.h"
 #include "platform/Backend/RequestQueue.h"
 
 #include <httplib.h>
@@ -247,6 +248,36 @@ void HttpBackend::ExecuteCloudFunction(const std::string& name, const std::strin
             result.ResultTooLarge = answer.value("resultTooLarge", false);
             if (!result.ResultTooLarge && answer.contains("result")) result.ResultJson = answer["result"].dump();
             return result;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::ListMail(std::function<void(const MailList&)> done, ErrorCallback error) {
+    _queue->Submit<MailList>(
+        [this] {
+            Json answer = _worker->Call("GET", _worker->PlayerPath("/mail"));
+            return MailJson::ReadList(answer.dump(), "the server's mail list");
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::ClaimMail(const std::vector<int64_t>& ids, std::function<void(const MailList&)> done,
+                            ErrorCallback error) {
+    _queue->Submit<MailList>(
+        [this, ids] {
+            // Claims are idempotent: the retries after a timeout may repeat one that landed.
+            Json body{{"mailIds", ids}};
+            Json answer = _worker->Call("POST", _worker->PlayerPath("/mail/claim"), &body);
+            return MailJson::ReadList(answer.dump(), "the server's claim answer");
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::MarkMailRead(const std::vector<int64_t>& ids, DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone(
+        [this, ids] {
+            Json body{{"mailIds", ids}};
+            _worker->Call("POST", _worker->PlayerPath("/mail/read"), &body);
         },
         std::move(done), std::move(error));
 }

@@ -47,6 +47,10 @@ public:
     void GetTitleData(std::function<void(const TitleDataResult&)> done, ErrorCallback error) override;
     void ExecuteCloudFunction(const std::string& name, const std::string& parameterJson, bool generatePlayStreamEvent,
                               std::function<void(const CloudFunctionResult&)> done, ErrorCallback error) override;
+    void ListMail(std::function<void(const MailList&)> done, ErrorCallback error) override;
+    void ClaimMail(const std::vector<int64_t>& ids, std::function<void(const MailList&)> done,
+                   ErrorCallback error) override;
+    void MarkMailRead(const std::vector<int64_t>& ids, DoneCallback done, ErrorCallback error) override;
 
     const std::string& Url() const { return _options.Url; }
 

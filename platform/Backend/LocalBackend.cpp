@@ -75,6 +75,15 @@ void LocalBackend::LoginWithServerAuthCode(const std::string& titleId, const std
         [this, titleId, code, createAccount] {
             LoginResult result = _worker->Logic().Login(titleId, code, createAccount);
             _worker->playerId = result.PlayerId;
+            if (result.NewlyCreated && _options.SendWelcomeMail) {
+                // A gift: a store that fails now costs the mail, never the sign-in.
+                try {
+                    auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        _clock->Now().time_since_epoch());
+                    _worker->Logic().SendMail(WelcomeMail(result.PlayerId, now.count()));
+                } catch (const StorageError&) {
+                }
+            }
             return result;
         },
         std::move(done), std::move(error));
@@ -124,6 +133,38 @@ void LocalBackend::ExecuteCloudFunction(const std::string& name, const std::stri
             return _worker->Logic().ExecuteCloudFunction(_worker->playerId, name, parameterJson);
         },
         std::move(done), std::move(error));
+}
+
+MailDraft LocalBackend::WelcomeMail(const std::string& playerId, int64_t nowMs) {
+    MailDraft welcome;
+    welcome.ToPlayer = playerId;
+    welcome.Title = "Welcome, hero!";
+    welcome.Text = "The road ahead is long. Take these to start your journey well.";
+    welcome.Attachments = {{"Dia", 0, 300}, {"Gold", 0, 5000}};
+    welcome.StartsMs = nowMs;
+    welcome.ExpiresMs = nowMs + int64_t(30) * 24 * 3600 * 1000;
+    return welcome;
+}
+
+void LocalBackend::SendMail(const MailDraft& draft, std::function<void(int64_t)> done, ErrorCallback error) {
+    _queue->Submit<int64_t>([this, draft] { return _worker->Logic().SendMail(draft); }, std::move(done),
+                            std::move(error));
+}
+
+void LocalBackend::ListMail(std::function<void(const MailList&)> done, ErrorCallback error) {
+    _queue->Submit<MailList>([this] { return _worker->Logic().ListMail(_worker->playerId); }, std::move(done),
+                             std::move(error));
+}
+
+void LocalBackend::ClaimMail(const std::vector<int64_t>& ids, std::function<void(const MailList&)> done,
+                             ErrorCallback error) {
+    _queue->Submit<MailList>([this, ids] { return _worker->Logic().ClaimMail(_worker->playerId, ids); },
+                             std::move(done), std::move(error));
+}
+
+void LocalBackend::MarkMailRead(const std::vector<int64_t>& ids, DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone([this, ids] { _worker->Logic().MarkMailRead(_worker->playerId, ids); }, std::move(done),
+                       std::move(error));
 }
 
 } // namespace Platform

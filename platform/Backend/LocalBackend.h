@@ -25,6 +25,8 @@ public:
         // SQLite file layer; empty for the default (tests put a failing one in).
         std::string Vfs;
         int BusyTimeoutMs = 250;
+        // A player made by a sign-in finds a welcome mail (see WelcomeMail).
+        bool SendWelcomeMail = true;
     };
 
     static constexpr int SchemaVersion = 3;
@@ -50,10 +52,19 @@ public:
     void GetTitleData(std::function<void(const TitleDataResult&)> done, ErrorCallback error) override;
     void ExecuteCloudFunction(const std::string& name, const std::string& parameterJson, bool generatePlayStreamEvent,
                               std::function<void(const CloudFunctionResult&)> done, ErrorCallback error) override;
+    void ListMail(std::function<void(const MailList&)> done, ErrorCallback error) override;
+    void ClaimMail(const std::vector<int64_t>& ids, std::function<void(const MailList&)> done,
+                   ErrorCallback error) override;
+    void MarkMailRead(const std::vector<int64_t>& ids, DoneCallback done, ErrorCallback error) override;
 
     // The title's owner publishes title-wide data; "Quest" (a JSON array of quest rows with "Id")
     // also refills the quest table the cloud function answers from.
     void PublishTitleData(const std::string& key, const std::string& value, DoneCallback done, ErrorCallback error);
+
+    // The title's owner sends mail (checked as the server's operator command checks it).
+    void SendMail(const MailDraft& draft, std::function<void(int64_t id)> done, ErrorCallback error);
+    // What a new player finds in the mailbox, starting at `nowMs`.
+    static MailDraft WelcomeMail(const std::string& playerId, int64_t nowMs);
 
     std::string DatabasePath() const;
     BackendClock& Clock() { return *_clock; }

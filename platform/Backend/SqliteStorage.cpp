@@ -2,6 +2,7 @@
 
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/SqliteDatabase.h"
+#include "platform/Backend/SqliteMailStore.h"
 
 #include <iterator>
 #include <sys/stat.h>
@@ -76,6 +77,7 @@ SqliteStorage::SqliteStorage(const Options& options) {
     d->Exec("PRAGMA synchronous=FULL");
     d->Exec("PRAGMA foreign_keys=ON");
     Migrate(*d, options.Path);
+    SqliteMailStore::CreateSchema(*d);
     if (options.MaxBytes > 0) {
         SqliteDatabase::Statement size(*d, "PRAGMA page_size");
         size.Step();
@@ -93,7 +95,10 @@ SqliteStorage::SqliteStorage(const Options& options) {
         _device = opened.st_dev;
         _inode = opened.st_ino;
     }
+    _mail = std::make_unique<SqliteMailStore>(*_db, [this] { return Writing(); });
 }
+
+MailStore& SqliteStorage::Mail() { return *_mail; }
 
 std::unique_lock<std::mutex> SqliteStorage::Writing() {
     auto lock = _writeLock ? std::unique_lock<std::mutex>(*_writeLock) : std::unique_lock<std::mutex>();

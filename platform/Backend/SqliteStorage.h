@@ -8,6 +8,7 @@
 namespace Platform {
 
 class SqliteDatabase;
+class SqliteMailStore;
 
 // The SQLite engine: one database file (WAL, synchronous=FULL), its schema brought up to date on
 // open. Several connections to one file may be open at once (one per thread), unless Exclusive.
@@ -48,6 +49,7 @@ public:
     void PublishTitleData(const std::string& key, const std::string& value,
                           const std::optional<std::vector<QuestRow>>& quests) override;
     std::optional<std::string> FindQuest(int64_t id) override;
+    MailStore& Mail() override;
 
     SqliteDatabase& Database() { return *_db; }
 
@@ -55,6 +57,7 @@ private:
     std::unique_lock<std::mutex> Writing();
 
     std::unique_ptr<SqliteDatabase> _db;
+    std::unique_ptr<SqliteMailStore> _mail;
     std::shared_ptr<std::mutex> _writeLock;
     std::string _path;
     bool _watchFile = false;

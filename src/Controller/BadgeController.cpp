@@ -5,6 +5,7 @@
 #include "Controller/AttendanceController.h"
 #include "Controller/CurrencyController.h"
 #include "Controller/LevelController.h"
+#include "Controller/MailController.h"
 #include "Controller/StatController.h"
 #include "Controller/Utils/ClassState.h"
 #include "Data/DbDefinition/DbStat.h"
@@ -140,6 +141,8 @@ void BadgeController::OnExpUpdated() { SetIfChanged(State().LevelUp, LevelContro
 void BadgeController::OnSummonUpdated() {
     SetIfChanged(State().Summon, CurrencyController::Data().Dia.Value() >= DbSummonProduct::GetMinCost());
 }
+
+void BadgeController::OnMailUpdated() { SetIfChanged(State().Mail, MailController::I().HasUnread()); }
 
 void BadgeController::OnDungeonUpdated() {
     const DbUserCurrency& currency = CurrencyController::Data();

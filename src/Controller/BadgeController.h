@@ -42,6 +42,8 @@ public:
     void OnExpUpdated();
     void OnSummonUpdated();
     void OnDungeonUpdated();
+    // Unread mail in the mailbox (MailController).
+    void OnMailUpdated();
     void OnQuestUpdated(const DbEventArgs& e);
     void OnWeaponUpdated(const DbEventArgs& e);
     void OnAccessoryUpdated(const DbEventArgs& e);

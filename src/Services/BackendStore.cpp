@@ -1,6 +1,7 @@
 #include "Services/BackendStore.h"
 
 #include "Controller/AttendanceController.h"
+#include "Controller/MailController.h"
 #include "Controller/QuestController.h"
 #include "Data/DbUser/DbUserAttendance.h"
 #include "Data/DbUser/DbUserCurrency.h"
@@ -12,6 +13,7 @@
 #include "Data/Stores/PlayerData.h"
 #include "Data/Stores/SaveTime.h"
 #include "Services/BackendLogin.h"
+#include "Services/BackendMail.h"
 #include "Services/GameServices.h"
 #include "Services/InAppPurchases.h"
 #include "Services/LoginScreenPort.h"
@@ -19,6 +21,7 @@
 #include "Utils/Define.h"
 
 #include "platform/Backend/Backend.h"
+#include "platform/Backend/MailLedger.h"
 
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
@@ -170,8 +173,15 @@ void BackendStore::OnInfo(const Platform::EntityObjectsResult& result, const Sav
     // The sound service reads the settings when it starts; without it they are read here, before
     // the language table is chosen.
     if (!DbUserSetting::IsSet()) DbUserSetting::Set();
-    std::optional<std::string> info;
+    std::optional<std::string> info, ledger;
     if (auto it = result.Objects.find(Stores::Info::Key); it != result.Objects.end()) info = it->second;
+    // Before any record is set: a ledger that does not read must not let a claim be granted twice.
+    if (auto it = result.Objects.find(Platform::MailLedger::Key); it != result.Objects.end()) ledger = it->second;
+    if (!MailController::I().LoadLedger(ledger)) {
+        LoadFailed("the saved \"" + std::string(Platform::MailLedger::Key) +
+                   "\" does not read: " + MailController::I().LastError());
+        return;
+    }
     if (!PlayerData::LoadInfo(info, now)) {
         LoadFailed("the saved \"Info\" does not read: " + PlayerData::LastError());
         return;
@@ -216,6 +226,7 @@ void BackendStore::CheckLoaded() {
         _afterNextWrite = &OfflineRewards::Saved;
         SetUserData(false);
     }
+    BackendMail::Start(Owner());
     Engine::Log::Info("BackendStore: the player's data is loaded (save sequence " +
                       std::to_string(_status.SaveSequence) + ")");
 }
@@ -258,6 +269,8 @@ void BackendStore::WriteStep(const SaveTime& now, bool exitGame) {
     Platform::SnapshotWrite write;
     const std::string time = now.ToJsonText();
     write.Objects[Stores::Info::Key] = Stores::Info::Get(time).ToJson();
+    // In the same object read as "Info": the mail granted travels with the currencies it added.
+    write.Objects[Platform::MailLedger::Key] = MailController::I().LedgerText();
     write.PlayerData[Stores::Have::WeaponsKey] = Stores::Have::GetWeapon();
     write.PlayerData[Stores::Have::AccessoriesKey] = Stores::Have::GetAccessory();
     write.PlayerData[Stores::Have::SkillsKey] = Stores::Have::GetSkill();

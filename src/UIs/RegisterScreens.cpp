@@ -24,6 +24,8 @@ void RegisterCheatScreens();
 
 // Daily check-in (UIs/Attendance)
 void RegisterAttendanceScreens();
+// The mailbox (UIs/Post)
+void RegisterPostScreens();
 
 void RegisterScreens() {
     static bool registered = false;
@@ -52,4 +54,6 @@ void RegisterScreens() {
 
     // Daily check-in
     RegisterAttendanceScreens();
+    // Mail
+    RegisterPostScreens();
 }

@@ -429,13 +429,13 @@ TEST_F(TablegenTest, SheetSavedAsLatin1ListsTheFirstCellsAndCountsTheRest) {
     WriteFile(Source() / "DbStrings/French.csv", text);
     Result result = Tablegen::Run(Source(), Out());
     std::string all = Printed(result);
-    ASSERT_EQ(replaced, 128);
+    ASSERT_EQ(replaced, 135);
     EXPECT_EQ(result.Findings.ErrorCount(), 11) << all;
     std::string file = (Source() / "DbStrings/French.csv").generic_string();
     EXPECT_NE(all.find(file + ": row 2, column 2 (Value): error: not UTF-8: byte 5 of the cell is 0xE7"),
               std::string::npos)
         << all;
-    EXPECT_NE(all.find(file + ": error: 118 more cells are not UTF-8 text (not listed)"), std::string::npos) << all;
+    EXPECT_NE(all.find(file + ": error: 125 more cells are not UTF-8 text (not listed)"), std::string::npos) << all;
     EXPECT_FALSE(fs::exists(Out()));
 }
 

@@ -13,7 +13,8 @@ DbUserBadge::DbUserBadge(int32_t id, const std::vector<bool>& stats, bool levelP
       Weapons(weapons, 0, this),
       Accessories(accessories, 0, this),
       Skills(skills, 0, this),
-      Attendance(false, 0, this) {}
+      Attendance(false, 0, this),
+      Mail(false, 0, this) {}
 
 DbUserBadge::List DbUserBadge::GetInitials() {
     List list;

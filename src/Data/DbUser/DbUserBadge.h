@@ -30,6 +30,8 @@ public:
     DbFieldList<bool> Skills;
     // A check-in can be claimed today; off until the backend's day is known.
     DbField<bool> Attendance;
+    // Unread mail; off until the mailbox is listed.
+    DbField<bool> Mail;
 
     template <typename Visitor>
     void VisitMembers(Visitor&& visit) const {
@@ -43,5 +45,6 @@ public:
         visit("Accessories", Accessories);
         visit("Skills", Skills);
         visit("Attendance", Attendance);
+        visit("Mail", Mail);
     }
 };

@@ -17,7 +17,7 @@
 void UI_MainLeft::Init() {
     UI_Scene::Init();
     Bind<Engine::GameObject, Objects>();
-    for (Objects badge : {Objects::QuestBadge, Objects::Badge, Objects::AttendBadge})
+    for (Objects badge : {Objects::QuestBadge, Objects::Badge, Objects::AttendBadge, Objects::PostBadge})
         if (auto* obj = Get<Engine::GameObject>(badge)) obj->GetOrAddComponent<RepeatingScale>();
     auto bind = [this](const char* name, std::function<void()> action) {
         BindEvent(Util::FindChild(Owner(), name, true), Functions::TrueCondition,
@@ -29,7 +29,7 @@ void UI_MainLeft::Init() {
     bind("SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
     bind("EnergySaveModeButton", [] { EnergySaveMode::TurnOn(); });
     bind("AttendButton", [] { HudParts::OpenPopup("UI_Attendance"); });
-    bind("PostButton", [] { HudParts::ShowToast(); });
+    bind("PostButton", [] { HudParts::OpenPopup("UI_Post"); });
     Show(Objects::Menu, false);
 
     BadgeController::I();
@@ -38,13 +38,16 @@ void UI_MainLeft::Init() {
         [this] {
             const bool quest = BadgeController::IsQuestBadgeOn();
             const bool attend = BadgeController::Data().Attendance.Value();
+            const bool mail = BadgeController::Data().Mail.Value();
             Show(Objects::QuestBadge, quest);
             Show(Objects::AttendBadge, attend);
+            Show(Objects::PostBadge, mail);
             // The menu button's badge stands for whatever waits inside the menu too.
-            Show(Objects::Badge, quest || attend);
+            Show(Objects::Badge, quest || attend || mail);
         },
         // the quest entries flip one by one
-        BadgeSources(BadgeController::Data().Quests, {&BadgeController::Data().Attendance}));
+        BadgeSources(BadgeController::Data().Quests,
+                     {&BadgeController::Data().Attendance, &BadgeController::Data().Mail}));
 }
 
 void UI_MainLeft::Show(Objects which, bool shown) {

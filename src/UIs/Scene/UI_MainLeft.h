@@ -6,7 +6,7 @@
 // The left column: the quests, and the side menu (settings, mail, attendance, energy saving).
 class UI_MainLeft : public UI_Scene {
 public:
-    UI_BINDING(Objects, Menu, QuestBadge, Badge, AttendBadge);
+    UI_BINDING(Objects, Menu, QuestBadge, Badge, AttendBadge, PostBadge);
 
     void Init() override;
     bool NeedRaycast() const override { return true; }

@@ -89,6 +89,9 @@ TEST_F(BackendStoreTest, MalformedStoredTextsShowTheLoadErrorAndAreNeverOverwrit
         {"Time not UTF-8", "data Time", text("\"\xc3\x28\"")},
         {"skills huge counts", "data Skills",
          text(R"([{"id":0,"cnt":99999999999999999999,"aw":0,"gr":0,"have":true}])")},
+        // Read as no mail granted, a damaged ledger would grant every claimed mail again.
+        {"mail ledger not a list", "object MailGrants", text(R"({"granted":"all"})")},
+        {"mail ledger truncated", "object MailGrants", [](const std::string& t) { return t.substr(0, t.size() - 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "game/UIs/LiveFieldFixture.h"
 
 #include "Controller/Ports/StageResultPort.h"
+#include "Data/DbUser/DbUserPlay.h"
 #include "Data/Enums/CurrencyType.h"
 #include "Managers/Manager.h"
 #include "Services/OfflineRewards.h"
@@ -217,6 +218,8 @@ TEST_F(PopupLayersTest, EveryPopupsPanelHidesTheFightAndTheScreensBeneath) {
         const std::string name = cases[i].popup ? cases[i].popup : names[i];
         SCOPED_TRACE(name);
         Manager::UI().CloseAllPopupUI();
+        // However many popups there are, the walk clears no stage: its popup would come on top.
+        DbUserPlay::Get(0).KillCount.SetValue(0);
         Frames(1);
         cases[i].open(*this);
         Settle();
