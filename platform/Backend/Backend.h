@@ -23,6 +23,9 @@ public:
                                          bool createAccount, std::function<void(const LoginResult&)> done,
                                          ErrorCallback error) = 0;
 
+    // Ends the player's session: a server revokes it. Requests after it are not signed in.
+    virtual void SignOut(DoneCallback done, ErrorCallback error) = 0;
+
     virtual void GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) = 0;
     // Object name -> JSON object text; one transaction.
     virtual void SetEntityObjects(const std::map<std::string, std::string>& objects, DoneCallback done,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Backend/BackendTypes.h"
+#include "platform/GameServices/DeviceCredential.h"
 
 #include <string>
 
@@ -27,6 +28,21 @@ public:
         : _storage(storage), _clock(clock), _settings(settings) {}
 
     LoginResult Login(const std::string& titleId, const std::string& serverAuthCode, bool createAccount);
+
+    // Device accounts, the server's sign-in: the secret comes from the system's random source
+    // and is kept only hashed.
+    DeviceCredential RegisterDevice();
+    struct DeviceLogin {
+        LoginResult Player;
+        int64_t SessionEpoch = 0; // the session token carries it
+    };
+    // A wrong secret and an unknown device are refused alike (NotSignedIn).
+    DeviceLogin LoginDevice(const std::string& titleId, const DeviceCredential& device, bool createAccount);
+    // Whether a session of `epoch` still stands for the device (not renewed, not signed out).
+    bool SessionCurrent(const std::string& deviceId, int64_t epoch);
+    // Revokes the device's sessions of `epoch` (renewal, sign-out); the next epoch's number.
+    // Refused (NotSignedIn) when they were revoked already.
+    int64_t RevokeSessions(const std::string& deviceId, int64_t epoch);
     EntityObjectsResult GetEntityObjects(const std::string& player);
     void SetEntityObjects(const std::string& player, const std::map<std::string, std::string>& objects);
     PlayerDataMap GetPlayerData(const std::string& player);

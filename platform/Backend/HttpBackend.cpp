@@ -1,6 +1,7 @@
 #include "platform/Backend/HttpBackend.h"
 
 #include "platform/Backend/RequestQueue.h"
+#include "platform/GameServices/DeviceCredential.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -148,9 +149,14 @@ void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std:
                                           std::function<void(const LoginResult&)> done, ErrorCallback error) {
     _queue->Submit<LoginResult>(
         [this, titleId, code, createAccount] {
-            Json body{{"titleId", titleId}, {"serverAuthCode", code}, {"createAccount", createAccount}};
-            // A code is good once: a sign-in is never sent twice.
-            Json answer = _worker->Once("POST", "/v1/login", &body);
+            // The server signs in device accounts it issued; the stand-in hands one over as its code.
+            auto device = DeviceCredential::FromCode(code);
+            if (!device) throw std::runtime_error("the server signs in device accounts only, and none was given");
+            Json body{{"titleId", titleId},
+                      {"deviceId", device->Id},
+                      {"deviceSecret", device->Secret},
+                      {"createAccount", createAccount}};
+            Json answer = _worker->Call("POST", "/v1/login", &body);
             LoginResult result;
             result.PlayerId = answer.value("playerId", "");
             result.NewlyCreated = answer.value("newlyCreated", false);
@@ -161,6 +167,31 @@ void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std:
             _worker->playerId = result.PlayerId;
             _worker->TakeSession(answer);
             return result;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::RegisterDevice(std::function<void(const DeviceCredential&)> done, ErrorCallback error) {
+    _queue->Submit<DeviceCredential>(
+        [this] {
+            // Not tried again: an attempt that timed out may have made one, and an orphan is harmless,
+            // but a second account for one device is a second player.
+            Json answer = _worker->Once("POST", "/v1/devices", nullptr);
+            DeviceCredential device{answer.value("deviceId", ""), answer.value("deviceSecret", "")};
+            if (!device.WellFormed()) throw std::runtime_error("the server's device account does not read");
+            return device;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::SignOut(DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone(
+        [this] {
+            if (_worker->playerId.empty()) return;
+            // Once: at the end of a run nobody waits for a server that does not answer.
+            _worker->Once("POST", "/v1/players/" + _worker->playerId + "/signout", nullptr);
+            _worker->playerId.clear();
+            _worker->token.clear();
         },
         std::move(done), std::move(error));
 }

@@ -25,6 +25,9 @@ const char* const Migrations[] = {
     "ALTER TABLE players ADD COLUMN save_sequence INTEGER NOT NULL DEFAULT 0;",
     // 2 -> 3: the quest table the cloud functions answer from.
     "CREATE TABLE quests(id INTEGER PRIMARY KEY, row_json TEXT NOT NULL);",
+    // 3 -> 4: device accounts a server issues (the secret hashed) and their session epoch.
+    "CREATE TABLE devices(id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL,"
+    " session_epoch INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL);",
 };
 static_assert(std::size(Migrations) == SqliteStorage::SchemaVersion);
 
@@ -59,6 +62,26 @@ void PutData(SqliteDatabase& db, const std::string& player, const PlayerDataMap&
                                           " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value");
         one.Bind(1, player).Bind(2, key).Bind(3, value).Run();
     }
+}
+
+// The account's player, made with `fresh`'s ids when there is none and `create` allows.
+LoginResult FindOrAddPlayer(SqliteDatabase& db, const std::string& accountId, int64_t nowMs, bool create,
+                            const BackendStorage::NewPlayer& fresh) {
+    LoginResult result;
+    SqliteDatabase::Statement find(db, "SELECT id, entity_id FROM players WHERE account_id = ?");
+    find.Bind(1, accountId);
+    if (find.Step()) {
+        result.PlayerId = find.Text(0);
+        result.Entity = {find.Text(1), "title_player_account"};
+        return result;
+    }
+    if (!create) throw BackendRefusal(BackendRefusal::Kind::NotFound, "no player for this account");
+    result.PlayerId = fresh.PlayerId;
+    result.Entity = {fresh.EntityId, "title_player_account"};
+    result.NewlyCreated = true;
+    SqliteDatabase::Statement add(db, "INSERT INTO players(id, account_id, entity_id, created_ms) VALUES(?,?,?,?)");
+    add.Bind(1, result.PlayerId).Bind(2, accountId).Bind(3, result.Entity.Id).Bind(4, nowMs).Run();
+    return result;
 }
 
 } // namespace
@@ -120,21 +143,39 @@ LoginResult SqliteStorage::SignIn(const std::string& accountId, const std::strin
             throw BackendRefusal(BackendRefusal::Kind::NotSignedIn,
                                  "the server authorisation code is refused (already used)");
     }
-    SqliteDatabase::Statement find(db, "SELECT id, entity_id FROM players WHERE account_id = ?");
-    find.Bind(1, accountId);
-    if (find.Step()) {
-        result.PlayerId = find.Text(0);
-        result.Entity = {find.Text(1), "title_player_account"};
-    } else {
-        if (!create) throw BackendRefusal(BackendRefusal::Kind::NotFound, "no player for this account");
-        result.PlayerId = fresh.PlayerId;
-        result.Entity = {fresh.EntityId, "title_player_account"};
-        result.NewlyCreated = true;
-        SqliteDatabase::Statement add(db, "INSERT INTO players(id, account_id, entity_id, created_ms) VALUES(?,?,?,?)");
-        add.Bind(1, result.PlayerId).Bind(2, accountId).Bind(3, result.Entity.Id).Bind(4, nowMs).Run();
-    }
+    result = FindOrAddPlayer(db, accountId, nowMs, create, fresh);
     t.Commit();
     return result;
+}
+
+void SqliteStorage::AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) {
+    auto writing = Writing();
+    SqliteDatabase::Statement add(*_db, "INSERT INTO devices(id, secret_hash, created_ms) VALUES(?,?,?)");
+    add.Bind(1, deviceId).Bind(2, secretHash).Bind(3, nowMs).Run();
+}
+
+std::optional<BackendStorage::Device> SqliteStorage::FindDevice(const std::string& deviceId) {
+    SqliteDatabase::Statement find(*_db, "SELECT secret_hash, session_epoch FROM devices WHERE id = ?");
+    find.Bind(1, deviceId);
+    if (!find.Step()) return std::nullopt;
+    return Device{find.Text(0), find.Int(1)};
+}
+
+LoginResult SqliteStorage::SignInDevice(const std::string& deviceId, int64_t nowMs, bool create,
+                                        const NewPlayer& fresh) {
+    auto writing = Writing();
+    SqliteDatabase::Transaction t(*_db);
+    LoginResult result = FindOrAddPlayer(*_db, DeviceAccount(deviceId), nowMs, create, fresh);
+    t.Commit();
+    return result;
+}
+
+bool SqliteStorage::AdvanceSessionEpoch(const std::string& deviceId, int64_t from) {
+    auto writing = Writing();
+    SqliteDatabase::Statement next(
+        *_db, "UPDATE devices SET session_epoch = session_epoch + 1 WHERE id = ? AND session_epoch = ?");
+    next.Bind(1, deviceId).Bind(2, from).Run();
+    return _db->Changes() == 1;
 }
 
 bool SqliteStorage::PlayerExists(const std::string& playerId) {

@@ -13,7 +13,7 @@ class SqliteDatabase;
 // open. Several connections to one file may be open at once (one per thread), unless Exclusive.
 class SqliteStorage final : public BackendStorage {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     struct Options {
         std::string Path;
@@ -39,6 +39,10 @@ public:
     LoginResult SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs, bool create,
                        const NewPlayer& fresh) override;
     bool PlayerExists(const std::string& playerId) override;
+    void AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) override;
+    std::optional<Device> FindDevice(const std::string& deviceId) override;
+    LoginResult SignInDevice(const std::string& deviceId, int64_t nowMs, bool create, const NewPlayer& fresh) override;
+    bool AdvanceSessionEpoch(const std::string& deviceId, int64_t from) override;
     EntityObjectsResult GetEntityObjects(const std::string& playerId) override;
     void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) override;
     PlayerDataMap GetPlayerData(const std::string& playerId) override;

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # check-game-over-server.sh GAME SERVER SCRIPTS DATA_ROOT: the game plays and saves through a
 # backend server; a second game on another data folder, signed in with the same device account (its
-# account file copied there), finds the progress.
+# account files copied there), finds the progress.
 set -uo pipefail
 game=$1 server=$2 scripts=$3 root=$4
 fail() { echo "check-game-over-server: $*" >&2; [ -f "$root/server.log" ] && tail -5 "$root/server.log" >&2; exit 1; }
 rm -rf "$root" && mkdir -p "$root/first" "$root/second"
 
-# The sign-in stand-in signs its codes with the key the server checks them with.
-"$server" --db "$root/saves.db" --key-file "$root/first/signin.key" --port 0 --port-file "$root/port" \
+# The server's signing key is its own: the game signs in with a device account the server issues.
+"$server" --db "$root/saves.db" --key-file "$root/server.key" --port 0 --port-file "$root/port" \
     --title-id IDLERPG01 2>"$root/server.log" &
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
@@ -24,7 +24,9 @@ run() {
 
 run "$root/first" progress_1.txt
 [ -f "$root/first/backend.db" ] && fail "the game wrote an embedded save though it had a server"
-cp "$root/first/account.json" "$root/first/signin.key" "$root/second/"
+[ -f "$root/first/signin.key" ] && fail "the game made a signing key though the server signs"
+[ "$(stat -c %a "$root/first/device.json" 2>/dev/null)" = 600 ] || fail "the device account is not kept, or not the owner's alone"
+cp "$root/first/account.json" "$root/first/device.json" "$root/second/"
 run "$root/second" progress_2.txt
 grep -q "saving on the backend server $url" "$root/second/log.txt" || fail "the second game did not use the server"
 echo "game over server ok"
