@@ -78,6 +78,8 @@ TEST_F(BackendStoreTest, MalformedStoredTextsShowTheLoadErrorAndAreNeverOverwrit
     const std::vector<Case> cases = {
         {"truncated Info", "object Info", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
         {"Info not an object", "object Info", text("[1,2,3]")},
+        {"Info null", "object Info", text("null")},
+        {"Info a number", "object Info", text("7")},
         {"gold as text", "object Info", infoWith("/currency/gold", "lots")},
         {"gold too large for 64 bits", "object Info", infoWith("/currency/gold", 1e300)},
         {"time not a date", "object Info", infoWith("/time", "\"yesterday\"")},
