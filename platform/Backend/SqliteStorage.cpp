@@ -3,6 +3,7 @@
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/SqliteDatabase.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -32,9 +33,13 @@ const char* const Migrations[] = {
 static_assert(std::size(Migrations) == SqliteStorage::SchemaVersion);
 
 void Migrate(SqliteDatabase& d, const std::string& path) {
-    SqliteDatabase::Statement version(d, "PRAGMA user_version");
-    version.Step();
-    int64_t current = version.Int(0);
+    int64_t current = 0;
+    {
+        // Finished before the steps run, or their log is never checkpointed (see WriteSnapshot).
+        SqliteDatabase::Statement version(d, "PRAGMA user_version");
+        version.Step();
+        current = version.Int(0);
+    }
     if (current > SqliteStorage::SchemaVersion)
         throw StorageError("the database " + path + " has schema version " + std::to_string(current) +
                                ", newer than this build knows (" + std::to_string(SqliteStorage::SchemaVersion) +
@@ -98,13 +103,25 @@ SqliteStorage::SqliteStorage(const Options& options) {
     }
     d->Exec("PRAGMA synchronous=FULL");
     d->Exec("PRAGMA foreign_keys=ON");
-    Migrate(*d, options.Path);
+    // Before the schema is made, so its log is kept within the cap too.
     if (options.MaxBytes > 0) {
+        // The cap is the file and its write-ahead log together. The log is checkpointed once it
+        // holds an eighth of the cap (at most SQLite's usual 1000 pages) and cut back after; as
+        // much again is left for the transaction that takes it past that mark (a frame is a page
+        // and a 24-byte header). The rest is the file's. A write is also refused while both
+        // together are at the cap, whatever their share.
         SqliteDatabase::Statement size(*d, "PRAGMA page_size");
         size.Step();
-        int64_t pages = options.MaxBytes / std::max<int64_t>(size.Int(0), 1);
+        const int64_t page = std::max<int64_t>(size.Int(0), 1);
+        const int64_t walPages = std::clamp<int64_t>(options.MaxBytes / 8 / page, 1, 1000);
+        const int64_t walShare = std::min(options.MaxBytes / 4, 2 * walPages * (page + 24));
+        d->Exec("PRAGMA wal_autocheckpoint=" + std::to_string(walPages));
+        d->Exec("PRAGMA journal_size_limit=0");
+        int64_t pages = (options.MaxBytes - walShare) / page;
         d->Exec("PRAGMA max_page_count=" + std::to_string(std::max<int64_t>(pages, 1)));
     }
+    Migrate(*d, options.Path);
+    _maxBytes = options.MaxBytes;
     _db = std::move(d);
     _writeLock = options.WriteLock;
     _path = options.Path;
@@ -120,10 +137,17 @@ SqliteStorage::SqliteStorage(const Options& options) {
 
 std::unique_lock<std::mutex> SqliteStorage::Writing() {
     auto lock = _writeLock ? std::unique_lock<std::mutex>(*_writeLock) : std::unique_lock<std::mutex>();
-    if (_watchFile) {
-        struct stat now {};
-        if (::stat(_path.c_str(), &now) != 0 || now.st_dev != _device || now.st_ino != _inode)
-            throw StorageError("the database " + _path + " was removed or replaced while open; nothing is written", 0);
+    struct stat now {};
+    bool there = ::stat(_path.c_str(), &now) == 0;
+    if (_watchFile && (!there || now.st_dev != _device || now.st_ino != _inode))
+        throw StorageError("the database " + _path + " was removed or replaced while open; nothing is written", 0);
+    if (_maxBytes > 0 && there) {
+        struct stat wal {};
+        int64_t bytes = now.st_size + (::stat((_path + "-wal").c_str(), &wal) == 0 ? wal.st_size : 0);
+        if (bytes >= _maxBytes)
+            throw StorageError("the database " + _path + " and its log are at their cap of " +
+                                   std::to_string(_maxBytes) + " bytes; nothing is written",
+                               0);
     }
     return lock;
 }
@@ -230,9 +254,14 @@ void SqliteStorage::WriteSnapshot(const std::string& playerId, const SnapshotWri
     auto writing = Writing();
     SqliteDatabase& db = *_db;
     SqliteDatabase::Transaction t(db);
-    SqliteDatabase::Statement seq(db, "SELECT save_sequence FROM players WHERE id = ?");
-    seq.Bind(1, playerId);
-    int64_t stored = seq.Step() ? seq.Int(0) : 0;
+    int64_t stored = 0;
+    {
+        // Finished before the commit: a statement still on its row at the commit keeps the
+        // connection reading, and the log is then never checkpointed.
+        SqliteDatabase::Statement seq(db, "SELECT save_sequence FROM players WHERE id = ?");
+        seq.Bind(1, playerId);
+        if (seq.Step()) stored = seq.Int(0);
+    }
     if (write.Sequence <= stored) throw BackendRefusal::StaleSave(write.Sequence, stored);
     PutObjects(db, playerId, write.Objects);
     PutData(db, playerId, write.PlayerData);

@@ -19,7 +19,8 @@ public:
         std::string Path;
         std::string Vfs; // empty: SQLite's own file layer
         int BusyTimeoutMs = 250;
-        // 0: no cap; otherwise the database refuses to grow past this many bytes (a disk quota).
+        // 0: no cap; otherwise the database and its write-ahead log together refuse to grow past
+        // this many bytes (a disk quota).
         int64_t MaxBytes = 0;
         // Shared by the connections of one process to one file: writers take turns here instead
         // of in SQLite's busy handler, which sleeps in coarse steps. Null: none (one connection).
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<std::mutex> _writeLock;
     std::string _path;
     bool _watchFile = false;
+    int64_t _maxBytes = 0;
     uint64_t _device = 0, _inode = 0; // of the file opened
 };
 
