@@ -167,14 +167,15 @@ TEST_F(BackendStoreTest, EverySaveTriggerWritesTheSnapshot) {
     EXPECT_EQ(Store().GetStatus().WritesFailed, 0);
 }
 
-// The quest rows the title publishes answer the title-data read and the cloud function; both only log.
+// The quest rows the title publishes answer the title-data read and the cloud function; both only
+// log. The sign-in attaches the function's component itself, beside the store.
 TEST_F(BackendStoreTest, TitleDataAndTheQuestRewardFunctionLogWhatTheBackendAnswers) {
     Engine::Log::OpenFile(dir.string());
     StartSession();
     ASSERT_TRUE(Store().LoadCompleted());
+    EXPECT_NE(Store().Owner()->GetComponent<BackendFunctions>(), nullptr);
     Engine::GameObject* holder = Engine::GameObject::Create("@Diagnostics");
     holder->AddComponent<BackendTitleData>()->ClientGetTitleData();
-    holder->AddComponent<BackendFunctions>();
     Pumped(8);
     Engine::Log::CloseFile();
     std::ifstream in(dir / "log.txt");
