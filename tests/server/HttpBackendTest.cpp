@@ -123,6 +123,22 @@ TEST_F(HttpBackendTest, RequestsBeforeSignInAndRefusedCodesFail) {
     }
 }
 
+// A server that no longer takes the session (here: restarted with a new signing key; in play, a
+// renewal whose answer was lost) gets a new sign-in with the device account, and the request again.
+TEST_F(HttpBackendTest, ARefusedSessionSignsInAgainOnce) {
+    auto backend = Backend();
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    ASSERT_EQ(Save(*backend, 1, "1"), "");
+    server->Kill(SIGKILL);
+    std::filesystem::remove(server->KeyFile());
+    server->Start(); // makes a new key, on the same port and store
+    EXPECT_EQ(Save(*backend, 2, "2"), "");
+    int64_t stored = 0;
+    backend->GetEntityObjects([&](const Platform::EntityObjectsResult& r) { stored = r.SaveSequence; }, {});
+    loop.Drain();
+    EXPECT_EQ(stored, 2);
+}
+
 TEST_F(HttpBackendTest, ASignOutEndsTheSessionUntilTheNextSignIn) {
     auto backend = Backend();
     ASSERT_EQ(Login(*backend, "a1"), "");
