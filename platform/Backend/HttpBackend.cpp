@@ -191,9 +191,9 @@ void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std:
 void HttpBackend::RegisterDevice(std::function<void(const DeviceCredential&)> done, ErrorCallback error) {
     _queue->Submit<DeviceCredential>(
         [this] {
-            // Not tried again: an attempt that timed out may have made one, and an orphan is harmless,
-            // but a second account for one device is a second player.
-            Json answer = _worker->Once("POST", "/v1/devices", nullptr);
+            // Tried again like any request: an attempt whose answer was lost leaves a device
+            // account nobody signs in with, which has no player.
+            Json answer = _worker->Call("POST", "/v1/devices", nullptr);
             DeviceCredential device{answer.value("deviceId", ""), answer.value("deviceSecret", "")};
             if (!device.WellFormed()) throw std::runtime_error("the server's device account does not read");
             return device;
