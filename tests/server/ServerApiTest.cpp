@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace ServerTest;
@@ -185,6 +186,28 @@ TEST_P(ServerApiTest, DeviceAccountsSignInWithTheirSecretOnly) {
         EXPECT_EQ(stored.find(device.secret), std::string::npos) << "the secret is stored in the clear";
         EXPECT_NE(stored.find(Platform::Sha256::Hex(Platform::Sha256::Of(device.secret))), std::string::npos);
     }
+}
+
+// A device's first sign-ins at once (two game processes on one data folder, a retry racing its
+// first attempt; with PostgreSQL on several connections) make one player, and all of them reach it.
+TEST_P(ServerApiTest, FirstSignInsOfOneDeviceAtOnceMakeOnePlayer) {
+    ServerProcess::Device device = NewDevice(*client);
+    constexpr int Racers = 6;
+    std::vector<Answer> answers(Racers);
+    std::vector<std::thread> racers;
+    for (int i = 0; i < Racers; ++i)
+        racers.emplace_back([&, i] {
+            auto own = server->Client();
+            answers[i] = Login(*own, device);
+        });
+    for (auto& t : racers) t.join();
+    int created = 0;
+    for (const auto& a : answers) {
+        ASSERT_EQ(a.status, 200) << a.Message();
+        EXPECT_EQ(a.body["playerId"], answers[0].body["playerId"]);
+        created += a.body["newlyCreated"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(created, 1);
 }
 
 TEST_P(ServerApiTest, NothingAGameInstallHoldsSignsIn) {
