@@ -11,14 +11,14 @@ class BackendClock;
 class BackendStorage;
 
 // The backend's rules, the same for the embedded backend and the server: sign-in codes are checked
-// (signature, expiry, single use), entity objects must be JSON objects, a save never replaces a
-// newer one, and the cloud functions answer from the title's data. Synchronous, over one storage
-// connection; callers name the signed-in player. Refusals throw BackendRefusal, storage failures
-// StorageError.
+// (signature, expiry, single use; the embedded backend's), device accounts by their secret (the
+// server's), entity objects must be JSON objects, a save never replaces a newer one, and the cloud
+// functions answer from the title's data. Synchronous, over one storage connection; callers name
+// the signed-in player. Refusals throw BackendRefusal, storage failures StorageError.
 class BackendLogic {
 public:
     struct Settings {
-        std::string SigningKey;    // the key the one-time sign-in codes are signed with
+        std::string SigningKey;    // embedded: what the one-time codes are signed with; server: its session key
         std::string ServedTitleId; // empty: any non-empty title
     };
     // Results larger than this come back flagged as too large, without the result.
