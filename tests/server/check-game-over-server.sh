@@ -33,8 +33,9 @@ grep -q 'Result: {"questId":1,"reward":"Dia","rewardCount":50}' "$root/first/log
 cp "$root/first/account.json" "$root/first/device.json" "$root/second/"
 run "$root/second" progress_2.txt
 grep -q "saving on the backend server $url" "$root/second/log.txt" || fail "the second game did not use the server"
-sleep 1.2 # the access log is written out once a second
-grep -q "POST /v1/players/[0-9a-f]*/functions/GetQuestReward 200" "$root/access.log" ||
-    fail "the cloud function did not reach the server"
-grep -q "POST /v1/players/[0-9a-f]*/signout 200" "$root/access.log" || fail "the game did not sign out at its end"
+logged() { grep -q "POST /v1/players/[0-9a-f]*/$1 200" "$root/access.log" 2>/dev/null; }
+# The access log is written out about once a second.
+for _ in $(seq 50); do logged signout && break; sleep 0.1; done
+logged functions/GetQuestReward || fail "the cloud function did not reach the server"
+logged signout || fail "the game did not sign out at its end"
 echo "game over server ok"
