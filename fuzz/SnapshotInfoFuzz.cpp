@@ -14,18 +14,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::LoadShippedTables();
     try {
-        std::optional<Stores::Info> info = Stores::Info::FromJson(Fuzz::Text(data, size));
-        if (!info) return 0;
-        Fuzz::Require(Stores::Info::FromJson(info->ToJson()) == info, "a read Info writes back as itself");
-        SaveTime saved = SaveTime::FromJsonText(info->time, Stores::Info::Key, ".time");
+        Stores::Info info = Stores::Info::FromJson(Fuzz::Text(data, size));
+        Fuzz::Require(Stores::Info::FromJson(info.ToJson()) == info, "a read Info writes back as itself");
+        SaveTime saved = SaveTime::FromJsonText(info.time, Stores::Info::Key, ".time");
         for (int32_t dayDiff : {INT_MIN, -1, 0, 1, 7, SaveTime::DayDiff(SaveTime(), saved), INT_MAX}) {
-            Stores::Info copy = *info;
+            Stores::Info copy = info;
             (void)copy.ConvertToCurrency(dayDiff);
         }
-        (void)info->ConvertToEquip();
-        (void)info->ConvertToLevel();
-        (void)info->ConvertToLevelPoint();
-        (void)info->ConvertToStat();
+        (void)info.ConvertToEquip();
+        (void)info.ConvertToLevel();
+        (void)info.ConvertToLevelPoint();
+        (void)info.ConvertToStat();
     } catch (const Engine::BadInputError&) {
     } catch (const DbError&) {
     } catch (const DbUserError&) {}

@@ -98,22 +98,23 @@ std::string HttpApi::ErrorBody(int status, const std::string& message) {
 
 void HttpApi::AddRoutes() {
     using Request = httplib::Request;
-    using Work = std::function<Json(Platform::BackendLogic&, const Request&, const std::string& player)>;
+    using Work = std::function<Json(Platform::BackendLogic&, const Request&, const SessionToken::Claims& session)>;
 
-    // Runs one operation: the session checked (for player routes), the body read, a storage
-    // connection borrowed, every failure turned into its status.
+    // Runs one operation: the session checked (for player routes: signed, not expired, for this
+    // player, not revoked in the store), the body read, a storage connection borrowed, every
+    // failure turned into its status.
     auto handle = [this](bool playerRoute, Work work) {
         return [this, playerRoute, work](const Request& req, httplib::Response& res) {
             try {
-                std::string player;
+                SessionToken::Claims session;
                 if (playerRoute) {
                     std::string auth = req.get_header_value("Authorization");
                     if (auth.rfind("Bearer ", 0) != 0) throw Denied{401, "no session token: sign in first"};
                     auto verified = SessionToken::Verify(_settings.Logic.SigningKey, auth.substr(7), _clock.Now());
                     if (auto* refused = std::get_if<SessionToken::Refused>(&verified))
                         throw Denied{401, "the session token is refused (" + refused->Reason + "): sign in again"};
-                    player = std::get<std::string>(verified);
-                    if (req.matches.size() < 2 || req.matches[1].str() != player)
+                    session = std::get<SessionToken::Claims>(verified);
+                    if (req.matches.size() < 2 || req.matches[1].str() != session.PlayerId)
                         throw Denied{403, "this session belongs to another player"};
                 }
                 Json answer;
@@ -122,7 +123,9 @@ void HttpApi::AddRoutes() {
                     // server has one).
                     auto lease = _pool.Borrow();
                     Platform::BackendLogic logic(lease.Storage(), _clock, _settings.Logic);
-                    answer = work(logic, req, player);
+                    if (playerRoute && !logic.SessionCurrent(session.DeviceId, session.Epoch))
+                        throw Denied{401, "the session was renewed or signed out: sign in again"};
+                    answer = work(logic, req, session);
                 }
                 Reply(res, 200, answer);
             } catch (const Denied& e) {
@@ -141,78 +144,99 @@ void HttpApi::AddRoutes() {
             }
         };
     };
+    // A session's answer: the token and when it ends.
+    auto sessionJson = [this](const SessionToken::Claims& claims) {
+        auto expires = _clock.Now() + _settings.SessionLifetime;
+        return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, claims, expires)},
+                    {"sessionExpiresAt", Ms(expires)},
+                    {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+    };
     auto body = [](const Request& req) { return JsonBody::Parse(req.body); };
     auto route = [this](const char* method, const std::string& pattern, httplib::Server::Handler handler) {
         _routes.push_back({method, pattern, std::regex(pattern), std::move(handler)});
     };
 
-    route("GET", "/v1/time", handle(false, [this](auto&, const Request&, const std::string&) {
+    route("GET", "/v1/time", handle(false, [this](auto&, const Request&, const auto&) {
               return Json{{"time", Ms(_clock.Now())}};
           }));
 
-    route("POST", "/v1/login",
-          handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {
-              Json in = body(req);
-              auto result = logic.Login(JsonBody::Text(in, "titleId"), JsonBody::Text(in, "serverAuthCode"),
-                                        JsonBody::Flag(in, "createAccount", false));
-              auto expires = _clock.Now() + _settings.SessionLifetime;
-              return Json{{"playerId", result.PlayerId},
-                          {"newlyCreated", result.NewlyCreated},
-                          {"entity", {{"id", result.Entity.Id}, {"type", result.Entity.Type}}},
-                          {"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, result.PlayerId, expires)},
-                          {"sessionExpiresAt", Ms(expires)},
-                          {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+    // A new device account; only its hash is kept, so the answer is the one place the secret is.
+    route("POST", "/v1/devices", handle(false, [](Platform::BackendLogic& logic, const Request&, const auto&) {
+              auto device = logic.RegisterDevice();
+              return Json{{"deviceId", device.Id}, {"deviceSecret", device.Secret}};
           }));
 
-    route("GET", "/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const std::string&) {
+    route("POST", "/v1/login",
+          handle(false, [body, sessionJson](Platform::BackendLogic& logic, const Request& req, const auto&) {
+              Json in = body(req);
+              if (in.contains("serverAuthCode") && !in.contains("deviceId"))
+                  throw BadBody("this server signs in device accounts only: \"deviceId\" and \"deviceSecret\" "
+                                "(POST /v1/devices makes one)");
+              Platform::DeviceCredential device{JsonBody::Text(in, "deviceId"), JsonBody::Text(in, "deviceSecret")};
+              auto login =
+                  logic.LoginDevice(JsonBody::Text(in, "titleId"), device, JsonBody::Flag(in, "createAccount", false));
+              const auto& result = login.Player;
+              Json answer = sessionJson({result.PlayerId, device.Id, login.SessionEpoch});
+              answer["playerId"] = result.PlayerId;
+              answer["newlyCreated"] = result.NewlyCreated;
+              answer["entity"] = {{"id", result.Entity.Id}, {"type", result.Entity.Type}};
+              return answer;
+          }));
+
+    route("GET", "/v1/title-data", handle(false, [](Platform::BackendLogic& logic, const Request&, const auto&) {
               auto result = logic.GetTitleData();
               return Json{{"data", result.Data ? TextsJson(*result.Data) : Json(nullptr)}};
           }));
 
     const std::string player = "/v1/players/([^/]+)";
-    // A session still valid gets a new one, so a game that plays for days never has to sign in again.
+    // A session still valid gets a new one, so a game that plays for days never has to sign in
+    // again; the one it renews is revoked.
     route("POST", player + "/session",
-          handle(true, [this](Platform::BackendLogic&, const Request&, const std::string& id) {
-              auto expires = _clock.Now() + _settings.SessionLifetime;
-              return Json{{"sessionToken", SessionToken::Issue(_settings.Logic.SigningKey, id, expires)},
-                          {"sessionExpiresAt", Ms(expires)},
-                          {"sessionLifetimeSeconds", _settings.SessionLifetime.count()}};
+          handle(true, [sessionJson](Platform::BackendLogic& logic, const Request&, const SessionToken::Claims& s) {
+              int64_t next = logic.RevokeSessions(s.DeviceId, s.Epoch);
+              return sessionJson({s.PlayerId, s.DeviceId, next});
+          }));
+    // Every session of the device ends; signing in again makes a new one.
+    route("POST", player + "/signout",
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const SessionToken::Claims& s) {
+              logic.RevokeSessions(s.DeviceId, s.Epoch);
+              return Json{{"ok", true}};
           }));
     route("GET", player + "/objects",
-          handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
-              auto result = logic.GetEntityObjects(id);
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const SessionToken::Claims& s) {
+              auto result = logic.GetEntityObjects(s.PlayerId);
               return Json{{"objects", TextsJson(result.Objects)}, {"saveSequence", result.SaveSequence}};
           }));
     route("POST", player + "/objects",
-          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-              logic.SetEntityObjects(id, JsonBody::Texts(body(req), "objects", false));
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const SessionToken::Claims& s) {
+              logic.SetEntityObjects(s.PlayerId, JsonBody::Texts(body(req), "objects", false));
               return Json{{"ok", true}};
           }));
     route("GET", player + "/data",
-          handle(true, [](Platform::BackendLogic& logic, const Request&, const std::string& id) {
-              return Json{{"data", TextsJson(logic.GetPlayerData(id))}};
+          handle(true, [](Platform::BackendLogic& logic, const Request&, const SessionToken::Claims& s) {
+              return Json{{"data", TextsJson(logic.GetPlayerData(s.PlayerId))}};
           }));
     route("POST", player + "/data",
-          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
-              logic.UpdatePlayerData(id, JsonBody::Texts(body(req), "data", false));
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const SessionToken::Claims& s) {
+              logic.UpdatePlayerData(s.PlayerId, JsonBody::Texts(body(req), "data", false));
               return Json{{"ok", true}};
           }));
     route("POST", player + "/snapshot",
-          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const SessionToken::Claims& s) {
               Json in = body(req);
               Platform::SnapshotWrite write;
               write.Objects = JsonBody::Texts(in, "objects", true);
               write.PlayerData = JsonBody::Texts(in, "playerData", true);
               write.Sequence = JsonBody::Integer(in, "sequence");
-              logic.WriteSnapshot(id, write);
+              logic.WriteSnapshot(s.PlayerId, write);
               return Json{{"ok", true}};
           }));
     route("POST", player + "/functions/([A-Za-z0-9_]+)",
-          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const std::string& id) {
+          handle(true, [body](Platform::BackendLogic& logic, const Request& req, const SessionToken::Claims& s) {
               Json in = body(req);
               Json params = in.contains("parameters") ? in["parameters"] : Json::object();
               if (!params.is_object()) throw BadBody("\"parameters\" must be an object");
-              auto result = logic.ExecuteCloudFunction(id, req.matches[2].str(), params.dump());
+              auto result = logic.ExecuteCloudFunction(s.PlayerId, req.matches[2].str(), params.dump());
               return Json{{"functionName", result.FunctionName},
                           {"executionTimeMilliseconds", result.ExecutionTimeMilliseconds},
                           {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},

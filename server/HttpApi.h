@@ -26,9 +26,10 @@ namespace Server {
 class AccessLog;
 class StoragePool;
 
-// The backend's operations as an HTTP/1.1 JSON API. Sign-in takes a one-time code and answers a
-// session token; every player route carries it ("Authorization: Bearer <token>") and acts only for
-// the player the token names. Refusals answer 400/401/403/404/409 with {"error": {...}}, a store
+// The backend's operations as an HTTP/1.1 JSON API. The server issues device accounts; sign-in
+// takes one's id and secret and answers a session token; every player route carries it
+// ("Authorization: Bearer <token>") and acts only for the player the token names, while the
+// device's session epoch in the store says it still stands. Refusals answer 400/401/403/404/409 with {"error": {...}}, a store
 // that fails answers 503, so a client knows what to try again.
 class HttpApi {
 public:

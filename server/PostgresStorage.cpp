@@ -25,6 +25,9 @@ const char* const Migrations[] = {
     "CREATE TABLE title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
     "CREATE TABLE used_codes(nonce TEXT PRIMARY KEY, used_ms BIGINT NOT NULL);"
     "CREATE TABLE quests(id BIGINT PRIMARY KEY, row_json TEXT NOT NULL);",
+    // 1 -> 2: device accounts (the secret hashed) and their session epoch.
+    "CREATE TABLE devices(id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL,"
+    " session_epoch BIGINT NOT NULL DEFAULT 0, created_ms BIGINT NOT NULL);",
 };
 static_assert(std::size(Migrations) == PostgresStorage::SchemaVersion);
 
@@ -126,6 +129,53 @@ Platform::LoginResult PostgresStorage::SignIn(const std::string& accountId, cons
         }
         w.commit();
         return result;
+    });
+}
+
+void PostgresStorage::AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) {
+    Run("adding a device", [&](pqxx::work& w) {
+        w.exec_params("INSERT INTO devices(id, secret_hash, created_ms) VALUES($1,$2,$3)", deviceId, secretHash, nowMs);
+        w.commit();
+        return true;
+    });
+}
+
+std::optional<Platform::BackendStorage::Device> PostgresStorage::FindDevice(const std::string& deviceId) {
+    return Run("finding a device", [&](pqxx::work& w) -> std::optional<Device> {
+        auto row = w.exec_params("SELECT secret_hash, session_epoch FROM devices WHERE id = $1", deviceId);
+        w.commit();
+        if (row.empty()) return std::nullopt;
+        return Device{row[0][0].as<std::string>(), row[0][1].as<int64_t>()};
+    });
+}
+
+Platform::LoginResult PostgresStorage::SignInDevice(const std::string& deviceId, int64_t nowMs, bool create,
+                                                    const NewPlayer& fresh) {
+    return Run("signing in", [&](pqxx::work& w) {
+        const std::string account = DeviceAccount(deviceId);
+        // Two first sign-ins of one device at once, on two servers: one row is made, both find it.
+        if (create)
+            w.exec_params("INSERT INTO players(id, account_id, entity_id, created_ms) VALUES($1,$2,$3,$4)"
+                          " ON CONFLICT(account_id) DO NOTHING",
+                          fresh.PlayerId, account, fresh.EntityId, nowMs);
+        auto found = w.exec_params("SELECT id, entity_id FROM players WHERE account_id = $1", account);
+        if (found.empty()) throw BackendRefusal(BackendRefusal::Kind::NotFound, "no player for this account");
+        Platform::LoginResult result;
+        result.PlayerId = found[0][0].as<std::string>();
+        result.Entity = {found[0][1].as<std::string>(), "title_player_account"};
+        result.NewlyCreated = result.PlayerId == fresh.PlayerId;
+        w.commit();
+        return result;
+    });
+}
+
+bool PostgresStorage::AdvanceSessionEpoch(const std::string& deviceId, int64_t from) {
+    return Run("revoking sessions", [&](pqxx::work& w) {
+        auto moved =
+            w.exec_params("UPDATE devices SET session_epoch = session_epoch + 1 WHERE id = $1 AND session_epoch = $2",
+                          deviceId, from);
+        w.commit();
+        return moved.affected_rows() == 1;
     });
 }
 

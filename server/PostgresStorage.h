@@ -12,7 +12,7 @@ namespace Server {
 // PostgreSQL's own.
 class PostgresStorage final : public Platform::BackendStorage {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // `uri`: postgresql://user@host:port/database. Throws Platform::StorageError when the database
     // cannot be reached or its schema is newer than this build.
@@ -22,6 +22,11 @@ public:
     Platform::LoginResult SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs, bool create,
                                  const NewPlayer& fresh) override;
     bool PlayerExists(const std::string& playerId) override;
+    void AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) override;
+    std::optional<Device> FindDevice(const std::string& deviceId) override;
+    Platform::LoginResult SignInDevice(const std::string& deviceId, int64_t nowMs, bool create,
+                                       const NewPlayer& fresh) override;
+    bool AdvanceSessionEpoch(const std::string& deviceId, int64_t from) override;
     Platform::EntityObjectsResult GetEntityObjects(const std::string& playerId) override;
     void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) override;
     Platform::PlayerDataMap GetPlayerData(const std::string& playerId) override;

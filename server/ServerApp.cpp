@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -48,6 +49,16 @@ std::string SigningKey(const ServerOptions& o) {
         if (o.Key.size() < 32 || o.Key.find_first_not_of("0123456789abcdef") != std::string::npos)
             throw std::runtime_error("IDLE_RPG_SERVER_KEY is not a hex key of at least 16 bytes");
         return o.Key;
+    }
+    // The key signs every session: one in a game's data folder is a key that game's owner holds
+    // (an earlier setup put the server on the game's own signin.key).
+    namespace fs = std::filesystem;
+    fs::path folder = fs::absolute(o.KeyFile).parent_path();
+    for (const char* gameFile : {"account.json", "device.json", "backend.db"}) {
+        std::error_code ec;
+        if (fs::exists(folder / gameFile, ec))
+            throw std::runtime_error("the key file " + o.KeyFile + " is in a game's data folder (beside its " +
+                                     gameFile + "): give the server a key of its own, outside it");
     }
     return Platform::LoadOrCreateSigningKey(o.KeyFile);
 }

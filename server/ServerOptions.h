@@ -19,7 +19,7 @@ struct ServerOptions {
     std::string Host = "127.0.0.1";
     int Port = 8080;                             // 0: any free port (see PortFile)
     std::string PortFile;                        // the port listened on is written here once the server listens
-    std::string KeyFile = "idle-rpg-server.key"; // the signing key, made when missing
+    std::string KeyFile = "idle-rpg-server.key"; // the session signing key, made when missing
     std::string Key;                             // the signing key itself (from the environment), wins over KeyFile
     std::string TitleId;                         // empty: any title
     std::string TitleDataFile;                   // JSON object of title data published at start

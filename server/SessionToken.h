@@ -7,20 +7,26 @@
 
 namespace Server {
 
-// The session token sign-in hands out: "s1.<player id>.<expiry ms>.<HMAC-SHA-256 of the rest>",
-// keyed with a key derived from the server's signing key. Nothing about a session is kept in the
-// server process or the database, so any server process of a deployment checks any token.
+// The session token sign-in hands out: "s2.<player id>.<device id>.<epoch>.<expiry ms>.<HMAC-SHA-256
+// of the rest>", keyed with a key derived from the server's signing key. The signature and the
+// expiry are checked by any server process alone; the epoch is checked against the device's in
+// the store, so a renewal or a sign-out (which move it on) revokes the token on every server.
 class SessionToken {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    static std::string Issue(const std::string& signingKey, const std::string& playerId, TimePoint expiresAt);
-    // The player id, or why the token is refused ("malformed", "forged", "expired").
+    struct Claims {
+        std::string PlayerId;
+        std::string DeviceId;
+        int64_t Epoch = 0;
+    };
+
+    static std::string Issue(const std::string& signingKey, const Claims& claims, TimePoint expiresAt);
+    // Why a token is refused ("malformed", "forged", "expired").
     struct Refused {
         std::string Reason;
     };
-    static std::variant<std::string, Refused> Verify(const std::string& signingKey, const std::string& token,
-                                                     TimePoint now);
+    static std::variant<Claims, Refused> Verify(const std::string& signingKey, const std::string& token, TimePoint now);
 };
 
 } // namespace Server

@@ -21,15 +21,15 @@ bool RecyclingList::IsVertical() const {
 
 void RecyclingList::SetBinder(Binder binder) {
     _binder = std::move(binder);
-    Update(true);
+    Relayout(true);
 }
 
 void RecyclingList::SetItemCount(int count) {
     _count = std::max(0, count);
-    Update(true);
+    Relayout(true);
 }
 
-void RecyclingList::Refresh() { Update(true); }
+void RecyclingList::Refresh() { Relayout(true); }
 
 std::pair<int, int> RecyclingList::VisibleRange() const {
     auto* scroll = GetComponent<ScrollRect>();
@@ -60,7 +60,7 @@ void RecyclingList::ScrollTo(int index) {
     float at = PaddingStart + std::clamp(index, 0, std::max(0, _count - 1)) * (ItemSize + Spacing);
     float t = std::clamp(at / range, 0.0f, 1.0f);
     scroll->SetNormalizedPosition(vertical ? Vec2{0, t} : Vec2{t, 0});
-    Update(false);
+    Relayout(false);
 }
 
 std::vector<std::pair<int, GameObject*>> RecyclingList::VisibleRows() const {
@@ -108,7 +108,7 @@ void RecyclingList::Place(GameObject* row, int index) {
     }
 }
 
-void RecyclingList::Update(bool rebindAll) {
+void RecyclingList::Relayout(bool rebindAll) {
     auto* scroll = GetComponent<ScrollRect>();
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content) return;

@@ -48,10 +48,11 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override { Update(false); }
+    void LateUpdate() override { Relayout(false); }
 
 private:
-    void Update(bool rebindAll);
+    // Places the rows in sight (not Update: that would hide the per-frame one).
+    void Relayout(bool rebindAll);
     GameObject* TakeRow();
     void Place(GameObject* row, int index);
     bool IsVertical() const;

@@ -18,11 +18,15 @@ public:
 
     virtual void GetServerTime(std::function<void(ServerTime)> done, ErrorCallback error) = 0;
 
-    // Signs in with a one-time code from the game-services account; the client keeps the
+    // Signs in with a code from the game-services account (the embedded backend: a one-time code;
+    // a server: the device account it issued, see DeviceCredential); the client keeps the
     // player's identity for the requests that follow.
     virtual void LoginWithServerAuthCode(const std::string& titleId, const std::string& serverAuthCode,
                                          bool createAccount, std::function<void(const LoginResult&)> done,
                                          ErrorCallback error) = 0;
+
+    // Ends the player's session: a server revokes it. Requests after it are not signed in.
+    virtual void SignOut(DoneCallback done, ErrorCallback error) = 0;
 
     virtual void GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) = 0;
     // Object name -> JSON object text; one transaction.

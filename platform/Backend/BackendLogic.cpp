@@ -4,6 +4,8 @@
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/BackendStorage.h"
 #include "platform/Backend/MailStore.h"
+#include "platform/Crypto/OsRandom.h"
+#include "platform/Crypto/Sha256.h"
 #include "platform/GameServices/ServerAuthCode.h"
 
 #include <algorithm>
@@ -28,6 +30,13 @@ void RequireJsonObjects(const std::map<std::string, std::string>& objects) {
     for (const auto& [name, json] : objects) RequireJsonObject(name, json);
 }
 
+void RequireTitle(const std::string& titleId, const std::string& served) {
+    if (titleId.empty() || (!served.empty() && titleId != served))
+        throw BackendRefusal(Kind::BadRequest, "unknown title '" + titleId + "'");
+}
+
+std::string SecretHash(const std::string& secret) { return Sha256::Hex(Sha256::Of(secret)); }
+
 void RequirePlayer(const std::string& player) {
     if (player.empty()) throw BackendRefusal(Kind::NotSignedIn, "not signed in");
 }
@@ -47,14 +56,45 @@ std::vector<int64_t> MailIds(std::vector<int64_t> ids) {
 } // namespace
 
 LoginResult BackendLogic::Login(const std::string& titleId, const std::string& code, bool createAccount) {
-    if (titleId.empty() || (!_settings.ServedTitleId.empty() && titleId != _settings.ServedTitleId))
-        throw BackendRefusal(Kind::BadRequest, "unknown title '" + titleId + "'");
+    RequireTitle(titleId, _settings.ServedTitleId);
     auto verified = ServerAuthCode::Verify(_settings.SigningKey, code, _clock.Now());
     if (auto* reason = std::get_if<std::string>(&verified))
         throw BackendRefusal(Kind::NotSignedIn, "the server authorisation code is refused (" + *reason + ")");
     const auto& claims = std::get<ServerAuthCode::Claims>(verified);
     BackendStorage::NewPlayer fresh{ServerAuthCode::RandomHex(8), ServerAuthCode::RandomHex(8)};
     return _storage.SignIn(claims.AccountId, claims.Nonce, Ms(_clock.Now()), createAccount, fresh);
+}
+
+DeviceCredential BackendLogic::RegisterDevice() {
+    // A secret of full strength needs no slow hash: nothing short of the secret matches its digest.
+    DeviceCredential device{OsRandom::Hex(16), OsRandom::Hex(DeviceCredential::SecretBytes)};
+    _storage.AddDevice(device.Id, SecretHash(device.Secret), Ms(_clock.Now()));
+    return device;
+}
+
+BackendLogic::DeviceLogin BackendLogic::LoginDevice(const std::string& titleId, const DeviceCredential& device,
+                                                    bool createAccount) {
+    RequireTitle(titleId, _settings.ServedTitleId);
+    const std::string refused = "the device id or secret is refused";
+    if (!device.WellFormed()) throw BackendRefusal(Kind::NotSignedIn, refused);
+    std::string hash = SecretHash(device.Secret);
+    auto stored = _storage.FindDevice(device.Id);
+    // An unknown device is compared too, so the time taken does not tell it from a wrong secret.
+    bool matches = ConstantTimeEqual(hash, stored ? stored->SecretHash : std::string(hash.size(), '-'));
+    if (!stored || !matches) throw BackendRefusal(Kind::NotSignedIn, refused);
+    BackendStorage::NewPlayer fresh{ServerAuthCode::RandomHex(8), ServerAuthCode::RandomHex(8)};
+    return {_storage.SignInDevice(device.Id, Ms(_clock.Now()), createAccount, fresh), stored->SessionEpoch};
+}
+
+bool BackendLogic::SessionCurrent(const std::string& deviceId, int64_t epoch) {
+    auto stored = _storage.FindDevice(deviceId);
+    return stored && stored->SessionEpoch == epoch;
+}
+
+int64_t BackendLogic::RevokeSessions(const std::string& deviceId, int64_t epoch) {
+    if (!_storage.AdvanceSessionEpoch(deviceId, epoch))
+        throw BackendRefusal(Kind::NotSignedIn, "the session was renewed or signed out already: sign in again");
+    return epoch + 1;
 }
 
 EntityObjectsResult BackendLogic::GetEntityObjects(const std::string& player) {

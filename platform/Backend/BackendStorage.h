@@ -28,6 +28,22 @@ public:
                                const NewPlayer& fresh) = 0;
     virtual bool PlayerExists(const std::string& playerId) = 0;
 
+    // Device accounts a server issues, the secret kept hashed, and their session epoch: a session
+    // token names the epoch it was issued in, and moving the epoch on revokes every older token.
+    struct Device {
+        std::string SecretHash;
+        int64_t SessionEpoch = 0;
+    };
+    virtual void AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) = 0;
+    virtual std::optional<Device> FindDevice(const std::string& deviceId) = 0;
+    // The device's player (one per device), made with `fresh`'s ids when there is none and `create` allows.
+    virtual LoginResult SignInDevice(const std::string& deviceId, int64_t nowMs, bool create,
+                                     const NewPlayer& fresh) = 0;
+    // Moves the device's epoch from `from` to from + 1 at once; false when it is no longer `from`.
+    virtual bool AdvanceSessionEpoch(const std::string& deviceId, int64_t from) = 0;
+    // The players table's account of a device: apart from every game-services account id (hex).
+    static std::string DeviceAccount(const std::string& deviceId) { return "device:" + deviceId; }
+
     virtual EntityObjectsResult GetEntityObjects(const std::string& playerId) = 0;
     virtual void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) = 0;
     virtual PlayerDataMap GetPlayerData(const std::string& playerId) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Backend/MailJson.h"
 #include "platform/Backend/RequestQueue.h"
+#include "platform/GameServices/DeviceCredential.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -42,6 +43,7 @@ struct HttpBackend::Worker {
     std::string playerId;
     std::string token;
     std::chrono::steady_clock::time_point renewAt;
+    Json signIn; // the last sign-in's body, kept for the run (null after a sign-out)
 
     void Connect() {
         client = std::make_unique<httplib::Client>(options.Url);
@@ -102,8 +104,23 @@ struct HttpBackend::Worker {
         return answer;
     }
 
-    // With bounded retries and a growing pause for transient faults. `attempts` tells how many were made.
+    // A player request whose session the server refused (revoked by a renewal whose answer was
+    // lost, or signed with a key the server no longer has) signs in again once and is sent again.
     Json Call(const std::string& method, const std::string& path, const Json* body = nullptr, int* attempts = nullptr) {
+        try {
+            return Retried(method, path, body, attempts);
+        } catch (const HttpFailure& e) {
+            if (e.Status != 401 || signIn.is_null() || path.rfind("/v1/players/", 0) != 0) throw;
+        }
+        Json answer = Retried("POST", "/v1/login", &signIn);
+        if (answer.value("playerId", "") != playerId || answer.value("sessionToken", "").empty())
+            throw HttpFailure("signing in again reached another player", 401, false);
+        TakeSession(answer);
+        return Retried(method, path, body, attempts);
+    }
+
+    // With bounded retries and a growing pause for transient faults. `attempts` tells how many were made.
+    Json Retried(const std::string& method, const std::string& path, const Json* body, int* attempts = nullptr) {
         auto delay = options.FirstRetryDelay;
         for (int attempt = 1;; ++attempt) {
             if (attempts) *attempts = attempt;
@@ -125,7 +142,7 @@ struct HttpBackend::Worker {
 };
 
 HttpBackend::HttpBackend(MainLoop& loop, Options options) : _loop(loop), _options(std::move(options)) {
-    _worker = std::make_unique<Worker>(Worker{_options, nullptr, {}, {}, {}});
+    _worker = std::make_unique<Worker>(Worker{_options, nullptr, {}, {}, {}, nullptr});
     _queue = std::make_unique<RequestQueue>(_loop);
 }
 
@@ -149,9 +166,14 @@ void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std:
                                           std::function<void(const LoginResult&)> done, ErrorCallback error) {
     _queue->Submit<LoginResult>(
         [this, titleId, code, createAccount] {
-            Json body{{"titleId", titleId}, {"serverAuthCode", code}, {"createAccount", createAccount}};
-            // A code is good once: a sign-in is never sent twice.
-            Json answer = _worker->Once("POST", "/v1/login", &body);
+            // The server signs in device accounts it issued; the stand-in hands one over as its code.
+            auto device = DeviceCredential::FromCode(code);
+            if (!device) throw std::runtime_error("the server signs in device accounts only, and none was given");
+            Json body{{"titleId", titleId},
+                      {"deviceId", device->Id},
+                      {"deviceSecret", device->Secret},
+                      {"createAccount", createAccount}};
+            Json answer = _worker->Call("POST", "/v1/login", &body);
             LoginResult result;
             result.PlayerId = answer.value("playerId", "");
             result.NewlyCreated = answer.value("newlyCreated", false);
@@ -161,7 +183,34 @@ void HttpBackend::LoginWithServerAuthCode(const std::string& titleId, const std:
                 throw std::runtime_error("the server's sign-in answer has no player or session");
             _worker->playerId = result.PlayerId;
             _worker->TakeSession(answer);
+            _worker->signIn = body;
             return result;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::RegisterDevice(std::function<void(const DeviceCredential&)> done, ErrorCallback error) {
+    _queue->Submit<DeviceCredential>(
+        [this] {
+            // Tried again like any request: an attempt whose answer was lost leaves a device
+            // account nobody signs in with, which has no player.
+            Json answer = _worker->Call("POST", "/v1/devices", nullptr);
+            DeviceCredential device{answer.value("deviceId", ""), answer.value("deviceSecret", "")};
+            if (!device.WellFormed()) throw std::runtime_error("the server's device account does not read");
+            return device;
+        },
+        std::move(done), std::move(error));
+}
+
+void HttpBackend::SignOut(DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone(
+        [this] {
+            if (_worker->playerId.empty()) return;
+            // Once: at the end of a run nobody waits for a server that does not answer.
+            _worker->Once("POST", "/v1/players/" + _worker->playerId + "/signout", nullptr);
+            _worker->playerId.clear();
+            _worker->token.clear();
+            _worker->signIn = nullptr;
         },
         std::move(done), std::move(error));
 }

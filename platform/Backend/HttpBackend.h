@@ -9,13 +9,15 @@ namespace Platform {
 
 class MainLoop;
 class RequestQueue;
+struct DeviceCredential;
 
 // The backend on a server (idle-rpg-server) over HTTP/1.1: the same operations as the embedded
 // one. Requests go out one at a time from a worker thread, in the order they were made; results
 // come back through the MainLoop in that order. A request that meets a transient fault (no
 // connection, a timeout, 5xx) is tried again after a growing pause, a few times, then reported as
 // failed, so a game without its server keeps playing and saves again once the server answers.
-// The session token sign-in gives is renewed once half its lifetime has gone.
+// The session token sign-in gives is renewed once half its lifetime has gone (the server then
+// revokes the old one); a sign-out revokes the device's sessions.
 class HttpBackend final : public Backend {
 public:
     struct Options {
@@ -38,6 +40,7 @@ public:
     void GetServerTime(std::function<void(ServerTime)> done, ErrorCallback error) override;
     void LoginWithServerAuthCode(const std::string& titleId, const std::string& serverAuthCode, bool createAccount,
                                  std::function<void(const LoginResult&)> done, ErrorCallback error) override;
+    void SignOut(DoneCallback done, ErrorCallback error) override;
     void GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) override;
     void SetEntityObjects(const std::map<std::string, std::string>& objects, DoneCallback done,
                           ErrorCallback error) override;
@@ -51,6 +54,9 @@ public:
     void ClaimMail(const std::vector<int64_t>& ids, std::function<void(const MailList&)> done,
                    ErrorCallback error) override;
     void MarkMailRead(const std::vector<int64_t>& ids, DoneCallback done, ErrorCallback error) override;
+
+    // A new device account from the server (POST /v1/devices), for the sign-in stand-in to keep.
+    void RegisterDevice(std::function<void(const DeviceCredential&)> done, ErrorCallback error);
 
     const std::string& Url() const { return _options.Url; }
 

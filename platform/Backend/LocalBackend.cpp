@@ -89,6 +89,10 @@ void LocalBackend::LoginWithServerAuthCode(const std::string& titleId, const std
         std::move(done), std::move(error));
 }
 
+void LocalBackend::SignOut(DoneCallback done, ErrorCallback error) {
+    _queue->SubmitDone([this] { _worker->playerId.clear(); }, std::move(done), std::move(error));
+}
+
 void LocalBackend::GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) {
     _queue->Submit<EntityObjectsResult>([this] { return _worker->Logic().GetEntityObjects(_worker->playerId); },
                                         std::move(done), std::move(error));

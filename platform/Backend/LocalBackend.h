@@ -29,7 +29,7 @@ public:
         bool SendWelcomeMail = true;
     };
 
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // Results larger than this come back flagged as too large, without the result.
     static constexpr size_t MaxFunctionResultBytes = 64 * 1024;
 
@@ -43,6 +43,7 @@ public:
     void GetServerTime(std::function<void(ServerTime)> done, ErrorCallback error) override;
     void LoginWithServerAuthCode(const std::string& titleId, const std::string& serverAuthCode, bool createAccount,
                                  std::function<void(const LoginResult&)> done, ErrorCallback error) override;
+    void SignOut(DoneCallback done, ErrorCallback error) override;
     void GetEntityObjects(std::function<void(const EntityObjectsResult&)> done, ErrorCallback error) override;
     void SetEntityObjects(const std::map<std::string, std::string>& objects, DoneCallback done,
                           ErrorCallback error) override;

@@ -4,6 +4,7 @@
 #include "platform/Backend/SqliteDatabase.h"
 #include "platform/Backend/SqliteMailStore.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -26,13 +27,20 @@ const char* const Migrations[] = {
     "ALTER TABLE players ADD COLUMN save_sequence INTEGER NOT NULL DEFAULT 0;",
     // 2 -> 3: the quest table the cloud functions answer from.
     "CREATE TABLE quests(id INTEGER PRIMARY KEY, row_json TEXT NOT NULL);",
+    // 3 -> 4: device accounts a server issues (the secret hashed) and their session epoch.
+    "CREATE TABLE devices(id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL,"
+    " session_epoch INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL);",
 };
 static_assert(std::size(Migrations) == SqliteStorage::SchemaVersion);
 
 void Migrate(SqliteDatabase& d, const std::string& path) {
-    SqliteDatabase::Statement version(d, "PRAGMA user_version");
-    version.Step();
-    int64_t current = version.Int(0);
+    int64_t current = 0;
+    {
+        // Finished before the steps run, or their log is never checkpointed (see WriteSnapshot).
+        SqliteDatabase::Statement version(d, "PRAGMA user_version");
+        version.Step();
+        current = version.Int(0);
+    }
     if (current > SqliteStorage::SchemaVersion)
         throw StorageError("the database " + path + " has schema version " + std::to_string(current) +
                                ", newer than this build knows (" + std::to_string(SqliteStorage::SchemaVersion) +
@@ -62,6 +70,26 @@ void PutData(SqliteDatabase& db, const std::string& player, const PlayerDataMap&
     }
 }
 
+// The account's player, made with `fresh`'s ids when there is none and `create` allows.
+LoginResult FindOrAddPlayer(SqliteDatabase& db, const std::string& accountId, int64_t nowMs, bool create,
+                            const BackendStorage::NewPlayer& fresh) {
+    LoginResult result;
+    SqliteDatabase::Statement find(db, "SELECT id, entity_id FROM players WHERE account_id = ?");
+    find.Bind(1, accountId);
+    if (find.Step()) {
+        result.PlayerId = find.Text(0);
+        result.Entity = {find.Text(1), "title_player_account"};
+        return result;
+    }
+    if (!create) throw BackendRefusal(BackendRefusal::Kind::NotFound, "no player for this account");
+    result.PlayerId = fresh.PlayerId;
+    result.Entity = {fresh.EntityId, "title_player_account"};
+    result.NewlyCreated = true;
+    SqliteDatabase::Statement add(db, "INSERT INTO players(id, account_id, entity_id, created_ms) VALUES(?,?,?,?)");
+    add.Bind(1, result.PlayerId).Bind(2, accountId).Bind(3, result.Entity.Id).Bind(4, nowMs).Run();
+    return result;
+}
+
 } // namespace
 
 SqliteStorage::SqliteStorage(const Options& options) {
@@ -76,14 +104,26 @@ SqliteStorage::SqliteStorage(const Options& options) {
     }
     d->Exec("PRAGMA synchronous=FULL");
     d->Exec("PRAGMA foreign_keys=ON");
-    Migrate(*d, options.Path);
-    SqliteMailStore::CreateSchema(*d);
+    // Before the schema is made, so its log is kept within the cap too.
     if (options.MaxBytes > 0) {
+        // The cap is the file and its write-ahead log together. The log is checkpointed once it
+        // holds an eighth of the cap (at most SQLite's usual 1000 pages) and cut back after; as
+        // much again is left for the transaction that takes it past that mark (a frame is a page
+        // and a 24-byte header). The rest is the file's. A write is also refused while both
+        // together are at the cap, whatever their share.
         SqliteDatabase::Statement size(*d, "PRAGMA page_size");
         size.Step();
-        int64_t pages = options.MaxBytes / std::max<int64_t>(size.Int(0), 1);
+        const int64_t page = std::max<int64_t>(size.Int(0), 1);
+        const int64_t walPages = std::clamp<int64_t>(options.MaxBytes / 8 / page, 1, 1000);
+        const int64_t walShare = std::min(options.MaxBytes / 4, 2 * walPages * (page + 24));
+        d->Exec("PRAGMA wal_autocheckpoint=" + std::to_string(walPages));
+        d->Exec("PRAGMA journal_size_limit=0");
+        int64_t pages = (options.MaxBytes - walShare) / page;
         d->Exec("PRAGMA max_page_count=" + std::to_string(std::max<int64_t>(pages, 1)));
     }
+    Migrate(*d, options.Path);
+    SqliteMailStore::CreateSchema(*d);
+    _maxBytes = options.MaxBytes;
     _db = std::move(d);
     _writeLock = options.WriteLock;
     _path = options.Path;
@@ -102,10 +142,17 @@ MailStore& SqliteStorage::Mail() { return *_mail; }
 
 std::unique_lock<std::mutex> SqliteStorage::Writing() {
     auto lock = _writeLock ? std::unique_lock<std::mutex>(*_writeLock) : std::unique_lock<std::mutex>();
-    if (_watchFile) {
-        struct stat now {};
-        if (::stat(_path.c_str(), &now) != 0 || now.st_dev != _device || now.st_ino != _inode)
-            throw StorageError("the database " + _path + " was removed or replaced while open; nothing is written", 0);
+    struct stat now {};
+    bool there = ::stat(_path.c_str(), &now) == 0;
+    if (_watchFile && (!there || now.st_dev != _device || now.st_ino != _inode))
+        throw StorageError("the database " + _path + " was removed or replaced while open; nothing is written", 0);
+    if (_maxBytes > 0 && there) {
+        struct stat wal {};
+        int64_t bytes = now.st_size + (::stat((_path + "-wal").c_str(), &wal) == 0 ? wal.st_size : 0);
+        if (bytes >= _maxBytes)
+            throw StorageError("the database " + _path + " and its log are at their cap of " +
+                                   std::to_string(_maxBytes) + " bytes; nothing is written",
+                               0);
     }
     return lock;
 }
@@ -125,21 +172,39 @@ LoginResult SqliteStorage::SignIn(const std::string& accountId, const std::strin
             throw BackendRefusal(BackendRefusal::Kind::NotSignedIn,
                                  "the server authorisation code is refused (already used)");
     }
-    SqliteDatabase::Statement find(db, "SELECT id, entity_id FROM players WHERE account_id = ?");
-    find.Bind(1, accountId);
-    if (find.Step()) {
-        result.PlayerId = find.Text(0);
-        result.Entity = {find.Text(1), "title_player_account"};
-    } else {
-        if (!create) throw BackendRefusal(BackendRefusal::Kind::NotFound, "no player for this account");
-        result.PlayerId = fresh.PlayerId;
-        result.Entity = {fresh.EntityId, "title_player_account"};
-        result.NewlyCreated = true;
-        SqliteDatabase::Statement add(db, "INSERT INTO players(id, account_id, entity_id, created_ms) VALUES(?,?,?,?)");
-        add.Bind(1, result.PlayerId).Bind(2, accountId).Bind(3, result.Entity.Id).Bind(4, nowMs).Run();
-    }
+    result = FindOrAddPlayer(db, accountId, nowMs, create, fresh);
     t.Commit();
     return result;
+}
+
+void SqliteStorage::AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) {
+    auto writing = Writing();
+    SqliteDatabase::Statement add(*_db, "INSERT INTO devices(id, secret_hash, created_ms) VALUES(?,?,?)");
+    add.Bind(1, deviceId).Bind(2, secretHash).Bind(3, nowMs).Run();
+}
+
+std::optional<BackendStorage::Device> SqliteStorage::FindDevice(const std::string& deviceId) {
+    SqliteDatabase::Statement find(*_db, "SELECT secret_hash, session_epoch FROM devices WHERE id = ?");
+    find.Bind(1, deviceId);
+    if (!find.Step()) return std::nullopt;
+    return Device{find.Text(0), find.Int(1)};
+}
+
+LoginResult SqliteStorage::SignInDevice(const std::string& deviceId, int64_t nowMs, bool create,
+                                        const NewPlayer& fresh) {
+    auto writing = Writing();
+    SqliteDatabase::Transaction t(*_db);
+    LoginResult result = FindOrAddPlayer(*_db, DeviceAccount(deviceId), nowMs, create, fresh);
+    t.Commit();
+    return result;
+}
+
+bool SqliteStorage::AdvanceSessionEpoch(const std::string& deviceId, int64_t from) {
+    auto writing = Writing();
+    SqliteDatabase::Statement next(
+        *_db, "UPDATE devices SET session_epoch = session_epoch + 1 WHERE id = ? AND session_epoch = ?");
+    next.Bind(1, deviceId).Bind(2, from).Run();
+    return _db->Changes() == 1;
 }
 
 bool SqliteStorage::PlayerExists(const std::string& playerId) {
@@ -194,9 +259,14 @@ void SqliteStorage::WriteSnapshot(const std::string& playerId, const SnapshotWri
     auto writing = Writing();
     SqliteDatabase& db = *_db;
     SqliteDatabase::Transaction t(db);
-    SqliteDatabase::Statement seq(db, "SELECT save_sequence FROM players WHERE id = ?");
-    seq.Bind(1, playerId);
-    int64_t stored = seq.Step() ? seq.Int(0) : 0;
+    int64_t stored = 0;
+    {
+        // Finished before the commit: a statement still on its row at the commit keeps the
+        // connection reading, and the log is then never checkpointed.
+        SqliteDatabase::Statement seq(db, "SELECT save_sequence FROM players WHERE id = ?");
+        seq.Bind(1, playerId);
+        if (seq.Step()) stored = seq.Int(0);
+    }
     if (write.Sequence <= stored) throw BackendRefusal::StaleSave(write.Sequence, stored);
     PutObjects(db, playerId, write.Objects);
     PutData(db, playerId, write.PlayerData);

@@ -14,13 +14,14 @@ class SqliteMailStore;
 // open. Several connections to one file may be open at once (one per thread), unless Exclusive.
 class SqliteStorage final : public BackendStorage {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     struct Options {
         std::string Path;
         std::string Vfs; // empty: SQLite's own file layer
         int BusyTimeoutMs = 250;
-        // 0: no cap; otherwise the database refuses to grow past this many bytes (a disk quota).
+        // 0: no cap; otherwise the database and its write-ahead log together refuse to grow past
+        // this many bytes (a disk quota).
         int64_t MaxBytes = 0;
         // Shared by the connections of one process to one file: writers take turns here instead
         // of in SQLite's busy handler, which sleeps in coarse steps. Null: none (one connection).
@@ -40,6 +41,10 @@ public:
     LoginResult SignIn(const std::string& accountId, const std::string& nonce, int64_t nowMs, bool create,
                        const NewPlayer& fresh) override;
     bool PlayerExists(const std::string& playerId) override;
+    void AddDevice(const std::string& deviceId, const std::string& secretHash, int64_t nowMs) override;
+    std::optional<Device> FindDevice(const std::string& deviceId) override;
+    LoginResult SignInDevice(const std::string& deviceId, int64_t nowMs, bool create, const NewPlayer& fresh) override;
+    bool AdvanceSessionEpoch(const std::string& deviceId, int64_t from) override;
     EntityObjectsResult GetEntityObjects(const std::string& playerId) override;
     void SetEntityObjects(const std::string& playerId, const std::map<std::string, std::string>& objects) override;
     PlayerDataMap GetPlayerData(const std::string& playerId) override;
@@ -61,6 +66,7 @@ private:
     std::shared_ptr<std::mutex> _writeLock;
     std::string _path;
     bool _watchFile = false;
+    int64_t _maxBytes = 0;
     uint64_t _device = 0, _inode = 0; // of the file opened
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -18,6 +19,11 @@ bool AtomicFile::Write(const std::string& path, const std::string& content, std:
     std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return fail("cannot create");
+    // A temporary file left by an earlier run keeps its mode: the owner's alone, whatever it was.
+    if (::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return fail("cannot restrict");
+    }
     size_t written = 0;
     while (written < content.size()) {
         ssize_t n = ::write(fd, content.data() + written, content.size() - written);

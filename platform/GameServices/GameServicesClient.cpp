@@ -19,6 +19,54 @@ std::string GameServicesClient::AccountPath() const {
     return (std::filesystem::path(_options.DataDir) / _options.AccountFile).string();
 }
 
+std::string GameServicesClient::DevicePath() const {
+    return (std::filesystem::path(_options.DataDir) / _options.DeviceFile).string();
+}
+
+std::optional<DeviceCredential> GameServicesClient::ReadDevice() const {
+    auto text = AtomicFile::Read(DevicePath());
+    if (!text) return std::nullopt;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    DeviceCredential device;
+    if (json.is_object() && json.contains("deviceId") && json["deviceId"].is_string() &&
+        json.contains("deviceSecret") && json["deviceSecret"].is_string())
+        device = {json["deviceId"].get<std::string>(), json["deviceSecret"].get<std::string>()};
+    if (!device.WellFormed()) {
+        std::fprintf(stderr, "[warning] the device account file %s does not read; sign-in fails\n",
+                     DevicePath().c_str());
+        return std::nullopt;
+    }
+    return device;
+}
+
+// A device account the server made is kept before it is used: a sign-in with one that is not
+// kept would make a player this device can never reach again.
+void GameServicesClient::DeviceCode(std::function<void(const std::string&)> done) {
+    if (std::filesystem::exists(DevicePath())) {
+        auto device = ReadDevice();
+        std::string code = device ? device->ToCode() : "";
+        _loop.Post([done, code] { done(code); });
+        return;
+    }
+    _options.RegisterDevice(
+        [this, done](const DeviceCredential& device) {
+            std::error_code ec;
+            std::filesystem::create_directories(_options.DataDir, ec);
+            nlohmann::json kept{{"deviceId", device.Id}, {"deviceSecret", device.Secret}};
+            std::string error;
+            if (!AtomicFile::Write(DevicePath(), kept.dump() + "\n", &error)) {
+                std::fprintf(stderr, "[warning] cannot keep the device account: %s\n", error.c_str());
+                done("");
+                return;
+            }
+            done(device.ToCode());
+        },
+        [done](const std::string& why) {
+            std::fprintf(stderr, "[warning] the backend server made no device account: %s\n", why.c_str());
+            done("");
+        });
+}
+
 // The account id, or empty when there is none or the file does not read (it is then left alone).
 std::string GameServicesClient::ReadAccount() const {
     auto text = AtomicFile::Read(AccountPath());
@@ -82,8 +130,12 @@ void GameServicesClient::ManuallyAuthenticate(std::function<void(SignInStatus)> 
 }
 
 void GameServicesClient::RequestServerSideAccess(bool, std::function<void(const std::string&)> done) {
+    if (_options.RegisterDevice && !_accountId.empty()) {
+        DeviceCode(std::move(done));
+        return;
+    }
     std::string code;
-    if (!_accountId.empty()) {
+    if (!_accountId.empty() && !_options.RegisterDevice) {
         try {
             std::string key =
                 LoadOrCreateSigningKey((std::filesystem::path(_options.DataDir) / _options.SigningKeyFile).string());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Backend/BackendClock.h"
+#include "platform/GameServices/DeviceCredential.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -17,8 +19,10 @@ enum class SignInStatus { Success, Canceled, InternalError };
 // The platform game-services sign-in stand-in. The device account lives in account.json in the data
 // folder; the automatic sign-in succeeds when that account exists (or, on a device that never had
 // one, when creating it automatically is allowed); the interactive sign-in asks through a confirm
-// overlay and creates the account on a yes. A signed-in client hands out one-time server codes,
-// signed with the key file the backend checks them with.
+// overlay and creates the account on a yes. A signed-in client hands out server codes: for the
+// embedded backend one-time codes signed with the key file it checks them with; for a backend
+// server the device account that server issued (asked for once, then kept in device.json, which
+// only the owner may read), since the server's signing key never leaves it.
 class GameServicesClient {
 public:
     struct Options {
@@ -30,6 +34,12 @@ public:
         bool CreateAccountAutomatically = true;
         // Test switch: the automatic sign-in fails whatever the account.
         bool FailAutomaticSignIn = false;
+        // With a backend server: asks it for a device account; either callback runs on the main
+        // loop. Empty for the embedded backend.
+        using DeviceMade = std::function<void(const DeviceCredential&)>;
+        using DeviceFailed = std::function<void(const std::string& why)>;
+        std::function<void(DeviceMade, DeviceFailed)> RegisterDevice;
+        std::string DeviceFile = "device.json";
     };
 
     GameServicesClient(MainLoop& loop, std::shared_ptr<BackendClock> clock, OverlayPresenter& presenter,
@@ -47,10 +57,14 @@ public:
     void RequestServerSideAccess(bool forceRefreshToken, std::function<void(const std::string& code)> done);
 
     std::string AccountPath() const;
+    std::string DevicePath() const;
 
 private:
     std::string ReadAccount() const;
     std::string CreateAccount();
+    // The kept device account, or nothing (with a warning naming the file) when it does not read.
+    std::optional<DeviceCredential> ReadDevice() const;
+    void DeviceCode(std::function<void(const std::string&)> done);
 
     MainLoop& _loop;
     std::shared_ptr<BackendClock> _clock;

@@ -74,6 +74,12 @@ std::string CheckExpect(const std::vector<std::string>& args) {
         return "'" + args[0] + "' is not a JSON pointer";
     }
     if (!KnownOperator(args[1])) return "unknown operator '" + args[1] + "'";
+    // A value that is neither JSON nor UTF-8 text could never be shown in a failed check.
+    try {
+        (void)ExpectedValue(args[2]).dump();
+    } catch (const nlohmann::json::exception&) {
+        return "the value to expect is not UTF-8 text";
+    }
     return {};
 }
 

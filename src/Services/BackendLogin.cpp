@@ -1,6 +1,7 @@
 #include "Services/BackendLogin.h"
 
 #include "Controller/SettingController.h"
+#include "Services/BackendFunctions.h"
 #include "Services/BackendStore.h"
 #include "Services/GameServices.h"
 #include "Services/LoginScreenPort.h"
@@ -64,6 +65,9 @@ void BackendLogin::OnLoginSuccess(const Platform::LoginResult& result) {
     BackendStore* store = holder->GetOrAddComponent<BackendStore>();
     SessionInstance<BackendStore>::Set(store);
     store->GetObjects();
+    // The cloud-function component beside the store: it calls the title's function once it
+    // starts, which needs the signed-in player.
+    holder->GetOrAddComponent<BackendFunctions>();
     SettingController::SetId(result.PlayerId);
     Engine::Log::Info("BackendLogin: signed in as " + result.PlayerId);
 }

@@ -193,11 +193,10 @@ void BackendStore::OnInfo(const Platform::EntityObjectsResult& result, const Sav
     _newDay = !info;
     _loadTime = now;
     _savedTime.reset();
-    if (info)
-        if (auto parsed = Stores::Info::FromJson(*info)) {
-            _savedTime = SaveTime::FromJsonText(parsed->time, Stores::Info::Key, ".time");
-            _newDay = SaveTime::DayDiff(now, *_savedTime) > 0;
-        }
+    if (info) {
+        _savedTime = SaveTime::FromJsonText(Stores::Info::FromJson(*info).time, Stores::Info::Key, ".time");
+        _newDay = SaveTime::DayDiff(now, *_savedTime) > 0;
+    }
     Subscribe();
     StartPeriodic(PeriodicSaveSeconds);
     CheckLoaded();

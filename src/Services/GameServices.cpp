@@ -133,13 +133,17 @@ void GameServices::Open(const Setup& setup) {
         auto local = std::make_unique<Platform::LocalBackend>(*s->loop, s->clock, backend);
         s->local = local.get();
         s->backend = std::move(local);
-    } else {
+    }
+    Platform::HttpBackend* http = nullptr;
+    if (!url.empty()) {
         Platform::HttpBackend::Options server;
         server.Url = url;
         server.Timeout = std::chrono::milliseconds(c.Backend.TimeoutMs);
         server.MaxAttempts = c.Backend.MaxAttempts;
         server.CaFile = c.Backend.CaFile;
-        s->backend = std::make_unique<Platform::HttpBackend>(*s->loop, server);
+        auto made = std::make_unique<Platform::HttpBackend>(*s->loop, server);
+        http = made.get();
+        s->backend = std::move(made);
         Engine::Log::Info("saving on the backend server " + url);
     }
 
@@ -149,6 +153,11 @@ void GameServices::Open(const Setup& setup) {
     signIn.CodeLifetime = std::chrono::seconds(c.Backend.CodeLifetimeSeconds);
     signIn.CreateAccountAutomatically = c.GameServices.CreateAccountAutomatically;
     signIn.FailAutomaticSignIn = c.GameServices.FailAutomaticSignIn;
+    // A server keeps its signing key to itself: it issues this device an account instead.
+    if (http)
+        signIn.RegisterDevice = [http](auto made, auto failed) {
+            http->RegisterDevice(made, [failed](const Platform::BackendError& e) { failed(e.Message); });
+        };
     s->signIn = std::make_unique<Platform::GameServicesClient>(*s->loop, s->clock, *presenter, signIn);
 
     s->ad = std::make_unique<Platform::RewardedAd>(
@@ -168,6 +177,8 @@ void GameServices::Pump() {
 void GameServices::Close() {
     auto& services = Current().services;
     if (!services) return;
+    // The run's session ends with it (a server revokes it), after what was sent before.
+    services->backend->SignOut({}, {});
     // The backend first: it finishes what was sent while everything its results point at lives.
     services->backend.reset();
     services.reset();

@@ -1,5 +1,7 @@
 #include "Services/LocalBackups.h"
 
+#include "platform/Core/AtomicFile.h"
+
 #include "engine/Core/Log.h"
 
 #include <algorithm>
@@ -28,20 +30,14 @@ std::optional<int64_t> SequenceOf(const fs::path& file) {
     return std::stoll(digits);
 }
 
+// Flushed to the disk before it is renamed into place, and the folder after: a backup that a
+// power cut left empty would be offered as the way back.
 void WriteWhole(const fs::path& file, const std::string& text) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) throw std::runtime_error("backup: cannot make '" + file.parent_path().string() + "': " + ec.message());
-    fs::path part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) throw std::runtime_error("backup: cannot write '" + part.string() + "'");
-    }
-    fs::rename(part, file, ec);
-    if (ec) throw std::runtime_error("backup: cannot write '" + file.string() + "': " + ec.message());
+    std::string error;
+    if (!Platform::AtomicFile::Write(file.string(), text, &error)) throw std::runtime_error("backup: " + error);
 }
 
 std::string ToJson(const LocalBackups::Snapshot& s) {

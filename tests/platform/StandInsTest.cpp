@@ -111,6 +111,52 @@ TEST_F(StandInsTest, SignInIsAutomaticWithADeviceAccountAndInteractiveThroughThe
     EXPECT_TRUE(std::holds_alternative<std::string>(h.Login(code)));
 }
 
+// With a backend server the stand-in asks it for a device account once, keeps it (the owner's
+// alone) and hands it over as its code; it never makes a signing key of its own.
+TEST_F(StandInsTest, WithAServerTheDeviceAccountIsAskedForOnceAndKept) {
+    auto clock = std::make_shared<Platform::BackendClock>();
+    Platform::GameServicesClient::Options o;
+    o.DataDir = dir.string();
+    int asked = 0;
+    bool serverAnswers = false;
+    const Platform::DeviceCredential issued{std::string(32, 'c'), std::string(64, 'd')};
+    o.RegisterDevice = [&](auto made, auto failed) {
+        ++asked;
+        loop.Post([=] { serverAnswers ? made(issued) : failed("the server does not answer"); });
+    };
+    Platform::GameServicesClient client(loop, clock, presenter, o);
+    client.Activate();
+    client.Authenticate([](bool) {});
+    Frames(2);
+    auto code = [&] {
+        std::optional<std::string> got;
+        client.RequestServerSideAccess(false, [&](const std::string& c) { got = c; });
+        Frames(4);
+        return got.value_or("no answer");
+    };
+    const auto devicePath = std::filesystem::path(client.DevicePath());
+
+    EXPECT_EQ(code(), "") << "no server, no account";
+    EXPECT_FALSE(std::filesystem::exists(devicePath));
+    serverAnswers = true;
+    EXPECT_EQ(code(), issued.ToCode());
+    EXPECT_EQ(code(), issued.ToCode());
+    EXPECT_EQ(asked, 2) << "the kept account is used again, not asked for again";
+    auto mode = std::filesystem::status(devicePath).permissions() & std::filesystem::perms::all;
+    EXPECT_EQ(mode, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(dir / "signin.key"));
+
+    // A kept file that does not read fails the sign-in and stays as it is: the account may be the
+    // only way back to the player.
+    for (const char* broken : {"{", "null", R"({"deviceId":"cc","deviceSecret":"dd"})"}) {
+        std::ofstream(devicePath, std::ios::trunc) << broken;
+        EXPECT_EQ(code(), "") << broken;
+        std::ifstream in(devicePath);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
+    }
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(StandInsTest, ARewardedAdEarnsItsRewardOnlyWhenWatchedToTheEnd) {
     Platform::RewardedAd ad(loop, presenter, {"unit", true, 1.0f});
     int loaded = 0, rewards = 0, closed = 0;

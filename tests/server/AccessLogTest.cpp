@@ -80,23 +80,30 @@ TEST(AccessLogTest, EveryRequestIsLoggedWithoutItsTokenOrQuery) {
         bytes.push_back(res->body.size());
     }
 
-    auto lines = AwaitLines(file, 1 + std::size(cases));
-    ASSERT_EQ(lines.size(), 1 + std::size(cases));
+    // The sign-in is two requests: the device account made, then the login.
+    const size_t first = 2;
+    auto lines = AwaitLines(file, first + std::size(cases));
+    ASSERT_EQ(lines.size(), first + std::size(cases));
     const std::regex format(
         R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) 127\.0\.0\.1 ([A-Z]+) (\S+) (\d{3}) (\d+) (\d+))");
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[0], m, format)) << lines[0];
-    EXPECT_EQ(m[2].str() + " " + m[3].str() + " " + m[4].str(), "POST /v1/login 200");
+    const char* signIn[] = {"POST /v1/devices 200", "POST /v1/login 200"};
+    for (size_t i = 0; i < first; ++i) {
+        ASSERT_TRUE(std::regex_match(lines[i], m, format)) << lines[i];
+        EXPECT_EQ(m[2].str() + " " + m[3].str() + " " + m[4].str(), signIn[i]);
+    }
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        ASSERT_TRUE(std::regex_match(lines[i + 1], m, format)) << lines[i + 1];
+        ASSERT_TRUE(std::regex_match(lines[i + first], m, format)) << lines[i + first];
         EXPECT_EQ(m[2].str(), c.method);
         EXPECT_EQ(m[3].str(), c.loggedPath);
         EXPECT_EQ(std::stoi(m[4].str()), c.status);
-        EXPECT_EQ(std::stoul(m[5].str()), bytes[i]) << lines[i + 1];
+        EXPECT_EQ(std::stoul(m[5].str()), bytes[i]) << lines[i + first];
     }
+    const std::string secret = server.DeviceFor("d4", *client).secret;
     for (const auto& line : lines) {
         EXPECT_EQ(line.find(a.token), std::string::npos) << line;
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
         EXPECT_EQ(line.find("Bearer"), std::string::npos) << line;
         EXPECT_EQ(line.find("hush"), std::string::npos) << line;
         EXPECT_EQ(line.find('?'), std::string::npos) << line;

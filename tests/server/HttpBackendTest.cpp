@@ -4,6 +4,7 @@
 
 #include "platform/Backend/HttpBackend.h"
 #include "platform/Core/MainLoop.h"
+#include "platform/GameServices/DeviceCredential.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -38,11 +39,18 @@ protected:
         return std::make_unique<Platform::HttpBackend>(loop, o);
     }
 
-    // Signs in and waits for the answer; returns the error text (empty on success).
+    // Signs in with the device account the test names `account`, made by the server at its
+    // first use; waits for the answer and returns the error text (empty on success).
     std::string Login(Platform::HttpBackend& backend, const std::string& account) {
         std::string error = "no answer";
+        if (!devices.count(account)) {
+            backend.RegisterDevice([&](const Platform::DeviceCredential& d) { devices[account] = d; },
+                                   [&](const Platform::BackendError& e) { error = e.Message; });
+            loop.Drain();
+            if (!devices.count(account)) return error;
+        }
         backend.LoginWithServerAuthCode(
-            "IDLERPG01", server->Code(account), true,
+            "IDLERPG01", devices[account].ToCode(), true,
             [&](const Platform::LoginResult& r) { error = r.PlayerId.empty() ? "no player id" : ""; },
             [&](const Platform::BackendError& e) { error = e.Message; });
         loop.Drain();
@@ -63,6 +71,7 @@ protected:
 
     TempDir dir;
     Platform::MainLoop loop{Platform::MainLoop::Options{false, 1}};
+    std::map<std::string, Platform::DeviceCredential> devices;
     std::unique_ptr<ServerProcess> server;
 };
 
@@ -96,12 +105,51 @@ TEST_F(HttpBackendTest, SavesAndLoadsInRequestOrder) {
 TEST_F(HttpBackendTest, RequestsBeforeSignInAndRefusedCodesFail) {
     auto backend = Backend();
     EXPECT_EQ(Save(*backend, 1, "1"), "not signed in");
-    std::string error;
-    backend->LoginWithServerAuthCode(
-        "IDLERPG01", "v1.a1.1.2.3", true, [&](auto&) { error = "signed in with a bad code"; },
-        [&](const Platform::BackendError& e) { error = e.Message; });
+    Platform::DeviceCredential unknown{std::string(32, 'a'), std::string(64, 'b')};
+    struct Case {
+        const char* what;
+        std::string code, error;
+    } cases[] = {
+        {"a one-time code", "v1.a1.1.2.3", "device accounts only"},
+        {"a device the server never made", unknown.ToCode(), "refused"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        backend->LoginWithServerAuthCode(
+            "IDLERPG01", c.code, true, [&](auto&) { error = "signed in"; },
+            [&](const Platform::BackendError& e) { error = e.Message; });
+        loop.Drain();
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// A server that no longer takes the session (here: restarted with a new signing key; in play, a
+// renewal whose answer was lost) gets a new sign-in with the device account, and the request again.
+TEST_F(HttpBackendTest, ARefusedSessionSignsInAgainOnce) {
+    auto backend = Backend();
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    ASSERT_EQ(Save(*backend, 1, "1"), "");
+    server->Kill(SIGKILL);
+    std::filesystem::remove(server->KeyFile());
+    server->Start(); // makes a new key, on the same port and store
+    EXPECT_EQ(Save(*backend, 2, "2"), "");
+    int64_t stored = 0;
+    backend->GetEntityObjects([&](const Platform::EntityObjectsResult& r) { stored = r.SaveSequence; }, {});
     loop.Drain();
-    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+    EXPECT_EQ(stored, 2);
+}
+
+TEST_F(HttpBackendTest, ASignOutEndsTheSessionUntilTheNextSignIn) {
+    auto backend = Backend();
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    ASSERT_EQ(Save(*backend, 1, "1"), "");
+    std::string error = "no answer";
+    backend->SignOut([&] { error.clear(); }, [&](const Platform::BackendError& e) { error = e.Message; });
+    loop.Drain();
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(Save(*backend, 2, "2"), "not signed in");
+    ASSERT_EQ(Login(*backend, "a1"), "");
+    EXPECT_EQ(Save(*backend, 2, "2"), "");
 }
 
 TEST_F(HttpBackendTest, AnOfflineGameSavesAgainWhenTheServerAnswers) {

@@ -2,13 +2,18 @@
 #include "ServerHarness.h"
 
 #include "platform/Backend/BackendTypes.h"
+#include "platform/Crypto/Sha256.h"
 #include "platform/GameServices/ServerAuthCode.h"
 #include "server/SessionToken.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sstream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace ServerTest;
@@ -17,13 +22,22 @@ namespace {
 
 constexpr int64_t MaxBody = 64 * 1024;
 
+// What a session token says ("s2.<player>.<device>.<epoch>...."), read without its key.
+Server::SessionToken::Claims ClaimsOf(const std::string& token) {
+    std::vector<std::string> parts;
+    std::stringstream in(token);
+    for (std::string part; std::getline(in, part, '.');) parts.push_back(part);
+    return {parts.at(1), parts.at(2), std::stoll(parts.at(3))};
+}
+
 class ServerApiTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         if (GetParam() == "postgres") {
             if (std::string missing = PostgresCluster::Missing(); !missing.empty()) GTEST_SKIP() << missing;
         }
-        server = std::make_unique<ServerProcess>(dir.path, DbFor(GetParam(), dir.path, "api"),
+        db = DbFor(GetParam(), dir.path, "api");
+        server = std::make_unique<ServerProcess>(dir.path, db,
                                                  std::vector<std::string>{"--title-id", "IDLERPG01", "--read-timeout",
                                                                           "1", "--threads", "4", "--max-body",
                                                                           std::to_string(MaxBody)});
@@ -48,6 +62,7 @@ protected:
     }
 
     TempDir dir;
+    std::string db;
     std::unique_ptr<ServerProcess> server;
     std::unique_ptr<httplib::Client> client;
 };
@@ -82,9 +97,10 @@ TEST_P(ServerApiTest, NoRequestReachesAnotherPlayersData) {
     ASSERT_EQ(Call(*client, "POST", "/v1/players/" + b.playerId + "/snapshot", Snapshot(1, "20"), b.token).status, 200);
     Json before = Stored(b);
 
-    std::string expired = Server::SessionToken::Issue(server->Key(), b.playerId,
-                                                      std::chrono::system_clock::now() - std::chrono::seconds(1));
-    std::string otherKey = Server::SessionToken::Issue(std::string(64, 'f'), b.playerId,
+    Server::SessionToken::Claims bClaims = ClaimsOf(b.token);
+    std::string expired =
+        Server::SessionToken::Issue(server->Key(), bClaims, std::chrono::system_clock::now() - std::chrono::seconds(1));
+    std::string otherKey = Server::SessionToken::Issue(std::string(64, 'f'), bClaims,
                                                        std::chrono::system_clock::now() + std::chrono::hours(1));
     // A's token with B's id spliced in: the signature no longer matches.
     std::string spliced = a.token;
@@ -105,7 +121,8 @@ TEST_P(ServerApiTest, NoRequestReachesAnotherPlayersData) {
         {"an expired token", "POST", "/v1/players/" + b.playerId + "/snapshot", expired, 401},
         {"a token signed with another key", "POST", "/v1/players/" + b.playerId + "/snapshot", otherKey, 401},
         {"a spliced token", "POST", "/v1/players/" + b.playerId + "/snapshot", spliced, 401},
-        {"a token that is no token", "GET", "/v1/players/" + b.playerId + "/objects", "s1..", 401},
+        {"a token that is no token", "GET", "/v1/players/" + b.playerId + "/objects", "s2.....", 401},
+        {"a token of the old form", "GET", "/v1/players/" + b.playerId + "/objects", "s1." + b.playerId + ".1.ab", 401},
     };
     for (const auto& c : cases) {
         std::string body = c.path.ends_with("/snapshot")  ? Snapshot(99, "stolen")
@@ -119,31 +136,146 @@ TEST_P(ServerApiTest, NoRequestReachesAnotherPlayersData) {
     EXPECT_EQ(Stored(a)["data"]["data"]["Gold"], "10");
 }
 
-TEST_P(ServerApiTest, SignInCodesAreCheckedAndGoodOnce) {
-    Json body{{"titleId", "IDLERPG01"}, {"serverAuthCode", server->Code("c3")}, {"createAccount", true}};
-    ASSERT_EQ(Call(*client, "POST", "/v1/login", body.dump()).status, 200);
-    Answer reused = Call(*client, "POST", "/v1/login", body.dump());
-    EXPECT_EQ(reused.status, 401);
-    EXPECT_NE(reused.Message().find("already used"), std::string::npos) << reused.Message();
+TEST_P(ServerApiTest, DeviceAccountsSignInWithTheirSecretOnly) {
+    ServerProcess::Device device = NewDevice(*client);
+    EXPECT_EQ(device.id.size(), 32u);
+    EXPECT_EQ(device.secret.size(), 64u) << "a 256-bit secret";
+    EXPECT_NE(NewDevice(*client).id, device.id);
 
-    auto login = [&](const std::string& code, const std::string& title = "IDLERPG01") {
-        return Call(*client, "POST", "/v1/login",
-                    Json{{"titleId", title}, {"serverAuthCode", code}, {"createAccount", true}}.dump());
+    Answer first = Login(*client, device);
+    ASSERT_EQ(first.status, 200) << first.Message();
+    EXPECT_TRUE(first.body["newlyCreated"].get<bool>());
+    // The device's second sign-in reaches the same player, made once.
+    Answer second = Login(*client, device, false);
+    ASSERT_EQ(second.status, 200) << second.Message();
+    EXPECT_EQ(second.body["playerId"], first.body["playerId"]);
+    EXPECT_FALSE(second.body["newlyCreated"].get<bool>());
+
+    std::string wrongSecret = device.secret;
+    wrongSecret[0] = wrongSecret[0] == 'a' ? 'b' : 'a';
+    ServerProcess::Device unknown{std::string(32, 'a'), device.secret};
+    struct Case {
+        const char* what;
+        ServerProcess::Device device;
+    } refused[] = {
+        {"a wrong secret", {device.id, wrongSecret}},
+        {"an unknown device", unknown},
+        {"another device's secret", {NewDevice(*client).id, device.secret}},
+        {"a secret cut short", {device.id, device.secret.substr(0, 32)}},
+        {"an empty secret", {device.id, ""}},
     };
-    std::string forged = Platform::ServerAuthCode::Issue(std::string(64, 'e'), "d4",
-                                                         std::chrono::system_clock::now() + std::chrono::minutes(1),
-                                                         Platform::ServerAuthCode::RandomHex(16));
-    EXPECT_EQ(login(server->Code("d4", std::chrono::seconds(-1))).status, 401);
-    EXPECT_EQ(login(forged).status, 401);
-    EXPECT_EQ(login("v1.d4.1.2.3").status, 401);
-    EXPECT_EQ(login(server->Code("d4"), "OTHERTITLE").status, 400);
-    // None of the refused sign-ins made the player: a code that is good makes it now.
-    Answer fresh = login(server->Code("d4"));
-    ASSERT_EQ(fresh.status, 200) << fresh.Message();
-    EXPECT_TRUE(fresh.body["newlyCreated"].get<bool>());
-    Answer existing = Call(*client, "POST", "/v1/login",
-                           Json{{"titleId", "IDLERPG01"}, {"serverAuthCode", server->Code("e5")}}.dump());
-    EXPECT_EQ(existing.status, 404) << "a sign-in that may not create a player finds none";
+    std::string message;
+    for (const auto& c : refused) {
+        Answer a = Login(*client, c.device);
+        EXPECT_EQ(a.status, 401) << c.what << ": " << a.Message();
+        // Refusals read alike: nothing tells a device that exists from one that does not.
+        if (message.empty()) message = a.Message();
+        EXPECT_EQ(a.Message(), message) << c.what;
+    }
+    EXPECT_EQ(Login(*client, device, true, "OTHERTITLE").status, 400);
+    EXPECT_EQ(Login(*client, NewDevice(*client), false).status, 404) << "a sign-in that may not create finds none";
+
+    // The store keeps the secret's digest, never the secret (the SQLite file and its log, read raw).
+    if (GetParam() == "sqlite") {
+        std::string stored;
+        for (const char* suffix : {"", "-wal"}) {
+            std::ifstream in(db + suffix, std::ios::binary);
+            stored += std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        ASSERT_NE(stored.find(device.id), std::string::npos) << "the device is not in the file read";
+        EXPECT_EQ(stored.find(device.secret), std::string::npos) << "the secret is stored in the clear";
+        EXPECT_NE(stored.find(Platform::Sha256::Hex(Platform::Sha256::Of(device.secret))), std::string::npos);
+    }
+}
+
+// A device's first sign-ins at once (two game processes on one data folder, a retry racing its
+// first attempt; with PostgreSQL on several connections) make one player, and all of them reach it.
+TEST_P(ServerApiTest, FirstSignInsOfOneDeviceAtOnceMakeOnePlayer) {
+    ServerProcess::Device device = NewDevice(*client);
+    constexpr int Racers = 6;
+    std::vector<Answer> answers(Racers);
+    std::vector<std::thread> racers;
+    for (int i = 0; i < Racers; ++i)
+        racers.emplace_back([&, i] {
+            auto own = server->Client();
+            answers[i] = Login(*own, device);
+        });
+    for (auto& t : racers) t.join();
+    int created = 0;
+    for (const auto& a : answers) {
+        ASSERT_EQ(a.status, 200) << a.Message();
+        EXPECT_EQ(a.body["playerId"], answers[0].body["playerId"]);
+        created += a.body["newlyCreated"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(created, 1);
+}
+
+TEST_P(ServerApiTest, NothingAGameInstallHoldsSignsIn) {
+    Session victim = SignIn(*server, *client, "a1");
+    ASSERT_EQ(
+        Call(*client, "POST", "/v1/players/" + victim.playerId + "/snapshot", Snapshot(1, "10"), victim.token).status,
+        200);
+    // Whatever key a game's data folder holds: the stand-in's signin.key of an install.
+    TempDir game;
+    std::string gameKey = Platform::LoadOrCreateSigningKey((game.path / "signin.key").string());
+    auto later = std::chrono::system_clock::now() + std::chrono::hours(1);
+    Server::SessionToken::Claims claims = ClaimsOf(victim.token);
+    std::string code =
+        Platform::ServerAuthCode::Issue(gameKey, "a11ce", later, Platform::ServerAuthCode::RandomHex(16));
+    struct Case {
+        const char* what;
+        std::string body;
+    } logins[] = {
+        {"a code signed with the game's key", Json{{"titleId", "IDLERPG01"}, {"serverAuthCode", code}}.dump()},
+        {"that code beside a device id",
+         Json{{"titleId", "IDLERPG01"}, {"serverAuthCode", code}, {"deviceId", claims.DeviceId}}.dump()},
+        {"the game's key as a device secret",
+         Json{{"titleId", "IDLERPG01"}, {"deviceId", claims.DeviceId}, {"deviceSecret", gameKey}}.dump()},
+    };
+    for (const auto& c : logins) {
+        Answer a = Call(*client, "POST", "/v1/login", c.body);
+        EXPECT_TRUE(a.status == 400 || a.status == 401) << c.what << ": " << a.status << " " << a.Message();
+    }
+    std::string forged = Server::SessionToken::Issue(gameKey, claims, later);
+    Answer stolen =
+        Call(*client, "POST", "/v1/players/" + victim.playerId + "/snapshot", Snapshot(2, "stolen"), forged);
+    EXPECT_EQ(stolen.status, 401) << stolen.Message();
+    EXPECT_EQ(Stored(victim)["data"]["data"]["Gold"], "10");
+}
+
+TEST_P(ServerApiTest, RenewalAndSignOutRevokeTheOldSession) {
+    Session a = SignIn(*server, *client, "a1");
+    const std::string objects = "/v1/players/" + a.playerId + "/objects";
+    const std::string renew = "/v1/players/" + a.playerId + "/session";
+    Answer renewed = Call(*client, "POST", renew, "", a.token);
+    ASSERT_EQ(renewed.status, 200) << renewed.Message();
+    std::string fresh = renewed.body["sessionToken"].get<std::string>();
+    EXPECT_EQ(Call(*client, "GET", objects, "", fresh).status, 200);
+    Answer old = Call(*client, "GET", objects, "", a.token);
+    EXPECT_EQ(old.status, 401) << "a renewed token still reads";
+    EXPECT_NE(old.Message().find("renewed or signed out"), std::string::npos) << old.Message();
+    EXPECT_EQ(Call(*client, "POST", renew, "", a.token).status, 401) << "a renewed token renews again";
+
+    // Across servers: a second process on the same database, with the same key, refuses what
+    // the first revoked (a SQLite file is one server's).
+    if (GetParam() == "postgres") {
+        TempDir other;
+        std::filesystem::copy_file(server->KeyFile(), other.path / "server.key");
+        ServerProcess second(other.path, db, {"--title-id", "IDLERPG01"});
+        second.Start();
+        auto secondClient = second.Client();
+        EXPECT_EQ(Call(*secondClient, "GET", objects, "", fresh).status, 200);
+        EXPECT_EQ(Call(*secondClient, "GET", objects, "", a.token).status, 401) << "revoked on one server only";
+    }
+
+    Answer out = Call(*client, "POST", "/v1/players/" + a.playerId + "/signout", "", fresh);
+    ASSERT_EQ(out.status, 200) << out.Message();
+    EXPECT_EQ(Call(*client, "GET", objects, "", fresh).status, 401) << "a signed-out token still reads";
+    EXPECT_EQ(Call(*client, "POST", renew, "", fresh).status, 401) << "a signed-out token renews";
+    // The device signs in again to the same player, with a session that works.
+    Session back = SignIn(*server, *client, "a1");
+    EXPECT_EQ(back.playerId, a.playerId);
+    EXPECT_EQ(Call(*client, "GET", objects, "", back.token).status, 200);
 }
 
 TEST_P(ServerApiTest, BadInputGetsAClearErrorAndChangesNothing) {
@@ -185,8 +317,10 @@ TEST_P(ServerApiTest, BadInputGetsAClearErrorAndChangesNothing) {
          R"({"parameters":{"questId":7}})", 404},
         {"function parameters that are no object", "POST", "/v1/players/" + a.playerId + "/functions/HelloWorld",
          R"({"parameters":[1]})", 400},
-        {"a sign-in without a code", "POST", "/v1/login", R"({"titleId":"IDLERPG01"})", 400},
-        {"a sign-in with a numeric code", "POST", "/v1/login", R"({"titleId":"IDLERPG01","serverAuthCode":5})", 400},
+        {"a sign-in without a device", "POST", "/v1/login", R"({"titleId":"IDLERPG01"})", 400},
+        {"a sign-in with a numeric device", "POST", "/v1/login",
+         R"({"titleId":"IDLERPG01","deviceId":5,"deviceSecret":"ab"})", 400},
+        {"a sign-in without a secret", "POST", "/v1/login", R"({"titleId":"IDLERPG01","deviceId":"ab"})", 400},
     };
     for (const auto& c : cases) {
         Answer answer = Call(*client, c.method, c.path, c.body, a.token);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -312,6 +313,21 @@ TEST_F(ServerHardeningTest, ADatabaseRemovedReplacedOrMadeImmutableAnswers503) {
         EXPECT_GT(errors, 0) << c.what << ": the failure is not in the log";
         EXPECT_EQ(Call(*http, "GET", "/v1/time").status, 200) << c.what;
         EXPECT_TRUE(server.Alive()) << c.what << ": the server died\n" << server.Log();
+    }
+}
+
+// A key file in a game's data folder is a key that game's owner holds: the server will not start on it.
+TEST(ServerKeyTest, AKeyInAGamesDataFolderStopsTheStart) {
+    for (const char* gameFile : {"account.json", "device.json", "backend.db"}) {
+        TempDir game;
+        std::ofstream(game.path / gameFile) << "{}";
+        ServerProcess server(game.path, (game.path / "saves.db").string());
+        try {
+            server.Start();
+            ADD_FAILURE() << "the server started on a key beside " << gameFile;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("in a game's data folder"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -270,9 +270,14 @@ std::string ServerProcess::Log() const {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string ServerProcess::Code(const std::string& account, std::chrono::seconds lifetime) const {
-    return Platform::ServerAuthCode::Issue(_key, account, std::chrono::system_clock::now() + lifetime,
-                                           Platform::ServerAuthCode::RandomHex(16));
+ServerProcess::Device ServerProcess::DeviceFor(const std::string& account, httplib::Client& client) const {
+    {
+        std::lock_guard lock(_devicesLock);
+        if (auto found = _devices.find(account); found != _devices.end()) return found->second;
+    }
+    Device made = NewDevice(client);
+    std::lock_guard lock(_devicesLock);
+    return _devices.emplace(account, made).first->second;
 }
 
 std::unique_ptr<httplib::Client> ServerProcess::Client() const {
@@ -301,9 +306,24 @@ Answer Call(httplib::Client& client, const std::string& method, const std::strin
     return a;
 }
 
+ServerProcess::Device NewDevice(httplib::Client& client) {
+    Answer a = Call(client, "POST", "/v1/devices");
+    if (a.status != 200 || !a.body.is_object() || !a.body.contains("deviceId") || !a.body.contains("deviceSecret"))
+        throw std::runtime_error("no device account: " + std::to_string(a.status) + " " + a.Message());
+    return {a.body["deviceId"].get<std::string>(), a.body["deviceSecret"].get<std::string>()};
+}
+
+Answer Login(httplib::Client& client, const ServerProcess::Device& device, bool createAccount,
+             const std::string& titleId) {
+    Json body{{"titleId", titleId},
+              {"deviceId", device.id},
+              {"deviceSecret", device.secret},
+              {"createAccount", createAccount}};
+    return Call(client, "POST", "/v1/login", body.dump());
+}
+
 Session SignIn(const ServerProcess& server, httplib::Client& client, const std::string& account) {
-    Json body{{"titleId", "IDLERPG01"}, {"serverAuthCode", server.Code(account)}, {"createAccount", true}};
-    Answer a = Call(client, "POST", "/v1/login", body.dump());
+    Answer a = Login(client, server.DeviceFor(account, client));
     if (a.status != 200) throw std::runtime_error("sign-in failed: " + std::to_string(a.status) + " " + a.Message());
     return {a.body["playerId"].get<std::string>(), a.body["sessionToken"].get<std::string>()};
 }

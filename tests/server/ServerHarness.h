@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -64,9 +66,13 @@ public:
     const std::filesystem::path& KeyFile() const { return _keyFile; }
     std::string Log() const;
 
-    // A one-time code for `account`, signed with the server's key.
-    std::string Code(const std::string& account, std::chrono::seconds lifetime = std::chrono::seconds(60)) const;
     std::unique_ptr<httplib::Client> Client() const;
+    // The device account a test names `account`, made on the server at its first use (kept for
+    // the life of this object, so the name signs in to the same player again).
+    struct Device {
+        std::string id, secret;
+    };
+    Device DeviceFor(const std::string& account, httplib::Client& client) const;
 
 private:
     std::filesystem::path _dir;
@@ -77,6 +83,8 @@ private:
     pid_t _pid = -1;
     int _port = 0;
     int _fixedPort = 0;
+    mutable std::mutex _devicesLock;
+    mutable std::map<std::string, Device> _devices;
 };
 
 // A free TCP port on 127.0.0.1 (free when asked).
@@ -125,6 +133,12 @@ struct Session {
     std::string playerId;
     std::string token;
 };
+// A new device account (POST /v1/devices); throws when the server makes none.
+ServerProcess::Device NewDevice(httplib::Client& client);
+// POST /v1/login with the device's id and secret.
+Answer Login(httplib::Client& client, const ServerProcess::Device& device, bool createAccount = true,
+             const std::string& titleId = "IDLERPG01");
+// Signs in with the device account a test names `account` (see ServerProcess::DeviceFor).
 Session SignIn(const ServerProcess& server, httplib::Client& client, const std::string& account);
 
 // The engines to run a test on; PostgreSQL ones are skipped where it is not installed.

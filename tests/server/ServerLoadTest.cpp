@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, ServerLoadTest, ::testing::Values("sqlite", "p
 TEST(ServerFaultTest, AFullStoreRefusesSavesAndStaysWhole) {
     TempDir dir;
     std::string db = (dir.path / "full.db").string();
-    ServerProcess server(dir.path, db, {"--max-db-bytes", std::to_string(256 * 1024)});
+    const int64_t cap = 256 * 1024;
+    ServerProcess server(dir.path, db, {"--max-db-bytes", std::to_string(cap)});
     server.Start();
     auto client = server.Client();
     Session s = SignIn(server, *client, "f00d");
@@ -225,6 +226,11 @@ TEST(ServerFaultTest, AFullStoreRefusesSavesAndStaysWhole) {
     EXPECT_EQ(objects.body["objects"].size(), static_cast<size_t>(acknowledged));
     Answer data = Call(*client, "GET", "/v1/players/" + s.playerId + "/data", "", s.token);
     EXPECT_EQ(data.body["data"]["Last"], std::to_string(acknowledged));
+    // The cap is what the store takes on the disk: the write-ahead log counts too.
+    std::error_code ec;
+    auto wal = std::filesystem::file_size(db + "-wal", ec);
+    int64_t onDisk = static_cast<int64_t>(std::filesystem::file_size(db) + (ec ? 0 : wal));
+    EXPECT_LE(onDisk, cap) << "the file and its log hold " << onDisk << " bytes";
     server.Kill(SIGTERM);
     EXPECT_EQ(IntegrityOf(db), "ok");
 }

@@ -90,10 +90,9 @@ Info Info::Get(const std::string& now) {
 
 std::string Info::ToJson() const { return Write(*this).dump(); }
 
-std::optional<Info> Info::FromJson(std::string_view text) {
+Info Info::FromJson(std::string_view text) {
     const std::string key = Key;
     nlohmann::json root = Parse(text, key);
-    if (root.is_null()) return std::nullopt;
     Info info = Read<Info>(root, key, "");
     if (info.equip.skills.size() < static_cast<size_t>(DbUserEquip::SkillSlotCount)) {
         // Every slot must exist for the equipment rules; missing ones are empty.

@@ -147,9 +147,9 @@ struct Info {
     static Info Get(const std::string& now);
 
     std::string ToJson() const;
-    // Nothing for the JSON text null (no snapshot). Throws SnapshotError naming "Info" and the
-    // member that does not read.
-    static std::optional<Info> FromJson(std::string_view text);
+    // Throws SnapshotError naming "Info" and the member that does not read. A stored null is such
+    // an error too, not a new player: loading it as one would save the reset over the player.
+    static Info FromJson(std::string_view text);
 
     // Tickets and daily purchase counters renewed for the days passed (nothing when dayDiff <= 0),
     // then the one currency record. Counters of items in neither shop are dropped on renewal.

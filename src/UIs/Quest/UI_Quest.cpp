@@ -34,7 +34,11 @@ void UI_Quest::Init() {
                                                     {TabButtons::DailyTab, Objects::DailyView},
                                                     {TabButtons::WeeklyTab, Objects::WeeklyView}};
     std::vector<TabStrip::Tab> tabs;
-    for (auto [tab, view] : pages) {
+    for (const auto& page : pages) {
+        // Named copies, not a structured binding: a lambda may not capture one before C++20's
+        // rule reached clang 14 (the fuzz build).
+        const TabButtons tab = page.first;
+        const Objects view = page.second;
         tabs.push_back(
             {Get<Engine::GameObject>(tab), Get<Engine::Text>(static_cast<Texts>(tab)), Get<Engine::GameObject>(view)});
         BindEvent(Get<Engine::GameObject>(tab), Functions::TrueCondition,

@@ -93,6 +93,22 @@ TEST(AutomationScript, AFolderIsNoScript) {
     }
 }
 
+// The check's value is text of the script: bytes that are not UTF-8 are the script's fault, named
+// by its line, never the JSON library's error when the check is shown.
+TEST(AutomationScript, GameCommandsRejectExpectedValuesThatAreNotUtf8) {
+    ScriptCommandSet commands = GameCommands::Create();
+    struct Case {
+        std::string line, expected;
+    } cases[] = {
+        {"expect /scene == \xff\n", "demo.txt:2: the value to expect is not UTF-8 text"},
+        {"expect /scene contains ab\xc3\n", "demo.txt:2: the value to expect is not UTF-8 text"},
+        {"expect /scene == \"\xed\xa0\x80\"\n", "demo.txt:2: the value to expect is not UTF-8 text"},
+        {"expect /scene == F\xc3\xa9ld\n", ""},
+        {"expect /scene == \"Field\"\n", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseError("wait 1\n" + c.line, commands), c.expected) << c.line;
+}
+
 TEST(AutomationScript, GameCommandsRejectNumbersTooLargeToRun) {
     ScriptCommandSet commands = GameCommands::Create();
     EXPECT_EQ(ParseError("frames 99999999999999999999\n", commands),

@@ -100,12 +100,15 @@ TEST_F(PlayerDataTest, FailedHalfChangesNoRecordAndBlocksSaving) {
     EXPECT_FALSE(PlayerData::IsLoadComplete());
 }
 
-TEST_F(PlayerDataTest, NullInfoIsNoSnapshot) {
+// Only a missing "Info" is a new player; a stored null is a save that does not read, and the
+// records stay as they were instead of being reset (and saved over the player).
+TEST_F(PlayerDataTest, NullInfoIsALoadErrorNotANewPlayer) {
     PlayerData::LoadNewPlayer();
     DbUserCurrency::Get(0).Gold.SetValue(500);
-    EXPECT_FALSE(Stores::Info::FromJson("null").has_value());
-    ASSERT_TRUE(PlayerData::LoadInfo("null", Day(9)));
-    EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 0);
+    EXPECT_FALSE(PlayerData::LoadInfo("null", Day(9)));
+    EXPECT_NE(PlayerData::LastError().find("Info: expected an object, got null"), std::string::npos)
+        << PlayerData::LastError();
+    EXPECT_EQ(DbUserCurrency::Get(0).Gold.Value(), 500);
 }
 
 TEST_F(PlayerDataTest, InfoWithoutListsGivesSavedCurrenciesAndInitialItems) {

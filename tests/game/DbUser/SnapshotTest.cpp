@@ -163,7 +163,7 @@ TEST_F(SnapshotTest, RenewalOnLoad) {
         info.currency.skillGDT = c.ticketsSaved;
         info.currency.buy = saved;
         info.time = c.saved.ToJsonText();
-        Stores::Info read = Stores::Info::FromJson(info.ToJson()).value();
+        Stores::Info read = Stores::Info::FromJson(info.ToJson());
         int32_t dayDiff = SaveTime::DayDiff(c.now, SaveTime::FromJsonText(read.time));
 
         auto currency = read.ConvertToCurrency(dayDiff);
@@ -449,6 +449,10 @@ TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
     const Case infoCases[] = {
         {"{\"currency\":", "Info: not valid JSON"},
         {"[]", "Info: expected an object"},
+        // A stored null is no new player: read as one, the reset would be saved over the player.
+        {"null", "Info: expected an object, got null"},
+        {"5", "Info: expected an object, got 5"},
+        {R"("text")", "Info: expected an object"},
         {infoWith([](json& j) { j["currency"]["gold"] = "lots"; }),
          "Info.currency.gold: expected a 64-bit integer, got \"lots\""},
         {infoWith([](json& j) { j["equip"]["weapon"] = 1.5; }), "Info.equip.weapon: expected a 32-bit integer"},
@@ -507,6 +511,6 @@ TEST_F(SnapshotTest, UnreadableSnapshotsNameTheKeyAndThePlace) {
 TEST_F(SnapshotTest, ShortSkillSlotListIsPaddedWithEmptySlots) {
     json info = json::parse(Stores::Info().ToJson());
     info["equip"]["skills"] = json::array({10});
-    auto equip = Stores::Info::FromJson(info.dump())->ConvertToEquip();
+    auto equip = Stores::Info::FromJson(info.dump()).ConvertToEquip();
     EXPECT_EQ(equip[0]->Skills.ToList(), (std::vector<int32_t>{10, -1, -1, -1}));
 }

@@ -78,6 +78,8 @@ TEST_F(BackendStoreTest, MalformedStoredTextsShowTheLoadErrorAndAreNeverOverwrit
     const std::vector<Case> cases = {
         {"truncated Info", "object Info", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
         {"Info not an object", "object Info", text("[1,2,3]")},
+        {"Info null", "object Info", text("null")},
+        {"Info a number", "object Info", text("7")},
         {"gold as text", "object Info", infoWith("/currency/gold", "lots")},
         {"gold too large for 64 bits", "object Info", infoWith("/currency/gold", 1e300)},
         {"time not a date", "object Info", infoWith("/time", "\"yesterday\"")},
@@ -168,14 +170,15 @@ TEST_F(BackendStoreTest, EverySaveTriggerWritesTheSnapshot) {
     EXPECT_EQ(Store().GetStatus().WritesFailed, 0);
 }
 
-// The quest rows the title publishes answer the title-data read and the cloud function; both only log.
+// The quest rows the title publishes answer the title-data read and the cloud function; both only
+// log. The sign-in attaches the function's component itself, beside the store.
 TEST_F(BackendStoreTest, TitleDataAndTheQuestRewardFunctionLogWhatTheBackendAnswers) {
     Engine::Log::OpenFile(dir.string());
     StartSession();
     ASSERT_TRUE(Store().LoadCompleted());
+    EXPECT_NE(Store().Owner()->GetComponent<BackendFunctions>(), nullptr);
     Engine::GameObject* holder = Engine::GameObject::Create("@Diagnostics");
     holder->AddComponent<BackendTitleData>()->ClientGetTitleData();
-    holder->AddComponent<BackendFunctions>();
     Pumped(8);
     Engine::Log::CloseFile();
     std::ifstream in(dir / "log.txt");

@@ -2,6 +2,7 @@
 
 #include "Services/LocalBackups.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -37,6 +38,17 @@ TEST_F(LocalBackupsTest, KeepsTheNewestThreeAndReadsTheNewestBack) {
     EXPECT_EQ(backups.Sequences(), (std::vector<int64_t>{7, 5, 4}));
     ASSERT_TRUE(backups.Newest().has_value());
     EXPECT_EQ(*backups.Newest(), Save(7));
+    // Written whole and renamed into place: nothing half written is left beside them, and a
+    // backup of the player's save is the owner's alone.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+        files.push_back(entry.path().filename().string());
+        EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << files.back();
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"snapshot-4.json", "snapshot-5.json", "snapshot-7.json"}));
 
     // A sequence kept already is not rewritten (the first copy of a save is the one that loaded).
     LocalBackups::Snapshot changed = Save(7);
