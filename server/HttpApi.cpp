@@ -242,9 +242,16 @@ void HttpApi::AddRoutes() {
                           {"result", result.ResultTooLarge ? Json(nullptr) : Json::parse(result.ResultJson)},
                           {"resultTooLarge", result.ResultTooLarge}};
           }));
-    for (auto& mail : MailApi::PlayerRoutes()) route(mail.Method, player + mail.Path, handle(true, mail.Handler));
+    // The mailbox's routes act for a player id (the session's, or none for the operator's).
+    auto mailWork = [](MailApi::Work work) {
+        return [work](Platform::BackendLogic& logic, const Request& req, const SessionToken::Claims& s) {
+            return work(logic, req, s.PlayerId);
+        };
+    };
+    for (auto& mail : MailApi::PlayerRoutes())
+        route(mail.Method, player + mail.Path, handle(true, mailWork(mail.Handler)));
     for (auto& mail : MailApi::OperatorRoutes(_settings.Logic.SigningKey, _clock))
-        route(mail.Method, mail.Path, handle(false, mail.Handler));
+        route(mail.Method, mail.Path, handle(false, mailWork(mail.Handler)));
 
     // For scraping: no session, and nothing in it names a player (see ServerMetrics).
     if (_settings.Metrics)

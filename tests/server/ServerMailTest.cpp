@@ -6,6 +6,7 @@
 #include "platform/Backend/MailJson.h"
 #include "platform/Backend/MailLedger.h"
 #include "platform/Core/MainLoop.h"
+#include "platform/GameServices/DeviceCredential.h"
 #include "server/OperatorToken.h"
 
 #include <arpa/inet.h>
@@ -340,8 +341,10 @@ TEST_P(ServerMailTest, AClaimRetriedAfterATimeoutIsAnsweredAndGrantsOnce) {
     o.FirstRetryDelay = std::chrono::milliseconds(50);
     Platform::HttpBackend backend(loop, o);
     std::string error = "no answer";
+    // The same device account as the sign-in above, so the same player.
+    auto device = server->DeviceFor("a1", *client);
     backend.LoginWithServerAuthCode(
-        "IDLERPG01", server->Code("a1"), true, [&](const Platform::LoginResult&) { error.clear(); },
+        "IDLERPG01", Platform::DeviceCredential{device.id, device.secret}.ToCode(), true, [&](const Platform::LoginResult&) { error.clear(); },
         [&](const Platform::BackendError& e) { error = e.Message; });
     loop.Drain();
     ASSERT_EQ(error, "");
