@@ -4,6 +4,7 @@
 #include "platform/Backend/SqliteDatabase.h"
 
 #include <pqxx/pqxx>
+#include <utility>
 
 namespace Server {
 
@@ -29,6 +30,9 @@ static_assert(std::size(Migrations) == PostgresStorage::SchemaVersion);
 // Any number of server processes may start at once on a new database: one migrates, the others wait.
 constexpr int64_t MigrationLock = 0x1d1e4c5a;
 
+// SQLSTATE of a write on a node in recovery (a standby).
+constexpr const char* ReadOnlyTransaction = "25006";
+
 void PutObjects(pqxx::work& w, const std::string& player, const std::map<std::string, std::string>& objects) {
     for (const auto& [name, json] : objects)
         w.exec_params("INSERT INTO entity_objects(player_id, name, json) VALUES($1,$2,$3)"
@@ -45,21 +49,47 @@ void PutData(pqxx::work& w, const std::string& player, const Platform::PlayerDat
 
 } // namespace
 
+// Keeps the first message PostgreSQL sends while a call runs. Our statements send none, so one
+// means something went wrong unseen: a commit whose wait for the synchronous standby was cancelled
+// reports success with only a warning ("committed locally, but might not have been replicated").
+class NoticeWatch final : public pqxx::errorhandler {
+public:
+    using pqxx::errorhandler::errorhandler;
+    bool operator()(const char message[]) noexcept override {
+        if (_first.empty()) _first = message;
+        return true; // handlers registered before this one see it too
+    }
+    std::string Take() { return std::exchange(_first, {}); }
+
+private:
+    std::string _first;
+};
+
 struct PostgresStorage::Connection : pqxx::connection {
-    using pqxx::connection::connection;
+    explicit Connection(const std::string& uri) : pqxx::connection(uri) {}
+    NoticeWatch Notices{*this}; // a member, so it is gone before the connection it is on
 };
 
 template <typename F>
 auto PostgresStorage::Run(const char* what, F&& body) {
     try {
-        // A connection that broke is opened again here, so the server recovers when PostgreSQL does.
+        // A connection that broke is opened again here, so the server recovers when PostgreSQL does;
+        // with several hosts in the address, libpq finds the one that takes writes now.
         if (!_conn || !_conn->is_open()) _conn = std::make_unique<Connection>(_uri);
+        _conn->Notices.Take();
         pqxx::work w(*_conn);
-        return body(w);
+        auto result = body(w);
+        if (std::string notice = _conn->Notices.Take(); !notice.empty())
+            throw StorageError(std::string(what) + ": PostgreSQL warned, so it is not acknowledged: " + notice, 0);
+        return result;
     } catch (const pqxx::broken_connection& e) {
         _conn.reset();
         throw StorageError(std::string(what) + " failed: the connection to PostgreSQL broke: " + e.what(), 0);
     } catch (const pqxx::failure& e) {
+        // A commit cut off (in doubt), a connection the server ended, or a node that no longer takes
+        // writes (after a failover): the next call starts on a fresh connection.
+        auto* sql = dynamic_cast<const pqxx::sql_error*>(&e);
+        if (!_conn || !_conn->is_open() || (sql && sql->sqlstate() == ReadOnlyTransaction)) _conn.reset();
         throw StorageError(std::string(what) + " failed in PostgreSQL: " + e.what(), 0);
     }
 }

@@ -8,13 +8,16 @@ namespace Server {
 
 // The PostgreSQL engine, for deployments with several server processes on one database: every
 // call is one transaction; a save takes the player's row lock, so two processes writing for one
-// player are put in order and the older sequence is refused. Replication and failover are
-// PostgreSQL's own.
+// player are put in order and the older sequence is refused. A call answers only once its commit
+// returned without a warning, so on a synchronous replica an acknowledged write is on both nodes.
+// A connection that broke (or reached a node that no longer takes writes) throws StorageError for
+// that call and is opened afresh by the next; an address with several hosts and
+// target_session_attrs=read-write then finds the primary after a failover.
 class PostgresStorage final : public Platform::BackendStorage {
 public:
     static constexpr int SchemaVersion = 1;
 
-    // `uri`: postgresql://user@host:port/database. Throws Platform::StorageError when the database
+    // `uri`: postgresql://user@host:port[,host:port...]/database[?...]. Throws Platform::StorageError when the database
     // cannot be reached or its schema is newer than this build.
     explicit PostgresStorage(const std::string& uri);
     ~PostgresStorage() override;
