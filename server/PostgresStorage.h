@@ -17,8 +17,8 @@ class PostgresStorage final : public Platform::BackendStorage {
 public:
     static constexpr int SchemaVersion = 1;
 
-    // `uri`: postgresql://user@host:port[,host:port...]/database[?...]. Throws Platform::StorageError when the database
-    // cannot be reached or its schema is newer than this build.
+    // `uri`: postgresql://user@host:port[,host:port...]/database[?...]. Throws
+    // Platform::StorageError when the database cannot be reached or its schema is newer than this build.
     explicit PostgresStorage(const std::string& uri);
     ~PostgresStorage() override;
 
