@@ -33,18 +33,23 @@ constexpr int64_t MigrationLock = 0x1d1e4c5a;
 // SQLSTATE of a write on a node in recovery (a standby).
 constexpr const char* ReadOnlyTransaction = "25006";
 
+// The statements of a save, prepared on each connection: parsed and planned once, not per save.
+const std::pair<const char*, const char*> SaveStatements[] = {
+    {"put_object", "INSERT INTO entity_objects(player_id, name, json) VALUES($1,$2,$3)"
+                   " ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json"},
+    {"put_data", "INSERT INTO player_data(player_id, key, value) VALUES($1,$2,$3)"
+                 " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value"},
+    {"lock_sequence", "SELECT save_sequence FROM players WHERE id = $1 FOR UPDATE"},
+    {"set_sequence", "UPDATE players SET save_sequence = $1 WHERE id = $2"},
+    {"player_exists", "SELECT 1 FROM players WHERE id = $1"},
+};
+
 void PutObjects(pqxx::work& w, const std::string& player, const std::map<std::string, std::string>& objects) {
-    for (const auto& [name, json] : objects)
-        w.exec_params("INSERT INTO entity_objects(player_id, name, json) VALUES($1,$2,$3)"
-                      " ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json",
-                      player, name, json);
+    for (const auto& [name, json] : objects) w.exec_prepared("put_object", player, name, json);
 }
 
 void PutData(pqxx::work& w, const std::string& player, const Platform::PlayerDataMap& data) {
-    for (const auto& [key, value] : data)
-        w.exec_params("INSERT INTO player_data(player_id, key, value) VALUES($1,$2,$3)"
-                      " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value",
-                      player, key, value);
+    for (const auto& [key, value] : data) w.exec_prepared("put_data", player, key, value);
 }
 
 } // namespace
@@ -66,18 +71,30 @@ private:
 };
 
 struct PostgresStorage::Connection : pqxx::connection {
-    explicit Connection(const std::string& uri) : pqxx::connection(uri) {}
+    explicit Connection(const std::string& uri) : pqxx::connection(uri) {
+        for (const auto& [name, sql] : SaveStatements) prepare(name, sql); // sent on first use
+    }
     NoticeWatch Notices{*this}; // a member, so it is gone before the connection it is on
 };
 
 template <typename F>
 auto PostgresStorage::Run(const char* what, F&& body) {
+    return RunIn<pqxx::work>(what, std::forward<F>(body));
+}
+
+template <typename F>
+auto PostgresStorage::RunStatement(const char* what, F&& body) {
+    return RunIn<pqxx::nontransaction>(what, std::forward<F>(body));
+}
+
+template <typename Transaction, typename F>
+auto PostgresStorage::RunIn(const char* what, F&& body) {
     try {
         // A connection that broke is opened again here, so the server recovers when PostgreSQL does;
         // with several hosts in the address, libpq finds the one that takes writes now.
         if (!_conn || !_conn->is_open()) _conn = std::make_unique<Connection>(_uri);
         _conn->Notices.Take();
-        pqxx::work w(*_conn);
+        Transaction w(*_conn);
         auto result = body(w);
         if (std::string notice = _conn->Notices.Take(); !notice.empty())
             throw StorageError(std::string(what) + ": PostgreSQL warned, so it is not acknowledged: " + notice, 0);
@@ -146,8 +163,9 @@ Platform::LoginResult PostgresStorage::SignIn(const std::string& accountId, cons
 }
 
 bool PostgresStorage::PlayerExists(const std::string& playerId) {
-    return Run("finding a player",
-               [&](pqxx::work& w) { return !w.exec_params("SELECT 1 FROM players WHERE id = $1", playerId).empty(); });
+    // Asked before every player's call: one statement, without BEGIN and COMMIT around it.
+    return RunStatement("finding a player",
+                        [&](pqxx::nontransaction& w) { return !w.exec_prepared("player_exists", playerId).empty(); });
 }
 
 Platform::EntityObjectsResult PostgresStorage::GetEntityObjects(const std::string& playerId) {
@@ -191,12 +209,12 @@ void PostgresStorage::UpdatePlayerData(const std::string& playerId, const Platfo
 
 void PostgresStorage::WriteSnapshot(const std::string& playerId, const Platform::SnapshotWrite& write) {
     Run("writing a save", [&](pqxx::work& w) {
-        auto seq = w.exec_params("SELECT save_sequence FROM players WHERE id = $1 FOR UPDATE", playerId);
+        auto seq = w.exec_prepared("lock_sequence", playerId);
         int64_t stored = seq.empty() ? 0 : seq[0][0].as<int64_t>();
         if (write.Sequence <= stored) throw BackendRefusal::StaleSave(write.Sequence, stored);
         PutObjects(w, playerId, write.Objects);
         PutData(w, playerId, write.PlayerData);
-        w.exec_params("UPDATE players SET save_sequence = $1 WHERE id = $2", write.Sequence, playerId);
+        w.exec_prepared("set_sequence", write.Sequence, playerId);
         w.commit();
         return true;
     });

@@ -37,7 +37,11 @@ public:
 
 private:
     template <typename F>
-    auto Run(const char* what, F&& body);
+    auto Run(const char* what, F&& body); // in one transaction
+    template <typename F>
+    auto RunStatement(const char* what, F&& body); // one statement that only reads: no BEGIN, no COMMIT
+    template <typename Transaction, typename F>
+    auto RunIn(const char* what, F&& body);
 
     struct Connection; // libpqxx's, kept out of this header
     std::string _uri;
