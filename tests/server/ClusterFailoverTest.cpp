@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace ServerTest;
 
@@ -62,14 +61,7 @@ TEST_F(ClusterFailoverTest, ServersAndPrimaryKilledLoseNoAcknowledgedSave) {
         if (sender > 0) kill(sender, SIGSTOP);
         std::this_thread::sleep_for(300ms);
         beforeFailover = Acknowledged(players);
-        // The whole node at once, as when its machine dies: a postmaster killed alone leaves its
-        // WAL sender running, which streams out what was committed, synchronous or not.
-        pid_t primary = cluster->PrimaryPid();
-        if (getpgid(primary) == primary)
-            kill(-primary, SIGKILL);
-        else
-            kill(primary, SIGKILL);
-        if (!AwaitExit(primary, 5s)) faults += "the primary outlived SIGKILL\n";
+        if (!cluster->KillPrimaryNode()) faults += "the primary outlived SIGKILL\n";
         std::this_thread::sleep_for(500ms); // the players meet a store that is gone
         if (cluster->Run("promote") != 0) faults += "promote failed\n";
         // Until every player has had a save taken by the new primary, or long enough to say it never will.
@@ -114,6 +106,14 @@ TEST_F(ClusterFailoverTest, ASaveTheStandbyNeverConfirmedIsNotAcknowledged) {
     pid_t sender = std::atoi(cluster->Sql("SELECT pid FROM pg_stat_replication").c_str());
     ASSERT_GT(sender, 0) << "the primary has no WAL sender";
     kill(sender, SIGSTOP);
+    struct Resume {
+        pid_t pid;
+        void Now() {
+            if (pid > 0) kill(pid, SIGCONT);
+            pid = 0;
+        }
+        ~Resume() { Now(); } // however the test ends, or the cluster would not stop
+    } resume{sender};
     auto pending = std::async(std::launch::async, save, 2);
     // Its commit waits for the standby until cancelled.
     bool cancelled = false;
@@ -123,7 +123,7 @@ TEST_F(ClusterFailoverTest, ASaveTheStandbyNeverConfirmedIsNotAcknowledged) {
                         .rfind("t", 0) == 0;
     }
     Answer answer = pending.get();
-    kill(sender, SIGCONT);
+    resume.Now();
     EXPECT_TRUE(cancelled) << "no commit waited for the standby";
     EXPECT_EQ(answer.status, 503) << "a save the standby never confirmed was answered " << answer.status;
     // With the standby back, the player carries on.

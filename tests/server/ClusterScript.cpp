@@ -7,11 +7,13 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace ServerTest {
 
@@ -121,10 +123,28 @@ std::string ClusterScript::ScriptLog() const { return ReadFile(_dir.path / "scri
 
 pid_t ClusterScript::ServerPid(int i) const { return PidIn(_cluster / ("server" + std::to_string(i) + ".pid")); }
 
-pid_t ClusterScript::PrimaryPid() const {
+bool ClusterScript::KillPrimaryNode() {
     std::string node;
     std::ifstream(_cluster / "primary") >> node;
-    return PidIn(_cluster / "pg" / node / "postmaster.pid");
+    pid_t postmaster = PidIn(_cluster / "pg" / node / "postmaster.pid");
+    if (postmaster <= 0) return false;
+    std::vector<pid_t> node_processes{postmaster};
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue; // not a process
+        // /proc/PID/stat: "PID (name) STATE PPID ..."; the name may hold spaces, so read past its ')'.
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), {});
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == postmaster) node_processes.push_back(std::atoi(name.c_str()));
+    }
+    for (pid_t pid : node_processes) kill(pid, SIGKILL);
+    return AwaitExit(postmaster, std::chrono::seconds(5));
 }
 
 std::string ClusterScript::Sql(const std::string& sql, Node on) const {

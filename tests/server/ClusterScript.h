@@ -25,9 +25,12 @@ public:
     std::string ScriptLog() const;
     int ProxyPort() const { return _port; }
     int ServerPort(int i) const { return _serverPort + i - 1; } // i from 1
-    // The process of server i, and the postmaster of the node that is the primary now.
+    // The process of server i.
     pid_t ServerPid(int i) const;
-    pid_t PrimaryPid() const;
+    // SIGKILLs the primary's postmaster and every process it started at once, as when its machine
+    // dies (each child is in a session of its own, so a signal to the group would not reach them).
+    // False when the postmaster was not found or outlived it.
+    bool KillPrimaryNode();
     // A server of its own never started: it only holds the servers' key, so SignIn's codes pass.
     const ServerProcess& Signer() const { return *_signer; }
     // psql as postgres on the node that is the primary now, or its standby: `sql`'s output, or
