@@ -145,9 +145,11 @@ void HttpApi::AddRoutes() {
         _routes.push_back({method, pattern, std::regex(pattern), std::move(handler)});
     };
 
-    route("GET", "/v1/time", handle(false, [this](auto&, const Request&, const std::string&) {
-              return Json{{"time", Ms(_clock.Now())}};
-          }));
+    // Takes no storage connection: a load balancer's health check on it sees this server, not the
+    // database every server shares (a server whose database is away answers 503 with Retry-After).
+    route("GET", "/v1/time", [this](const Request&, httplib::Response& res) {
+        Reply(res, 200, Json{{"time", Ms(_clock.Now())}});
+    });
 
     route("POST", "/v1/login",
           handle(false, [this, body](Platform::BackendLogic& logic, const Request& req, const std::string&) {

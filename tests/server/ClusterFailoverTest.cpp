@@ -62,6 +62,9 @@ TEST_F(ClusterFailoverTest, ServersAndPrimaryKilledLoseNoAcknowledgedSave) {
         std::this_thread::sleep_for(300ms);
         beforeFailover = Acknowledged(players);
         if (!cluster->KillPrimaryNode()) faults += "the primary outlived SIGKILL\n";
+        // The servers stay in HAProxy's rotation and answer 503 with Retry-After themselves.
+        if (Call(*ClientOf(cluster->ServerPort(1)), "GET", "/v1/time").status != 200)
+            faults += "a server whose database is away fails its health check\n";
         std::this_thread::sleep_for(500ms); // the players meet a store that is gone
         if (cluster->Run("promote") != 0) faults += "promote failed\n";
         // Until every player has had a save taken by the new primary, or long enough to say it never will.
