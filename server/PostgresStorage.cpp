@@ -3,6 +3,7 @@
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/SqliteDatabase.h"
 
+#include <nlohmann/json.hpp>
 #include <pqxx/pqxx>
 #include <utility>
 
@@ -33,16 +34,27 @@ constexpr int64_t MigrationLock = 0x1d1e4c5a;
 // SQLSTATE of a write on a node in recovery (a standby).
 constexpr const char* ReadOnlyTransaction = "25006";
 
-// The statements of a save, prepared on each connection: parsed and planned once, not per save.
-const std::pair<const char*, const char*> SaveStatements[] = {
+// Statements prepared on each connection: parsed and planned once, not every time.
+const std::pair<const char*, const char*> Prepared[] = {
     {"put_object", "INSERT INTO entity_objects(player_id, name, json) VALUES($1,$2,$3)"
                    " ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json"},
     {"put_data", "INSERT INTO player_data(player_id, key, value) VALUES($1,$2,$3)"
                  " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value"},
-    {"lock_sequence", "SELECT save_sequence FROM players WHERE id = $1 FOR UPDATE"},
-    {"set_sequence", "UPDATE players SET save_sequence = $1 WHERE id = $2"},
-    {"player_exists", "SELECT 1 FROM players WHERE id = $1"},
+    // A whole save in one statement, so one round trip: the sequence moves on only when the save is
+    // newer (the row lock puts two saves of a player in order), and only then are its objects and
+    // data written; answers whether it was taken and the sequence stored before it.
+    {"save", "WITH taken AS (UPDATE players SET save_sequence = $2 WHERE id = $1 AND save_sequence < $2 RETURNING id),"
+             " objects AS (INSERT INTO entity_objects(player_id, name, json)"
+             "  SELECT taken.id, o.key, o.value FROM taken, jsonb_each_text($3::jsonb) AS o"
+             "  ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json),"
+             " data AS (INSERT INTO player_data(player_id, key, value)"
+             "  SELECT taken.id, d.key, d.value FROM taken, jsonb_each_text($4::jsonb) AS d"
+             "  ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value)"
+             " SELECT (SELECT count(*) FROM taken), (SELECT save_sequence FROM players WHERE id = $1)"},
 };
+
+// A map of texts as a JSON object, for jsonb_each_text.
+std::string JsonObject(const std::map<std::string, std::string>& texts) { return nlohmann::json(texts).dump(); }
 
 void PutObjects(pqxx::work& w, const std::string& player, const std::map<std::string, std::string>& objects) {
     for (const auto& [name, json] : objects) w.exec_prepared("put_object", player, name, json);
@@ -72,7 +84,7 @@ private:
 
 struct PostgresStorage::Connection : pqxx::connection {
     explicit Connection(const std::string& uri) : pqxx::connection(uri) {
-        for (const auto& [name, sql] : SaveStatements) prepare(name, sql); // sent on first use
+        for (const auto& [name, sql] : Prepared) prepare(name, sql); // sent on first use
     }
     NoticeWatch Notices{*this}; // a member, so it is gone before the connection it is on
 };
@@ -163,9 +175,8 @@ Platform::LoginResult PostgresStorage::SignIn(const std::string& accountId, cons
 }
 
 bool PostgresStorage::PlayerExists(const std::string& playerId) {
-    // Asked before every player's call: one statement, without BEGIN and COMMIT around it.
-    return RunStatement("finding a player",
-                        [&](pqxx::nontransaction& w) { return !w.exec_prepared("player_exists", playerId).empty(); });
+    return Run("finding a player",
+               [&](pqxx::work& w) { return !w.exec_params("SELECT 1 FROM players WHERE id = $1", playerId).empty(); });
 }
 
 Platform::EntityObjectsResult PostgresStorage::GetEntityObjects(const std::string& playerId) {
@@ -208,14 +219,12 @@ void PostgresStorage::UpdatePlayerData(const std::string& playerId, const Platfo
 }
 
 void PostgresStorage::WriteSnapshot(const std::string& playerId, const Platform::SnapshotWrite& write) {
-    Run("writing a save", [&](pqxx::work& w) {
-        auto seq = w.exec_prepared("lock_sequence", playerId);
-        int64_t stored = seq.empty() ? 0 : seq[0][0].as<int64_t>();
-        if (write.Sequence <= stored) throw BackendRefusal::StaleSave(write.Sequence, stored);
-        PutObjects(w, playerId, write.Objects);
-        PutData(w, playerId, write.PlayerData);
-        w.exec_prepared("set_sequence", write.Sequence, playerId);
-        w.commit();
+    // One statement commits by itself: no BEGIN and COMMIT around it.
+    RunStatement("writing a save", [&](pqxx::nontransaction& w) {
+        auto row = w.exec_prepared("save", playerId, write.Sequence, JsonObject(write.Objects),
+                                   JsonObject(write.PlayerData))[0];
+        if (row[1].is_null()) throw BackendRefusal(BackendRefusal::Kind::NotFound, "there is no such player");
+        if (row[0].as<int64_t>() == 0) throw BackendRefusal::StaleSave(write.Sequence, row[1].as<int64_t>());
         return true;
     });
 }
