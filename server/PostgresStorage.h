@@ -39,7 +39,7 @@ private:
     template <typename F>
     auto Run(const char* what, F&& body); // in one transaction
     template <typename F>
-    auto RunStatement(const char* what, F&& body); // one statement that only reads: no BEGIN, no COMMIT
+    auto RunStatement(const char* what, F&& body); // one statement, committed by itself: no BEGIN, COMMIT
     template <typename Transaction, typename F>
     auto RunIn(const char* what, F&& body);
 
