@@ -32,10 +32,11 @@ bench: setup configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-bench
 	./$(BUILD_DIR)/bench/idle-rpg-bench
 
-# One keep-alive client against a fresh idle-rpg-server: requests per second and latency.
+# A fresh idle-rpg-server: GET /v1/time a second and latency (one keep-alive client, then wrk).
+# `make bench-server CLUSTER=1`: saves of 200 players on one server and on three behind HAProxy.
 bench-server: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-server idle-rpg-server-bench
-	./scripts/bench-server $(BUILD_DIR)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-server idle-rpg-server-bench idle-rpg-server-save-bench
+	./scripts/bench-server $(BUILD_DIR) $(or $(SECONDS_BENCH),3) $(if $(CLUSTER),--cluster)
 
 # The list of what was installed is kept apart from CMake's own manifest, which the install test rewrites.
 install: setup game

@@ -156,9 +156,11 @@ void HttpApi::AddRoutes() {
         _routes.push_back({method, pattern, std::regex(pattern), std::move(handler)});
     };
 
-    route("GET", "/v1/time", handle(false, [this](auto&, const Request&, const auto&) {
-              return Json{{"time", Ms(_clock.Now())}};
-          }));
+    // Takes no storage connection: a load balancer's health check on it sees this server, not the
+    // database every server shares (a server whose database is away answers 503 with Retry-After).
+    route("GET", "/v1/time", [this](const Request&, httplib::Response& res) {
+        Reply(res, 200, Json{{"time", Ms(_clock.Now())}});
+    });
 
     // A new device account; only its hash is kept, so the answer is the one place the secret is.
     route("POST", "/v1/devices", handle(false, [](Platform::BackendLogic& logic, const Request&, const auto&) {

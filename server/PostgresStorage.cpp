@@ -5,7 +5,9 @@
 #include "platform/Backend/BackendRefusal.h"
 #include "platform/Backend/SqliteDatabase.h"
 
+#include <nlohmann/json.hpp>
 #include <pqxx/pqxx>
+#include <utility>
 
 namespace Server {
 
@@ -34,37 +36,94 @@ static_assert(std::size(Migrations) == PostgresStorage::SchemaVersion);
 // Any number of server processes may start at once on a new database: one migrates, the others wait.
 constexpr int64_t MigrationLock = 0x1d1e4c5a;
 
+// SQLSTATE of a write on a node in recovery (a standby).
+constexpr const char* ReadOnlyTransaction = "25006";
+
+// Statements prepared on each connection: parsed and planned once, not every time.
+const std::pair<const char*, const char*> Prepared[] = {
+    {"put_object", "INSERT INTO entity_objects(player_id, name, json) VALUES($1,$2,$3)"
+                   " ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json"},
+    {"put_data", "INSERT INTO player_data(player_id, key, value) VALUES($1,$2,$3)"
+                 " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value"},
+    // A whole save in one statement, so one round trip: the sequence moves on only when the save is
+    // newer (the row lock puts two saves of a player in order), and only then are its objects and
+    // data written; answers whether it was taken and the sequence stored before it.
+    {"save", "WITH taken AS (UPDATE players SET save_sequence = $2 WHERE id = $1 AND save_sequence < $2 RETURNING id),"
+             " objects AS (INSERT INTO entity_objects(player_id, name, json)"
+             "  SELECT taken.id, o.key, o.value FROM taken, jsonb_each_text($3::jsonb) AS o"
+             "  ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json),"
+             " data AS (INSERT INTO player_data(player_id, key, value)"
+             "  SELECT taken.id, d.key, d.value FROM taken, jsonb_each_text($4::jsonb) AS d"
+             "  ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value)"
+             " SELECT (SELECT count(*) FROM taken), (SELECT save_sequence FROM players WHERE id = $1)"},
+};
+
+// A map of texts as a JSON object, for jsonb_each_text.
+std::string JsonObject(const std::map<std::string, std::string>& texts) { return nlohmann::json(texts).dump(); }
+
 void PutObjects(pqxx::work& w, const std::string& player, const std::map<std::string, std::string>& objects) {
-    for (const auto& [name, json] : objects)
-        w.exec_params("INSERT INTO entity_objects(player_id, name, json) VALUES($1,$2,$3)"
-                      " ON CONFLICT(player_id, name) DO UPDATE SET json = excluded.json",
-                      player, name, json);
+    for (const auto& [name, json] : objects) w.exec_prepared("put_object", player, name, json);
 }
 
 void PutData(pqxx::work& w, const std::string& player, const Platform::PlayerDataMap& data) {
-    for (const auto& [key, value] : data)
-        w.exec_params("INSERT INTO player_data(player_id, key, value) VALUES($1,$2,$3)"
-                      " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value",
-                      player, key, value);
+    for (const auto& [key, value] : data) w.exec_prepared("put_data", player, key, value);
 }
 
 } // namespace
 
+// Keeps the first message PostgreSQL sends while a call runs. Our statements send none, so one
+// means something went wrong unseen: a commit whose wait for the synchronous standby was cancelled
+// reports success with only a warning ("committed locally, but might not have been replicated").
+class NoticeWatch final : public pqxx::errorhandler {
+public:
+    using pqxx::errorhandler::errorhandler;
+    bool operator()(const char message[]) noexcept override {
+        if (_first.empty()) _first = message;
+        return true; // handlers registered before this one see it too
+    }
+    std::string Take() { return std::exchange(_first, {}); }
+
+private:
+    std::string _first;
+};
+
 struct PostgresStorage::Connection : pqxx::connection {
-    using pqxx::connection::connection;
+    explicit Connection(const std::string& uri) : pqxx::connection(uri) {
+        for (const auto& [name, sql] : Prepared) prepare(name, sql); // sent on first use
+    }
+    NoticeWatch Notices{*this}; // a member, so it is gone before the connection it is on
 };
 
 template <typename F>
 auto PostgresStorage::Run(const char* what, F&& body) {
+    return RunIn<pqxx::work>(what, std::forward<F>(body));
+}
+
+template <typename F>
+auto PostgresStorage::RunStatement(const char* what, F&& body) {
+    return RunIn<pqxx::nontransaction>(what, std::forward<F>(body));
+}
+
+template <typename Transaction, typename F>
+auto PostgresStorage::RunIn(const char* what, F&& body) {
     try {
-        // A connection that broke is opened again here, so the server recovers when PostgreSQL does.
+        // A connection that broke is opened again here, so the server recovers when PostgreSQL does;
+        // with several hosts in the address, libpq finds the one that takes writes now.
         if (!_conn || !_conn->is_open()) _conn = std::make_unique<Connection>(_uri);
-        pqxx::work w(*_conn);
-        return body(w);
+        _conn->Notices.Take();
+        Transaction w(*_conn);
+        auto result = body(w);
+        if (std::string notice = _conn->Notices.Take(); !notice.empty())
+            throw StorageError(std::string(what) + ": PostgreSQL warned, so it is not acknowledged: " + notice, 0);
+        return result;
     } catch (const pqxx::broken_connection& e) {
         _conn.reset();
         throw StorageError(std::string(what) + " failed: the connection to PostgreSQL broke: " + e.what(), 0);
     } catch (const pqxx::failure& e) {
+        // A commit cut off (in doubt), a connection the server ended, or a node that no longer takes
+        // writes (after a failover): the next call starts on a fresh connection.
+        auto* sql = dynamic_cast<const pqxx::sql_error*>(&e);
+        if (!_conn || !_conn->is_open() || (sql && sql->sqlstate() == ReadOnlyTransaction)) _conn.reset();
         throw StorageError(std::string(what) + " failed in PostgreSQL: " + e.what(), 0);
     }
 }
@@ -224,14 +283,12 @@ void PostgresStorage::UpdatePlayerData(const std::string& playerId, const Platfo
 }
 
 void PostgresStorage::WriteSnapshot(const std::string& playerId, const Platform::SnapshotWrite& write) {
-    Run("writing a save", [&](pqxx::work& w) {
-        auto seq = w.exec_params("SELECT save_sequence FROM players WHERE id = $1 FOR UPDATE", playerId);
-        int64_t stored = seq.empty() ? 0 : seq[0][0].as<int64_t>();
-        if (write.Sequence <= stored) throw BackendRefusal::StaleSave(write.Sequence, stored);
-        PutObjects(w, playerId, write.Objects);
-        PutData(w, playerId, write.PlayerData);
-        w.exec_params("UPDATE players SET save_sequence = $1 WHERE id = $2", write.Sequence, playerId);
-        w.commit();
+    // One statement commits by itself: no BEGIN and COMMIT around it.
+    RunStatement("writing a save", [&](pqxx::nontransaction& w) {
+        auto row = w.exec_prepared("save", playerId, write.Sequence, JsonObject(write.Objects),
+                                   JsonObject(write.PlayerData))[0];
+        if (row[1].is_null()) throw BackendRefusal(BackendRefusal::Kind::NotFound, "there is no such player");
+        if (row[0].as<int64_t>() == 0) throw BackendRefusal::StaleSave(write.Sequence, row[1].as<int64_t>());
         return true;
     });
 }

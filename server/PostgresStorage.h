@@ -8,14 +8,17 @@ namespace Server {
 
 // The PostgreSQL engine, for deployments with several server processes on one database: every
 // call is one transaction; a save takes the player's row lock, so two processes writing for one
-// player are put in order and the older sequence is refused. Replication and failover are
-// PostgreSQL's own.
+// player are put in order and the older sequence is refused. A call answers only once its commit
+// returned without a warning, so on a synchronous replica an acknowledged write is on both nodes.
+// A connection that broke (or reached a node that no longer takes writes) throws StorageError for
+// that call and is opened afresh by the next; an address with several hosts and
+// target_session_attrs=read-write then finds the primary after a failover.
 class PostgresStorage final : public Platform::BackendStorage {
 public:
     static constexpr int SchemaVersion = 2;
 
-    // `uri`: postgresql://user@host:port/database. Throws Platform::StorageError when the database
-    // cannot be reached or its schema is newer than this build.
+    // `uri`: postgresql://user@host:port[,host:port...]/database[?...]. Throws
+    // Platform::StorageError when the database cannot be reached or its schema is newer than this build.
     explicit PostgresStorage(const std::string& uri);
     ~PostgresStorage() override;
 
@@ -40,7 +43,11 @@ public:
 
 private:
     template <typename F>
-    auto Run(const char* what, F&& body);
+    auto Run(const char* what, F&& body); // in one transaction
+    template <typename F>
+    auto RunStatement(const char* what, F&& body); // one statement, committed by itself: no BEGIN, COMMIT
+    template <typename Transaction, typename F>
+    auto RunIn(const char* what, F&& body);
 
     struct Connection; // libpqxx's, kept out of this header
     std::string _uri;

@@ -53,6 +53,8 @@ struct HttpBackend::Worker {
         client->set_read_timeout(seconds, micros);
         client->set_write_timeout(seconds, micros);
         client->set_keep_alive(true);
+        // On a kept connection a body sent after its header would wait for the server's delayed ACK.
+        client->set_tcp_nodelay(true);
         if (!options.CaFile.empty()) client->set_ca_cert_path(options.CaFile);
     }
 

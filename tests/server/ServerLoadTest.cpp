@@ -1,13 +1,11 @@
 // Many players saving at once, the server killed in the middle of it, a store that runs out of
 // room: no acknowledged save is lost or mixed up, and the store stays whole.
-#include "ServerHarness.h"
+#include "SaveTraffic.h"
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <mutex>
 #include <sqlite3.h>
 #include <thread>
 
@@ -17,107 +15,7 @@ namespace {
 
 constexpr int Players = 200;
 
-struct Player {
-    Session session;
-    int64_t acknowledged = 0; // the last sequence the server answered 200 for
-    int64_t sent = 0;
-};
-
-std::string SaveBody(const Player& p, int64_t sequence) {
-    // Both halves name the player and the sequence, so a mixed-up or torn save shows.
-    std::string tag = p.session.playerId + ":" + std::to_string(sequence);
-    return Json{{"objects", {{"Info", Json{{"tag", tag}, {"pad", std::string(200, 'p')}}.dump()}}},
-                {"playerData", {{"Tag", tag}}},
-                {"sequence", sequence}}
-        .dump();
-}
-
-struct Figures {
-    size_t requests = 0;
-    double seconds = 0;
-    double p50 = 0, p99 = 0; // milliseconds
-};
-
-// Every player saves in a loop until `stop`; returns the figures of the answered requests.
-Figures SaveLoop(const ServerProcess& server, std::vector<Player>& players, std::atomic<bool>& stop) {
-    std::mutex mutex;
-    std::vector<double> latencies;
-    auto started = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    for (auto& p : players)
-        threads.emplace_back([&server, &p, &stop, &mutex, &latencies] {
-            auto client = server.Client();
-            std::vector<double> mine;
-            while (!stop) {
-                int64_t sequence = p.sent + 1;
-                auto t0 = std::chrono::steady_clock::now();
-                Answer a = Call(*client, "POST", "/v1/players/" + p.session.playerId + "/snapshot",
-                                SaveBody(p, sequence), p.session.token);
-                if (a.status == 0) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the server is down
-                    continue;
-                }
-                p.sent = sequence;
-                if (a.status == 200) {
-                    p.acknowledged = sequence;
-                    mine.push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-                }
-            }
-            std::lock_guard lock(mutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
-        });
-    for (auto& t : threads) t.join();
-    Figures f;
-    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    f.requests = latencies.size();
-    std::sort(latencies.begin(), latencies.end());
-    if (!latencies.empty()) {
-        f.p50 = latencies[latencies.size() / 2];
-        f.p99 = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
-    }
-    return f;
-}
-
-std::vector<Player> SignInAll(const ServerProcess& server) {
-    std::vector<Player> players(Players);
-    auto client = server.Client();
-    for (int i = 0; i < Players; ++i) {
-        char account[16];
-        std::snprintf(account, sizeof account, "%08x", 0x10000 + i);
-        players[i].session = SignIn(server, *client, account);
-    }
-    return players;
-}
-
-// The stored save of every player is its own, whole, and not older than its last acknowledged one.
-// `exact`: no write was cut off, so the stored one is the last acknowledged one itself.
-void ExpectSavesKept(const ServerProcess& server, const std::vector<Player>& players, bool exact) {
-    auto client = server.Client();
-    for (const auto& p : players) {
-        const std::string base = "/v1/players/" + p.session.playerId;
-        Answer objects = Call(*client, "GET", base + "/objects", "", p.session.token);
-        Answer data = Call(*client, "GET", base + "/data", "", p.session.token);
-        ASSERT_EQ(objects.status, 200) << objects.Message();
-        ASSERT_EQ(data.status, 200) << data.Message();
-        int64_t stored = objects.body["saveSequence"].get<int64_t>();
-        if (exact)
-            EXPECT_EQ(stored, p.acknowledged) << p.session.playerId;
-        else
-            EXPECT_GE(stored, p.acknowledged) << p.session.playerId << " lost an acknowledged save";
-        if (stored == 0) {
-            EXPECT_TRUE(objects.body["objects"].empty()) << "objects stored without a save";
-            EXPECT_TRUE(data.body["data"].empty()) << "player data stored without a save";
-            continue;
-        }
-        std::string tag = p.session.playerId + ":" + std::to_string(stored);
-        std::string info = objects.body["objects"].value("Info", "{}");
-        EXPECT_EQ(Json::parse(info).value("tag", ""), tag) << "the objects half is not this save";
-        EXPECT_EQ(data.body["data"].value("Tag", ""), tag) << "the player-data half is not this save";
-    }
-}
-
-void Report(const std::string& engine, const Figures& f) {
+void Report(const std::string& engine, const SaveFigures& f) {
     std::printf("[load] %s: %d players, %zu saves in %.2f s: %.0f requests/s, p50 %.2f ms, p99 %.2f ms\n",
                 engine.c_str(), Players, f.requests, f.seconds, f.requests / f.seconds, f.p50, f.p99);
 }
@@ -157,21 +55,21 @@ protected:
 };
 
 TEST_P(ServerLoadTest, ManyPlayersSavingLoseNothing) {
-    std::vector<Player> players = SignInAll(*server);
+    std::vector<SavingPlayer> players = SignInPlayers(*server, server->Port(), Players);
     std::atomic<bool> stop = false;
     std::thread timer([&stop] {
         std::this_thread::sleep_for(std::chrono::seconds(3));
         stop = true;
     });
-    Figures f = SaveLoop(*server, players, stop);
+    SaveFigures f = SaveLoop(server->Port(), players, stop);
     timer.join();
     Report(GetParam(), f);
-    for (const auto& p : players) EXPECT_GT(p.acknowledged, 0) << p.session.playerId << " never got a save in";
-    ExpectSavesKept(*server, players, true);
+    for (const auto& p : players) EXPECT_GT(p.acknowledged.load(), 0) << p.session.playerId << " never got a save in";
+    ExpectSavesKept(server->Port(), players, true);
 }
 
 TEST_P(ServerLoadTest, FaultKilledMidLoadLosesNoAcknowledgedSave) {
-    std::vector<Player> players = SignInAll(*server);
+    std::vector<SavingPlayer> players = SignInPlayers(*server, server->Port(), Players);
     std::atomic<bool> stop = false;
     std::thread killer([this, &stop] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));
@@ -180,14 +78,14 @@ TEST_P(ServerLoadTest, FaultKilledMidLoadLosesNoAcknowledgedSave) {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         stop = true;
     });
-    SaveLoop(*server, players, stop);
+    SaveLoop(server->Port(), players, stop);
     killer.join();
     server->Kill(SIGKILL);
     if (GetParam() == "sqlite") {
         EXPECT_EQ(IntegrityOf(db), "ok");
     }
     server->Start();
-    ExpectSavesKept(*server, players, false);
+    ExpectSavesKept(server->Port(), players, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerLoadTest, ::testing::Values("sqlite", "postgres"),
