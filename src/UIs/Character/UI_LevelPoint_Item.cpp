@@ -23,6 +23,7 @@
 #include "engine/Graphics/Atlas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "Utils/NumberFormat.h"
 
 UI_LevelPoint_Item::UI_LevelPoint_Item() = default;
 UI_LevelPoint_Item::~UI_LevelPoint_Item() = default;
@@ -38,7 +39,7 @@ void UI_LevelPoint_Item::SetInfo(const DbLevelPoint& row) {
     _level = &LevelPointController::I().Get(row);
     if (auto* name = ChildByName<Engine::Text>(Owner(), "NameText")) name->SetText(LanguageText(row.NameId));
     if (auto* max = ChildByName<Engine::Text>(Owner(), "MaxLevelText"))
-        max->SetText(LanguageText(111) + " " + std::to_string(row.MaxLevel));
+        max->SetText(LanguageText(111) + " " + NumberFormat::Count(row.MaxLevel));
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "Icon"))
         icon->SetSprite(Engine::Atlas::LoadSprite("UI", "Stat_" + std::string(EnumName(row.Id))));
     BindEvent(

@@ -8,6 +8,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "Utils/NumberFormat.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void UI_ShopItemBase::Init() {
 
 std::string UI_ShopItemBase::CountText(RenewalType renewal, int32_t canBuyCount, int32_t buyLimit) {
     if (renewal == RenewalType::Infinite) return "";
-    return std::to_string(canBuyCount) + "/" + std::to_string(buyLimit);
+    return NumberFormat::Count(canBuyCount) + "/" + NumberFormat::Count(buyLimit);
 }
 
 bool UI_ShopItemBase::Blocked() const {

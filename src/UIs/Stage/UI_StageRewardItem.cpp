@@ -8,10 +8,11 @@
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "Utils/NumberFormat.h"
 
 #include <string>
 
-std::string UI_StageRewardItem::CountText(int64_t count) { return "X " + std::to_string(count); }
+std::string UI_StageRewardItem::CountText(int64_t count) { return "X " + NumberFormat::Count(count); }
 
 void UI_StageRewardItem::Init() {
     if (_isInitialized) return;

@@ -470,7 +470,7 @@ TEST_F(SummonShopScreensTest, InGameEntriesShowTheirLimitsPricesAndCovers) {
         {101, "5/5", false, DbLanguage::Get(1601).Value}, // ad-priced, daily 5: buyable with nothing
         {104, "", true, price + "300"},                   // no limit, dia 300 not there
         {106, "3/3", true, price + "300"},
-        {110, "1/1", true, price + "1000"}, // once, gold
+        {110, "1/1", true, price + "1,000"}, // once, gold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
