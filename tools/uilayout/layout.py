@@ -98,7 +98,22 @@ def title(id_, english, width):
                  box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(width - 260, 90)), wrap=False)
 
 
+def one_line_labels(n):
+    """A button's label stays on one line (best fit shrinks it instead) and has the thin outline,
+    which keeps its letters apart at a button's size where the heavy one runs them together."""
+    if any(c.get("type") == "Button" for c in n.get("components", [])):
+        for child in n.get("children", []):
+            for c in child.get("components", []):
+                if c.get("type") == "Text":
+                    c["wrap"] = False
+                    if c.get("style") == "Outline":
+                        c["style"] = "ThinOutline"
+    for child in n.get("children", []):
+        one_line_labels(child)
+
+
 def write(folder, tree):
+    one_line_labels(tree)
     path = os.path.join("assets/Prefabs/UI", folder, tree["name"] + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:

@@ -7,7 +7,7 @@ from layout import *  # noqa: F401,F403
 GREY = "#B8BCC8"
 CLEAR = "#FFFFFF00"
 VEIL = "#0000008C"
-CARD_W, CARD_H = 190, 270
+CARD_W, CARD_H = 190, 282
 FRAME = 190
 SLOTS = 4
 OPAQUE = PANEL
@@ -49,16 +49,17 @@ def skill_card():
     return {"name": "UI_Skill_Item", "components": [rect(size=(CARD_W, CARD_H))], "children": [
         node("GradeImage", rect(**frame), image("Normal", raycast=False)),
         picture("SkillImage", "Skill01", top_center(22, (140, 140))),
-        plain("LevelText", top_left((12, 8), (120, 36)), 26, LIGHT, align="MiddleLeft", style="Outline",
+        plain("LevelText", top_left((12, 4), (130, 44)), 26, LIGHT, align="MiddleLeft", style="Outline",
               value="Lv.0"),
         picture("Equip", "Icon_Equipped", dict(anchor=(1, 0), pivot=(1, 0), pos=(-10, 44), size=(46, 46))),
         veil("DontHave", frame, [picture("Lock", "Icon_Lock", dict(anchor=(0.5, 0.5), size=(64, 64)))]),
         # Under the frame, clear of the lock's veil, so the grade reads on skills not owned too.
-        plain("GradeText", top_center(FRAME + 2, (CARD_W, 34)), 22, LIGHT, style="Outline"),
-        node("CountBar", rect(**top_center(FRAME + 40, (CARD_W, 40))), image("BarFrame", sliced=True, raycast=False),
+        # Tall enough for a line of the tallest script (Thai) at the style's smallest size.
+        plain("GradeText", top_center(FRAME, (CARD_W, 44)), 24, LIGHT, style="Outline"),
+        node("CountBar", rect(**top_center(FRAME + 46, (CARD_W, 46))), image("BarFrame", sliced=True, raycast=False),
              children=[
                  node("CountFill", {"type": "RectTransform", "stretch": True, "sizeDelta": [-8, -8]}, fill),
-                 plain("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 36)), 24, LIGHT, style="Outline",
+                 plain("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 44)), 24, LIGHT, style="Outline",
                        value="0/5"),
              ]),
         badge("Badge", dict(anchor=(1, 0), pivot=(0.5, 0.5), pos=(-12, 12), size=(36, 36))),

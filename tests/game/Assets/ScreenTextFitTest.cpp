@@ -1,0 +1,119 @@
+#include "game/ShippedResourcesFixture.h"
+#include "game/UIs/HandlerTap.h"
+
+#include "Controller/SettingController.h"
+#include "Data/DbUser/DbUserSetting.h"
+#include "Data/Enums/EnumTraits.h"
+#include "Data/Stores/PlayerData.h"
+#include "Data/Utils/StaticTables.h"
+#include "GameRegistration.h"
+#include "Managers/Manager.h"
+#include "UIBases/UIManager.h"
+#include "UIBases/UI_EventHandler.h"
+#include "UIBases/UI_Popup.h"
+#include "UIs/PopupOpeners.h"
+#include "Utils/Define.h"
+#include "Utils/NumberFormat.h"
+#include "Utils/Util.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Text/Font.h"
+#include "engine/Text/FontLocator.h"
+#include "engine/Text/TextStyle.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/LayoutGroup.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/Toggle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A new player playing in one language, each popup opened by name over the shipped templates.
+class ScreenTextFitTest : public ShippedResourcesTest, public ::testing::WithParamInterface<Define::Language> {
+protected:
+    void SetUp() override {
+        ShippedResourcesTest::SetUp();
+        GameRegistration::Components();
+        StaticTables::LoadAll();
+        DbUserSetting::List settings;
+        settings.push_back(std::make_unique<DbUserSetting>(0, false, false, GetParam(), 0.0f, 0.0f, 1, 1));
+        DbUserSetting::Init(std::move(settings));
+        PlayerData::LoadNewPlayer();
+        SettingController::I().Init();
+    }
+};
+
+bool IsLabelOf(const Engine::GameObject& owner, const Engine::Transform* parent) {
+    if (owner.GetComponent<Engine::Button>() || owner.GetComponent<Engine::Toggle>()) return true;
+    return parent && (parent->Owner()->GetComponent<Engine::Button>() || parent->Owner()->GetComponent<Engine::Toggle>());
+}
+
+// What a player reads must stay readable: at or above its style's smallest size, inside its
+// rectangle, broken only where the language breaks lines, and a button's label on one line.
+void CheckTexts(Engine::GameObject* root) {
+    // As the canvas arranges before it draws, outer groups first.
+    for (Engine::LayoutGroup* group : root->GetComponentsInChildren<Engine::LayoutGroup>(false)) group->Refresh();
+    for (Engine::Text* text : root->GetComponentsInChildren<Engine::Text>(false)) {
+        if (text->ShownText().empty() || text->GetColor().A <= 0) continue;
+        Engine::GameObject* owner = text->Owner();
+        SCOPED_TRACE(owner->Path() + " \"" + text->ShownText() + "\"");
+        ASSERT_NE(text->Style(), nullptr) << "no style picked for the language";
+        const Engine::Text::Fit fit = text->Measure();
+        EXPECT_GE(fit.Size, text->Style()->MinSize) << "smaller than its style reads at";
+        EXPECT_TRUE(fit.Inside) << "runs out of its rectangle at size " << fit.Size << " ("
+                                << text->GetRectTransform()->LayoutRect().Width << " x "
+                                << text->GetRectTransform()->LayoutRect().Height << ")";
+        EXPECT_TRUE(fit.WordsWhole) << "a word is cut across lines at size " << fit.Size;
+        if (IsLabelOf(*owner, owner->GetTransform()->Parent())) {
+            EXPECT_EQ(fit.Lines, 1) << "a button's label wraps at size " << fit.Size;
+        }
+    }
+}
+
+} // namespace
+
+TEST_P(ScreenTextFitTest, EveryPopupShowsItsTextsReadableAndInside) {
+    ASSERT_NE(Manager::Font(), nullptr);
+    for (const std::string& name : PopupOpeners::Names()) {
+        SCOPED_TRACE(name);
+        UI_Popup* popup = PopupOpeners::Show(name);
+        ASSERT_NE(popup, nullptr);
+        Frames(2);
+        CheckTexts(popup->Owner());
+        // Each tab shows texts of its own.
+        std::vector<std::string> tabs;
+        for (UI_EventHandler* handler : popup->Owner()->GetComponentsInChildren<UI_EventHandler>(false)) {
+            const std::string& tab = handler->Owner()->Name();
+            if (tab.size() > 3 && tab.ends_with("Tab")) tabs.push_back(tab);
+        }
+        for (const std::string& tab : tabs) {
+            SCOPED_TRACE(tab);
+            Engine::GameObject* button = Util::FindChild(popup->Owner(), tab, true);
+            if (!button) continue;
+            HandlerTap(button);
+            Frames(2);
+            if (Manager::UI().TopPopup() == popup) CheckTexts(popup->Owner());
+        }
+        Manager::UI().CloseAllPopupUI();
+        Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextFitTest, ::testing::ValuesIn(EnumValues<Define::Language>()),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// The language's number symbols (the no-break space French groups with among them) are in its own font,
+// so grouped numbers never show a box or a fallback face's odd gap.
+TEST_P(ScreenTextFitTest, TheLanguagesFontHasItsNumberSymbols) {
+    auto font = Manager::Font();
+    ASSERT_NE(font, nullptr);
+    Engine::FontLocator::Face face{font->File(), font->FaceIndex(), ""};
+    const std::string numbers = NumberFormat::Count(-1234567) + NumberFormat::Format(0.125, "P1") +
+                                NumberFormat::Format(1234.5, "N2");
+    EXPECT_TRUE(Engine::FontLocator::Covers(face, numbers)) << numbers << " in " << font->File();
+}
