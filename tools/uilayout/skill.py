@@ -139,10 +139,12 @@ def skill_inventory():
 # ---- the detail popup ----------------------------------------------------------------------
 
 def cost(name, y, x, icon, count_name, held_name):
-    return node(name, rect(**top_left((x, y), (390, 56))), children=[
-        picture("Icon", icon, top_left((0, 0), (56, 56))),
-        plain(count_name, top_left((64, 0), (150, 56)), 32, GOLD, align="MiddleLeft", style="Outline"),
-        plain(held_name, top_left((218, 0), (170, 56)), 28, GREY, align="MiddleRight"),
+    """A material's icon, its cost and what is owned, captioned; y is the top of the captions."""
+    c = CAPTION_H
+    return node(name, rect(**top_left((x, y), (390, c + 56))), children=cost_captions((64, 150), (218, 170), GREY) + [
+        picture("Icon", icon, top_left((0, c), (56, 56))),
+        plain(count_name, top_left((64, c), (150, 56)), 32, GOLD, align="MiddleLeft", style="Outline"),
+        plain(held_name, top_left((218, c), (170, 56)), 28, GREY, align="MiddleRight"),
     ])
 
 
@@ -185,17 +187,17 @@ def skill_detail():
               box=top_left((40, 776), (600, 50)), wrap=False),
         *lines,
         node("TAB_Awakening", rect(**top_left((0, 0), (10, 10)))),
-        cost("GrowthCost", 1100, 40, "SkillGrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
-        cost("AwakeningCost", 1100, 450, "AwakeningStone", "AwakeningStoneCountText", "HaveAwakeningStoneCountText"),
-        node("AwakeningCopies", rect(**top_left((450, 1164), (390, 52))), children=[
+        cost("GrowthCost", 1080, 40, "SkillGrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
+        cost("AwakeningCost", 1080, 450, "AwakeningStone", "AwakeningStoneCountText", "HaveAwakeningStoneCountText"),
+        node("AwakeningCopies", rect(**top_left((450, 1184), (390, 52))), children=[
             picture("Icon", "Icon_Skill", top_left((4, 2), (48, 48))),
             plain("AwakeningEquipCountText", top_left((64, 0), (320, 52)), 30, LIGHT, align="MiddleLeft"),
         ]),
-        action("GrowthButton", "ButtonGreen", top_left((40, 1230), (390, 124)), 20013, "Grow", "GrowthBlock"),
-        action("AwakeningButton", "ButtonPrimary", top_left((450, 1230), (390, 124)), 20014, "Awaken",
+        action("GrowthButton", "ButtonGreen", top_left((40, 1250), (390, 124)), 20013, "Grow", "GrowthBlock"),
+        action("AwakeningButton", "ButtonPrimary", top_left((450, 1250), (390, 124)), 20014, "Awaken",
                "AwakeningBlock"),
-        action("EquipButton", "ButtonPrimary", top_center(1400, (500, 124)), 20011, "Equip"),
-        label("EquippedText", 20012, "Equipped", 42, GOLD, box=top_center(1400, (500, 124))),
+        action("EquipButton", "ButtonPrimary", top_center(1410, (500, 124)), 20011, "Equip"),
+        label("EquippedText", 20012, "Equipped", 42, GOLD, box=top_center(1410, (500, 124))),
     ])])
 
 

@@ -23,6 +23,7 @@
 #include "engine/Text/TextStyle.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/LayoutGroup.h"
+#include "engine/UI/PointerEventData.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
@@ -48,9 +49,14 @@ protected:
     }
 };
 
+// A button: the engine's, or an element a screen takes presses on.
+bool Pressable(const Engine::GameObject& obj) {
+    return obj.GetComponent<Engine::Button>() || obj.GetComponent<Engine::Toggle>() ||
+           obj.GetComponent<UI_EventHandler>();
+}
+
 bool IsLabelOf(const Engine::GameObject& owner, const Engine::Transform* parent) {
-    if (owner.GetComponent<Engine::Button>() || owner.GetComponent<Engine::Toggle>()) return true;
-    return parent && (parent->Owner()->GetComponent<Engine::Button>() || parent->Owner()->GetComponent<Engine::Toggle>());
+    return Pressable(owner) || (parent && Pressable(*parent->Owner()));
 }
 
 // What a player reads must stay readable: at or above its style's smallest size, inside its
@@ -79,6 +85,7 @@ void CheckTexts(Engine::GameObject* root) {
 
 TEST_P(ScreenTextFitTest, EveryPopupShowsItsTextsReadableAndInside) {
     ASSERT_NE(Manager::Font(), nullptr);
+    int details = 0;
     for (const std::string& name : PopupOpeners::Names()) {
         SCOPED_TRACE(name);
         UI_Popup* popup = PopupOpeners::Show(name);
@@ -99,9 +106,25 @@ TEST_P(ScreenTextFitTest, EveryPopupShowsItsTextsReadableAndInside) {
             Frames(2);
             if (Manager::UI().TopPopup() == popup) CheckTexts(popup->Owner());
         }
+        // An item's detail opens from its card.
+        for (const char* card : {"WeaponButton", "AccessoryButton", "SkillButton"}) {
+            auto* button = Util::FindChild<Engine::Button>(popup->Owner(), card, true);
+            if (!button) continue;
+            SCOPED_TRACE(card);
+            Engine::PointerEventData click;
+            button->OnPointerClick(click);
+            Frames(2);
+            UI_Popup* detail = Manager::UI().TopPopup();
+            ASSERT_NE(detail, popup) << "no detail opened";
+            CheckTexts(detail->Owner());
+            ++details;
+            Manager::UI().ClosePopupUI(detail);
+            Frames(1);
+        }
         Manager::UI().CloseAllPopupUI();
         Frames(1);
     }
+    EXPECT_GE(details, 2) << "the weapon or accessory detail and the skill detail";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextFitTest, ::testing::ValuesIn(EnumValues<Define::Language>()),
