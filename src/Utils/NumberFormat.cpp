@@ -164,9 +164,7 @@ void NumberFormat::UseLanguage(Define::Language language) { Current().language =
 
 Define::Language NumberFormat::Language() { return Current().language; }
 
-std::string NumberFormat::Format(int64_t value, std::string_view format) {
-    return Format(value, format, Language());
-}
+std::string NumberFormat::Format(int64_t value, std::string_view format) { return Format(value, format, Language()); }
 
 std::string NumberFormat::Format(int64_t value, std::string_view format, Define::Language language) {
     FormatCode code = ParseFormatCode(format);

@@ -19,11 +19,11 @@
 #include "UIs/Utils/LanguageText.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/UI_LongPress.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Graphics/Atlas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
-#include "Utils/NumberFormat.h"
 
 UI_LevelPoint_Item::UI_LevelPoint_Item() = default;
 UI_LevelPoint_Item::~UI_LevelPoint_Item() = default;

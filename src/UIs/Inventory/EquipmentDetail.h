@@ -11,12 +11,12 @@
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/GradeColors.h"
 #include "Utils/Define.h"
+#include "Utils/NumberFormat.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
-#include "Utils/NumberFormat.h"
 
 #include <memory>
 #include <string>

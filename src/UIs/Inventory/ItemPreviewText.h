@@ -56,7 +56,8 @@ std::string NextAwakening(const typename Kind::Record& item) {
     return StringMaker::Fill(Lang(NextAwakeningId), NumberFormat::Count(next) + Lang(StarId)) + "\n" +
            StringMaker::GetAwakeningString(awakening.GetOption(next), awakening.GetValue(next)) + " (" +
            StringMaker::Fill(Lang(GrowthCapId), NumberFormat::Count(awakening.GetLevel(next))) + ")\n" +
-           StringMaker::Fill(Lang(CopiesCostId), NumberFormat::Count(item.Count.Value()) + "/" + NumberFormat::Count(*copies)) +
+           StringMaker::Fill(Lang(CopiesCostId),
+                             NumberFormat::Count(item.Count.Value()) + "/" + NumberFormat::Count(*copies)) +
            "   " + StringMaker::Fill(Lang(StonesCostId), NumberFormat::Format(*stones, "N0"));
 }
 

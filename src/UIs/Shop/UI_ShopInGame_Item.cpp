@@ -8,11 +8,11 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Services/AdManager.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routines.h"
 #include "engine/UI/Image.h"
-#include "Utils/NumberFormat.h"
 
 UI_ShopInGame_Item::UI_ShopInGame_Item() = default;
 UI_ShopInGame_Item::~UI_ShopInGame_Item() = default;

@@ -4,11 +4,11 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Utils/ChildByName.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
-#include "Utils/NumberFormat.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
-#include "Utils/NumberFormat.h"
 
 #include <string>
 

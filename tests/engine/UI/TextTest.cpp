@@ -109,9 +109,9 @@ TEST_F(UITest, BestFitKeepsToTheStylesFloorAndKeepsWordsWhole) {
         int lines;
     };
     const Case cases[] = {
-        {"Réinitialiser", 150, true, true, 1},   // shrinks to one whole word rather than splitting it
+        {"Réinitialiser", 150, true, true, 1},          // shrinks to one whole word rather than splitting it
         {"Dégâts des compétences", 150, true, true, 2}, // wraps between words
-        {"Réinitialiser", 60, true, false, 3},   // even at the floor the word is cut: reported
+        {"Réinitialiser", 60, true, false, 3},          // even at the floor the word is cut: reported
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));

@@ -136,7 +136,7 @@ TEST_P(ScreenTextFitTest, TheLanguagesFontHasItsNumberSymbols) {
     auto font = Manager::Font();
     ASSERT_NE(font, nullptr);
     Engine::FontLocator::Face face{font->File(), font->FaceIndex(), ""};
-    const std::string numbers = NumberFormat::Count(-1234567) + NumberFormat::Format(0.125, "P1") +
-                                NumberFormat::Format(1234.5, "N2");
+    const std::string numbers =
+        NumberFormat::Count(-1234567) + NumberFormat::Format(0.125, "P1") + NumberFormat::Format(1234.5, "N2");
     EXPECT_TRUE(Engine::FontLocator::Covers(face, numbers)) << numbers << " in " << font->File();
 }

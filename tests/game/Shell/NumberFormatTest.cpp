@@ -124,15 +124,24 @@ struct LanguageCase {
 TEST(NumberFormat, WritesEachLanguagesSymbols) {
     using L = Define::Language;
     const LanguageCase cases[] = {
-        {L::English, 1234567, "N0", "1,234,567"},       {L::English, 1234.5, "N2", "1,234.50"},
-        {L::English, 0.125, "P1", "12.5%"},             {L::English, 1234.5, "F1", "1234.5"},
-        {L::Korean, 1234567, "N0", "1,234,567"},        {L::Korean, 0.5, "P0", "50%"},
-        {L::Japanese, 5000, "N0", "5,000"},             {L::Chinese, 1234.5, "N1", "1,234.5"},
-        {L::Thai, 1750, "N0", "1,750"},                 {L::Thai, 0.0175, "P2", "1.75%"},
-        {L::French, 1234567, "N0", "1\u00A0234\u00A0567"}, {L::French, 5000, "N0", "5\u00A0000"},
-        {L::French, 999, "N0", "999"},                  {L::French, 1234.5, "N2", "1\u00A0234,50"},
-        {L::French, -1234.5, "N1", "-1\u00A0234,5"},    {L::French, 0.125, "P1", "12,5\u00A0%"},
-        {L::French, 1234.5, "F2", "1234,50"},           {L::French, 12.3456, "P2", "1\u00A0234,56\u00A0%"},
+        {L::English, 1234567, "N0", "1,234,567"},
+        {L::English, 1234.5, "N2", "1,234.50"},
+        {L::English, 0.125, "P1", "12.5%"},
+        {L::English, 1234.5, "F1", "1234.5"},
+        {L::Korean, 1234567, "N0", "1,234,567"},
+        {L::Korean, 0.5, "P0", "50%"},
+        {L::Japanese, 5000, "N0", "5,000"},
+        {L::Chinese, 1234.5, "N1", "1,234.5"},
+        {L::Thai, 1750, "N0", "1,750"},
+        {L::Thai, 0.0175, "P2", "1.75%"},
+        {L::French, 1234567, "N0", "1\u00A0234\u00A0567"},
+        {L::French, 5000, "N0", "5\u00A0000"},
+        {L::French, 999, "N0", "999"},
+        {L::French, 1234.5, "N2", "1\u00A0234,50"},
+        {L::French, -1234.5, "N1", "-1\u00A0234,5"},
+        {L::French, 0.125, "P1", "12,5\u00A0%"},
+        {L::French, 1234.5, "F2", "1234,50"},
+        {L::French, 12.3456, "P2", "1\u00A0234,56\u00A0%"},
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.language)) + " " + std::to_string(c.value) + " as " + c.format);
