@@ -119,10 +119,11 @@ def stat_line_left(width):
     return node("PreviewArea", at(0, 0, width, 0, anchor=(0, 0)) | {"anchorMax": [0, 1], "sizeDelta": [width, 0]},
                 image(color="#00000000"), children=[
                     sprite("Icon", at(18, 0, 112, 112, anchor=(0, 0.5)), "Stat_Attack"),
-                    plain("NameText", at(148, 14, width - 160, 52), "Attack", 38),
-                    plain("LevelText", at(148, 66, level_w, 44), "Lv.0", 32, GOLD, style="Outline"),
-                    plain("MaxLevelText", at(152 + level_w, 66, width - 160 - level_w, 44), "Max Lv.5000", 26, GREY),
-                    plain("StatText", at(148, 110, width - 160, 50), "0", 36, GREEN, style="Outline"),
+                    plain("NameText", at(148, 12, width - 160, 52), "Attack", 38),
+                    # Tall enough for a Thai line at the style's smallest size.
+                    plain("LevelText", at(148, 64, level_w, 48), "Lv.0", 32, GOLD, style="Outline"),
+                    plain("MaxLevelText", at(152 + level_w, 64, width - 160 - level_w, 48), "Max Lv.5000", 26, GREY),
+                    plain("StatText", at(148, 112, width - 160, 52), "0", 36, GREEN, style="Outline"),
                 ])
 
 
@@ -177,8 +178,8 @@ def level_block():
     return node("Level", {**band(0, 0), "anchorMax": [1, 0], "sizeDelta": [0, 290]},
                 image("PanelInner", INNER, sliced=True, raycast=False), children=[
                     label("Heading", 20044, "Level", 34, GREY, style="Shadow", align="MiddleLeft",
-                          box=dict(anchor=(0, 0), pivot=(0, 0), pos=(24, 14), size=(200, 40)), wrap=False),
-                    plain("LevelText", at(24, 50, 260, 62), "Lv.1", 52, GOLD, style="Outline"),
+                          box=dict(anchor=(0, 0), pivot=(0, 0), pos=(24, 6), size=(200, 48)), wrap=False),
+                    plain("LevelText", at(24, 52, 260, 62), "Lv.1", 52, GOLD, style="Outline"),
                     bar,
                     plain("LevelPointText", at(24, 190, 560, 70), "Level Points : 0", 36),
                     node("LevelUpButton", at(-24, 0, 230, 200, anchor=(1, 0.5)), image("ButtonGreen", sliced=True),

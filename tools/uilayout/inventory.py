@@ -7,7 +7,7 @@ from layout import *  # noqa: F401,F403
 GREY = "#B8BCC8"
 CLEAR = "#FFFFFF00"
 VEIL = "#0000008C"
-CARD_W, CARD_H = 160, 252
+CARD_W, CARD_H = 160, 254
 # Tall enough to cover the field's side buttons whole (their column starts 420 from the top):
 # an edge across a button would leave half of it pressable.
 GRID_H = 2048 - BOTTOM_BAR - 416
@@ -52,18 +52,18 @@ def item_card(kind):
         node("GradeImage", rect(**frame_box), image("Normal", raycast=False)),
         picture(f"{kind}Image", f"{kind}01", top_center(18, (118, 118))),
 
-        plain_text("LevelText", top_left((10, 2), (120, 44)), 26, LIGHT, align="MiddleLeft", style="Outline",
+        plain_text("LevelText", top_left((10, 0), (120, 48)), 26, LIGHT, align="MiddleLeft", style="Outline",
                    value="Lv.0"),
         picture("Equip", "Icon_Equipped", dict(anchor=(1, 0), pivot=(1, 0), pos=(-8, 40), size=(44, 44))),
         veil("DontHave", frame_box) | {"children": [
             picture("Lock", "Icon_Lock", dict(anchor=(0.5, 0.5), size=(60, 60)))]},
         # Under the frame, clear of the lock's veil, so the grade reads on cards not owned too.
         # Tall enough for a line of the tallest script (Thai) at the style's smallest size.
-        plain_text("GradeText", top_center(FRAME, (CARD_W, 44)), 24, LIGHT, style="Outline"),
-        node("CountBar", rect(**top_center(FRAME + 46, (CARD_W, 46))), image("BarFrame", sliced=True, raycast=False),
+        plain_text("GradeText", top_center(FRAME, (CARD_W, 46)), 26, LIGHT, style="Outline"),
+        node("CountBar", rect(**top_center(FRAME + 46, (CARD_W, 48))), image("BarFrame", sliced=True, raycast=False),
              children=[
                  node("CountFill", {"type": "RectTransform", "stretch": True, "sizeDelta": [-8, -8]}, count_fill),
-                 plain_text("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 44)), 24, LIGHT, style="Outline",
+                 plain_text("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 46)), 26, LIGHT, style="Outline",
                             value="0/5"),
              ]),
         badge("Badge", dict(anchor=(1, 0), pivot=(0.5, 0.5), pos=(-12, 12), size=(34, 34))),
@@ -188,8 +188,8 @@ def detail_popup(kind):
         label("AwakeningTitle", 22013, "Awakening effects", 34, GOLD, style="Outline", align="MiddleLeft",
               box=top_left((40, 712), (600, 46))),
         *awakening_rows,
-        cost_row("GrowthCost", 1066, 40, f"{kind}GrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
-        cost_row("AwakeningCost", 1066, 450, "AwakeningStone", "AwakeningStoneCountText",
+        cost_row("GrowthCost", 1062, 40, f"{kind}GrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
+        cost_row("AwakeningCost", 1062, 450, "AwakeningStone", "AwakeningStoneCountText",
                  "HaveAwakeningStoneCountText"),
         node("AwakeningCopies", rect(**top_left((450, 1168), (390, 52))), children=[
             picture("Icon", "Icon_Inventory", top_left((4, 2), (48, 48))),

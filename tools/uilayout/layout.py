@@ -99,16 +99,16 @@ def title(id_, english, width):
 
 
 COST_ID, OWNED_ID = 26402, 20058
-CAPTION_H = 40
+CAPTION_H = 44
 
 
 def cost_captions(count_box, held_box, color):
     """What the two figures beside a material are: what the next step costs, and what is owned.
     Each box is (x, width); the captions sit in a strip above the figures."""
-    return [label("CostLabel", COST_ID, "Cost", 24, color, style="Shadow", align="MiddleLeft",
+    return [label("CostLabel", COST_ID, "Cost", 26, color, style="Shadow", align="MiddleLeft",
                   box=dict(anchor=(0, 0), pivot=(0, 0), pos=(count_box[0], 0), size=(count_box[1], CAPTION_H)),
                   wrap=False),
-            label("OwnedLabel", OWNED_ID, "Owned", 24, color, style="Shadow", align="MiddleRight",
+            label("OwnedLabel", OWNED_ID, "Owned", 26, color, style="Shadow", align="MiddleRight",
                   box=dict(anchor=(0, 0), pivot=(0, 0), pos=(held_box[0], 0), size=(held_box[1], CAPTION_H)),
                   wrap=False)]
 

@@ -17,8 +17,8 @@ def top(x, y, w, h, anchor=(0, 0)):
 
 def entry(name, price_icon, contents=False):
     w, h = PACK_CARD if contents else CARD
-    image_h = 150 if contents else 190
-    limit_y = 474 if contents else 286
+    image_h = 150 if contents else 176
+    limit_y = 472 if contents else 286
     buy = [node("CostText", rect(**top(price_icon and 74 or 0, 0, w - 40 - (price_icon and 84 or 0), 96)),
                 text("Price 300", 36, "#3A2600", style="Normal", wrap=False))]
     if price_icon:
@@ -27,15 +27,16 @@ def entry(name, price_icon, contents=False):
     return {"name": name,
             "components": [rect(size=CARD), image("PanelInner", INNER, sliced=True, raycast=False)],
             "children": [
-                node("NameText", rect(**top(0, 14, w - 30, 70, anchor=(0.5, 0))),
+                # Two lines of a long French name at the style's smallest size.
+                node("NameText", rect(**top(0, 12, w - 30, 84, anchor=(0.5, 0))),
                      text("Weapon Stone Box", 34, LIGHT, style="Shadow")),
-                node("ItemImage", rect(**top(0, 88, image_h, image_h, anchor=(0.5, 0))),
+                node("ItemImage", rect(**top(0, 100, image_h, image_h, anchor=(0.5, 0))),
                      {"type": "Image", "raycastTarget": False, "preserveAspect": True}),
-            ] + ([node("ContentsText", rect(**top(0, 246, w - 40, 224, anchor=(0.5, 0))),
-                       text("Dia 500", 28, LIGHT, style="Shadow"))] if contents else []) + [
-                node("LimitText", rect(**top(24, limit_y, 200, 44)),
+            ] + ([node("ContentsText", rect(**top(0, 256, w - 40, 212, anchor=(0.5, 0))),
+                       text("Dia 500", 28, LIGHT, align="UpperCenter", style="Shadow"))] if contents else []) + [
+                node("LimitText", rect(**top(24, limit_y, 200, 48)),
                      text("Daily", 28, DIM_TEXT, align="MiddleLeft", style="Shadow", wrap=False)),
-                node("CountText", rect(**top(-24, limit_y, 150, 44, anchor=(1, 0))),
+                node("CountText", rect(**top(-24, limit_y, 150, 48, anchor=(1, 0))),
                      text("3/3", 32, GOLD, align="MiddleRight", style="Outline", wrap=False)),
                 # The cover veils the card under the button: the greyed button with its red price
                 # stays clear on top, and a press on it does nothing while the cover shows.

@@ -136,7 +136,7 @@ TEST_F(CharacterScreensTest, EveryBoundElementIsInTheTemplatesAndEveryStatHasALi
     EXPECT_EQ(TextOf(StatLine(StatType::Attack), "NameText"),
               DbLanguage::Get(DbStat::Get(StatType::Attack).GoldNameId).Value);
     EXPECT_EQ(TextOf(StatLine(StatType::Attack), "MaxLevelText"),
-              DbLanguage::Get(111).Value + NumberFormat::Count(DbStat::Get(StatType::Attack).GoldMaxLevel));
+              DbLanguage::Get(111).Value + " " + NumberFormat::Count(DbStat::Get(StatType::Attack).GoldMaxLevel));
     EXPECT_EQ(TextOf(PointLine(StatType::Hp), "MaxLevelText"),
               DbLanguage::Get(111).Value + " " + NumberFormat::Count(DbLevelPoint::Get(StatType::Hp).MaxLevel));
 }
