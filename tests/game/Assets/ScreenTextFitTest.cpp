@@ -1,6 +1,7 @@
 #include "game/ShippedResourcesFixture.h"
 #include "game/UIs/HandlerTap.h"
 
+#include "Controller/Ports/UIReward.h"
 #include "Controller/SettingController.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/EnumTraits.h"
@@ -11,7 +12,12 @@
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIBases/UI_Popup.h"
+#include "UIs/Etc/UI_Quit.h"
+#include "UIs/Etc/UI_Setting.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Stage/UI_StageClear.h"
+#include "UIs/Stage/UI_StageFailed.h"
+#include "UIs/Summon/UI_SummonOdds.h"
 #include "Utils/Define.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/Util.h"
@@ -28,6 +34,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +132,46 @@ TEST_P(ScreenTextFitTest, EveryPopupShowsItsTextsReadableAndInside) {
         Frames(1);
     }
     EXPECT_GE(details, 2) << "the weapon or accessory detail and the skill detail";
+}
+
+// The popups the menus open on top of others, or the stage flow shows.
+TEST_P(ScreenTextFitTest, TheSmallerPopupsShowTheirTextsReadableAndInside) {
+    struct Case {
+        const char* name;
+        std::function<UI_Popup*()> open;
+    };
+    const Case cases[] = {
+        {"UI_Setting", [] { return Manager::UI().ShowPopupUI<UI_Setting>(); }},
+        {"UI_Quit", [] { return Manager::UI().ShowPopupUI<UI_Quit>(); }},
+        {"UI_StageClear",
+         [] {
+             UI_StageClear* clear = Manager::UI().ShowPopupUI<UI_StageClear>();
+             clear->Set({{CurrencyType::Dia, 35}, {CurrencyType::Gold, 1500}, {CurrencyType::AwakeningStone, 12}});
+             return clear;
+         }},
+        {"UI_StageFailed", [] { return Manager::UI().ShowPopupUI<UI_StageFailed>(); }},
+        {"UI_SummonOdds Weapon",
+         [] {
+             UI_SummonOdds* odds = Manager::UI().ShowPopupUI<UI_SummonOdds>();
+             odds->SetType(SummonType::Weapon);
+             return odds;
+         }},
+        {"UI_SummonOdds Skill",
+         [] {
+             UI_SummonOdds* odds = Manager::UI().ShowPopupUI<UI_SummonOdds>();
+             odds->SetType(SummonType::Skill);
+             return odds;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_Popup* popup = c.open();
+        ASSERT_NE(popup, nullptr);
+        Frames(2);
+        CheckTexts(popup->Owner());
+        Manager::UI().CloseAllPopupUI();
+        Frames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextFitTest, ::testing::ValuesIn(EnumValues<Define::Language>()),
