@@ -12,8 +12,10 @@
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIBases/UI_Popup.h"
+#include "UIs/Dungeon/UI_DungeonStage.h"
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
+#include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
@@ -161,6 +163,32 @@ TEST_P(ScreenTextFitTest, TheSmallerPopupsShowTheirTextsReadableAndInside) {
              UI_SummonOdds* odds = Manager::UI().ShowPopupUI<UI_SummonOdds>();
              odds->SetType(SummonType::Skill);
              return odds;
+         }},
+        {"UI_DungeonStage Awakening",
+         [] {
+             auto* stages = Manager::UI().ShowPopupUI<UI_DungeonStage>();
+             stages->SetDungeonType(Define::DungeonType::AwakeningStone);
+             return stages;
+         }},
+        {"UI_DungeonStage SkillGrowth",
+         [] {
+             auto* stages = Manager::UI().ShowPopupUI<UI_DungeonStage>();
+             stages->SetDungeonType(Define::DungeonType::SkillGrowthStone);
+             return stages;
+         }},
+        {"UI_OfflineReward",
+         [] {
+             OfflineRewards::Payment paid;
+             paid.AwaySeconds = 5 * 3600 + 125;
+             paid.Stage = 12;
+             paid.Kills = 1234;
+             paid.Gold = 1234567;
+             paid.Exp = 45678;
+             paid.WeaponGrowthStone = 2500;
+             paid.AccessoryGrowthStone = 2500;
+             auto* reward = Manager::UI().ShowPopupUI<UI_OfflineReward>();
+             reward->SetPayment(paid);
+             return reward;
          }},
     };
     for (const Case& c : cases) {
