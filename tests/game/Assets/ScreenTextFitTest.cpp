@@ -69,7 +69,8 @@ bool IsLabelOf(const Engine::GameObject& owner, const Engine::Transform* parent)
 }
 
 // What a player reads must stay readable: at or above its style's smallest size, inside its
-// rectangle, broken only where the language breaks lines, and a button's label on one line.
+// rectangle, broken only where the language breaks lines, and a button's label on one line with an
+// outline thin enough to keep its letters apart.
 void CheckTexts(Engine::GameObject* root) {
     // As the canvas arranges before it draws, outer groups first.
     for (Engine::LayoutGroup* group : root->GetComponentsInChildren<Engine::LayoutGroup>(false)) group->Refresh();
@@ -86,6 +87,9 @@ void CheckTexts(Engine::GameObject* root) {
         EXPECT_TRUE(fit.WordsWhole) << "a word is cut across lines at size " << fit.Size;
         if (IsLabelOf(*owner, owner->GetTransform()->Parent())) {
             EXPECT_EQ(fit.Lines, 1) << "a button's label wraps at size " << fit.Size;
+            // A heavier outline runs the letters of a button's label together.
+            EXPECT_LE(text->Style()->OutlinePixels(fit.Size) * 16, fit.Size)
+                << "outline of " << text->Style()->OutlinePixels(fit.Size) << " px at size " << fit.Size;
         }
     }
 }
