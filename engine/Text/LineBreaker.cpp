@@ -161,10 +161,18 @@ std::vector<LineBreaker::Line> LineBreaker::WrapRanges(std::string_view text, fl
             size_t begin = 0;
             while (begin < paragraph.size()) {
                 size_t end = farthest(preferred, begin);
-                if (end == 0) end = farthest(any, begin);
-                if (end == 0) end = farthest(words, begin);
-                if (end == 0) end = farthest(glyphs, begin);
+                bool cut = false;
                 if (end == 0) {
+                    end = farthest(any, begin);
+                    cut = end != 0 && IsKorean(locale);
+                }
+                if (end == 0) end = farthest(words, begin);
+                if (end == 0) {
+                    end = farthest(glyphs, begin);
+                    cut = end != 0;
+                }
+                if (end == 0) {
+                    cut = true;
                     // Not even one grapheme fits: it gets a line of its own.
                     end = paragraph.size();
                     for (size_t g : glyphs)
@@ -173,7 +181,8 @@ std::vector<LineBreaker::Line> LineBreaker::WrapRanges(std::string_view text, fl
                             break;
                         }
                 }
-                lines.push_back({paragraphStart + begin, paragraphStart + TrimEnd(paragraph, begin, end)});
+                lines.push_back({paragraphStart + begin, paragraphStart + TrimEnd(paragraph, begin, end),
+                                 cut && end < paragraph.size()});
                 begin = end;
                 // Spaces left over at a break belong to neither line.
                 while (begin < paragraph.size()) {

@@ -38,6 +38,9 @@ public:
     struct Line {
         size_t Begin;
         size_t End;
+        // The line ends inside a word: no break the language reads well fitted (Korean inside a
+        // word, or between letters). A Thai compound cut between its dictionary words is not one.
+        bool WordCut = false;
     };
     static std::vector<Line> WrapRanges(std::string_view utf8, float maxWidth, const Measure& measure,
                                         std::string_view locale);

@@ -114,6 +114,11 @@ TextStyle TextStyle::Parse(const std::string& text, const std::string& file) {
     } else if (style.Style == Kind::Shadow) {
         style.ShadowOffset = {2, -2};
     }
+    if (auto min = doc.find("minSize"); min != doc.end()) {
+        if (!min->is_number_integer() || min->get<int>() < 1 || min->get<int>() > 200)
+            Fail(file, "minSize", "must be a whole number from 1 to 200");
+        style.MinSize = min->get<int>();
+    }
     return style;
 }
 

@@ -12,8 +12,10 @@ namespace Engine {
 // How text is drawn around its glyphs: plain, outlined, with a drop shadow, or with a thin
 // outline. Stored as small JSON files ("Fonts/Outline_Korean.json"):
 //     {"style": "Outline", "outlineWidth": 3, "outlineColor": "#000000CC"}
-//     {"style": "Shadow", "shadowOffset": [2, -2], "shadowColor": "#00000099"}
-// Sizes are in pixels at a 32 px font and scale with the font size.
+//     {"style": "Shadow", "shadowOffset": [2, -2], "shadowColor": "#00000099", "minSize": 24}
+// Outline and shadow sizes are in pixels at a 32 px font and scale with the font size. minSize is
+// the smallest font size (canvas units) a text of the style is still easy to read at: best fit
+// never goes below it.
 struct TextStyle {
     enum class Kind { Normal, Outline, Shadow, ThinOutline };
 
@@ -23,6 +25,7 @@ struct TextStyle {
     Color OutlineColor = Color::Black();
     Vec2 ShadowOffset{0, 0}; // x right, y up
     Color ShadowColor = Color(0, 0, 0, 0.6f);
+    int MinSize = 0; // canvas units; 0: no floor of its own
 
     // The outline width in whole pixels for a font size (at least 1 when the style has one).
     int OutlinePixels(int fontSize) const;

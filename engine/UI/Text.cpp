@@ -4,13 +4,14 @@
 #include "engine/Text/Font.h"
 #include "engine/Text/RichText.h"
 #include "engine/Text/TextCache.h"
-#include "engine/Text/TextRenderer.h"
+#include "engine/Text/TextLayout.h"
 #include "engine/Text/TextRequest.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/TextAtlas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -30,33 +31,55 @@ std::shared_ptr<Font> Text::ShownFont() const { return _font ? _font : Default()
 
 std::string Text::ShownText() const { return RichText::Parse(_text).Plain; }
 
-bool Text::Fits(int size, float width, float height) const {
+Text::Fit Text::FitAt(int size, float width, float height) const {
+    Fit fit;
+    fit.Size = size;
+    auto font = ShownFont();
+    if (!font || _text.empty()) return fit;
     TextRequest request;
     request.Text = _text;
-    auto font = ShownFont();
     request.TextFont = font;
     request.Size = size;
     request.WrapWidth = Wrap ? std::max(1, static_cast<int>(std::floor(width))) : 0;
     request.LineSpacing = LineSpacing;
     if (_style) request.Style = *_style;
-    auto lines = TextRenderer::Layout(request);
-    float outline = 2.0f * (_style ? _style->OutlinePixels(size) : 0);
-    for (const auto& line : lines)
-        if (font->Measure(line, size) + outline > width + 0.5f) return false;
+    const float outline = 2.0f * (_style ? _style->OutlinePixels(size) : 0);
+    const int shadow = _style ? std::abs(_style->ShadowPixels(size).first) : 0;
+    // Wrapped as the renderer wraps it (the outline and shadow take room from the width).
+    auto laid = TextLayout::Lay(request, static_cast<int>(outline) + shadow);
+    fit.Lines = static_cast<int>(laid.Lines.size());
+    for (const auto& line : laid.Lines) {
+        if (line.WordCut) fit.WordsWhole = false;
+        std::string_view shown(laid.Rich.Plain.data() + line.Begin, line.End - line.Begin);
+        if (font->Measure(shown, size) + outline > width + 0.5f) fit.Inside = false;
+    }
     float lineHeight = static_cast<float>(font->LineHeight(size));
-    float total = lineHeight + (lines.size() > 1 ? (lines.size() - 1) * lineHeight * LineSpacing : 0) + outline;
-    return total <= height + 0.5f;
+    float total = lineHeight + (fit.Lines > 1 ? (fit.Lines - 1) * lineHeight * LineSpacing : 0) + outline;
+    if (total > height + 0.5f) fit.Inside = false;
+    return fit;
+}
+
+bool Text::Fits(int size, float width, float height) const {
+    Fit fit = FitAt(size, width, height);
+    return fit.Inside && fit.WordsWhole;
+}
+
+int Text::SmallestSize() const { return std::max(MinSize, _style ? _style->MinSize : 0); }
+
+Text::Fit Text::Measure() {
+    Rect box = GetRectTransform()->LayoutRect();
+    return FitAt(ShownSize(), box.Width, box.Height);
 }
 
 int Text::ShownSize() {
     auto font = ShownFont();
     if (!BestFit || !font || _text.empty()) return FontSize;
     Rect box = GetRectTransform()->LayoutRect();
-    FitKey key{_text, box.Width, box.Height, FontSize, MinSize, font.get(), _style.get(), Wrap, LineSpacing};
+    FitKey key{_text, box.Width, box.Height, FontSize, SmallestSize(), font.get(), _style.get(), Wrap, LineSpacing};
     if (key == _fitKey) return _fitSize;
     _fitKey = key;
     // The largest size that fits, by halving (fitting only gets easier as the size shrinks).
-    int lo = std::min(MinSize, FontSize), hi = FontSize;
+    int lo = std::min(SmallestSize(), FontSize), hi = FontSize;
     if (Fits(hi, box.Width, box.Height)) {
         _fitSize = hi;
         return hi;

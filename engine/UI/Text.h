@@ -14,8 +14,9 @@ class Font;
 // A text in the element's rectangle through the text engine: the language's font, wrapping at
 // the language's break points (Thai by dictionary, Chinese and Japanese between characters),
 // <color=#RRGGBB> spans, and one of the styles (normal, outline, shadow, thin outline). Sizes are
-// in canvas units. With BestFit the size shrinks, down to MinSize, until every line fits the
-// width and all lines the height, for languages that run longer than the one a box was made for.
+// in canvas units. With BestFit the size shrinks, down to the larger of MinSize and the style's
+// own minimum, until every line fits the width, all lines the height and no word is cut, for
+// languages that run longer than the one a box was made for.
 class Text : public Graphic {
 public:
     Text();
@@ -47,10 +48,22 @@ public:
 
     // The size it is drawn at: FontSize, or what best fit chose for the present rectangle.
     int ShownSize();
+    // The smallest size best fit may choose: MinSize, raised to the style's minimum.
+    int SmallestSize() const;
+
+    // How the text lies in its rectangle at the size it is drawn at, for checks of a screen.
+    struct Fit {
+        int Size = 0;
+        int Lines = 0;
+        bool Inside = true;     // every line within the width, all lines within the height
+        bool WordsWhole = true; // no line ends inside a word
+    };
+    Fit Measure();
 
     void Draw(Renderer& renderer, float unitScale, float groupAlpha) override;
 
 private:
+    Fit FitAt(int size, float width, float height) const;
     bool Fits(int size, float width, float height) const;
 
     std::string _text;

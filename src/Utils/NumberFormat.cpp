@@ -1,10 +1,33 @@
 #include "Utils/NumberFormat.h"
 
+#include "Utils/SessionState.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace {
+
+// How a language writes the parts of a number.
+struct Symbols {
+    std::string_view group;
+    std::string_view decimal;
+    std::string_view beforePercent;
+};
+
+constexpr Symbols Dotted{",", ".", ""};
+// French: a no-break space (U+00A0) between groups and before the percent sign; the narrow one
+// typesetters prefer is missing from the fonts the game ships with.
+constexpr Symbols French{"\xC2\xA0", ",", "\xC2\xA0"};
+
+const Symbols& SymbolsOf(Define::Language language) { return language == Define::Language::French ? French : Dotted; }
+
+// The session's number language.
+struct NumberLanguage {
+    Define::Language language = Define::Language::English;
+};
+
+NumberLanguage& Current() { return SessionState::Current().Get<NumberLanguage>(); }
 
 struct FormatCode {
     char kind = 'N';
@@ -70,17 +93,17 @@ void RoundTo(Decimal& d, int digits) {
     d.fraction = all.substr(all.size() - keep);
 }
 
-std::string Group(const std::string& whole) {
+std::string Group(const std::string& whole, std::string_view separator) {
     std::string out;
     const size_t n = whole.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        if (i > 0 && (n - i) % 3 == 0) out += separator;
         out.push_back(whole[i]);
     }
     return out;
 }
 
-std::string Write(Decimal d, const FormatCode& code) {
+std::string Write(Decimal d, const FormatCode& code, const Symbols& symbols) {
     if (code.kind == 'P') ShiftTwoPlaces(d);
     if (code.kind == 'D') {
         // Integers only reach here, so there is no fraction to round.
@@ -99,17 +122,20 @@ std::string Write(Decimal d, const FormatCode& code) {
 
     std::string out;
     if (d.negative && !zero) out.push_back('-');
-    out += code.kind == 'N' || code.kind == 'P' ? Group(d.whole) : d.whole;
+    out += code.kind == 'N' || code.kind == 'P' ? Group(d.whole, symbols.group) : d.whole;
     if (!d.fraction.empty()) {
-        out.push_back('.');
+        out += symbols.decimal;
         out += d.fraction;
     }
-    if (code.kind == 'P') out.push_back('%');
+    if (code.kind == 'P') {
+        out += symbols.beforePercent;
+        out.push_back('%');
+    }
     return out;
 }
 
 template <typename Float>
-std::string FormatFloat(Float value, std::string_view format) {
+std::string FormatFloat(Float value, std::string_view format, const Symbols& symbols) {
     FormatCode code = ParseFormatCode(format);
     if (code.kind == 'D') throw NumberFormatError("number format '" + std::string(format) + "' needs an integer");
     if (std::isnan(value)) return "NaN";
@@ -129,29 +155,37 @@ std::string FormatFloat(Float value, std::string_view format) {
     size_t dot = text.find('.');
     d.whole = std::string(text.substr(0, dot));
     if (dot != std::string_view::npos) d.fraction = std::string(text.substr(dot + 1));
-    return Write(std::move(d), code);
+    return Write(std::move(d), code, symbols);
 }
 
 } // namespace
 
-std::string NumberFormat::Format(int64_t value, std::string_view format) {
+void NumberFormat::UseLanguage(Define::Language language) { Current().language = language; }
+
+Define::Language NumberFormat::Language() { return Current().language; }
+
+std::string NumberFormat::Format(int64_t value, std::string_view format) { return Format(value, format, Language()); }
+
+std::string NumberFormat::Format(int64_t value, std::string_view format, Define::Language language) {
     FormatCode code = ParseFormatCode(format);
     Decimal d;
     d.negative = value < 0;
     // Through unsigned so that the smallest int64 keeps its digits.
     uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     d.whole = std::to_string(magnitude);
-    return Write(std::move(d), code);
+    return Write(std::move(d), code, SymbolsOf(language));
 }
 
 void NumberFormat::WriteGrouped(std::string& out, int64_t value) {
-    // Filled from the right: 19 digits, 6 commas and a sign fit.
-    char buffer[32];
+    const std::string_view separator = SymbolsOf(Language()).group;
+    // Filled from the right: 19 digits, 6 separators of up to 3 bytes and a sign fit.
+    char buffer[48];
     char* at = buffer + sizeof buffer;
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     int digits = 0;
     do {
-        if (digits > 0 && digits % 3 == 0) *--at = ',';
+        if (digits > 0 && digits % 3 == 0)
+            for (size_t i = separator.size(); i > 0; --i) *--at = separator[i - 1];
         *--at = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
         ++digits;
@@ -160,6 +194,14 @@ void NumberFormat::WriteGrouped(std::string& out, int64_t value) {
     out.assign(at, static_cast<std::size_t>(buffer + sizeof buffer - at));
 }
 
-std::string NumberFormat::Format(double value, std::string_view format) { return FormatFloat(value, format); }
+std::string NumberFormat::Format(double value, std::string_view format) {
+    return FormatFloat(value, format, SymbolsOf(Language()));
+}
 
-std::string NumberFormat::Format(float value, std::string_view format) { return FormatFloat(value, format); }
+std::string NumberFormat::Format(float value, std::string_view format) {
+    return FormatFloat(value, format, SymbolsOf(Language()));
+}
+
+std::string NumberFormat::Format(double value, std::string_view format, Define::Language language) {
+    return FormatFloat(value, format, SymbolsOf(language));
+}

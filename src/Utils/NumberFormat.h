@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Utils/Define.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-// The one way the game writes numbers for players, with the invariant culture's symbols
-// (',' groups thousands, '.' starts the decimals):
+// The one way the game writes numbers for players, in the symbols of the session's language
+// (UseLanguage; English until set). English, Korean, Japanese, Chinese and Thai group thousands
+// with ',' and start decimals with '.'; French groups with a no-break space, starts
+// decimals with ',' and sets the percent sign apart ("12,5 %"):
 //   "N<k>"  grouped, k decimals          1234.5 -> "1,234.50" ("N" alone: 2 decimals)
 //   "F<k>"  k decimals, no grouping      1234.5 -> "1234.50"
 //   "P<k>"  times 100, k decimals, '%'   0.0175 -> "1.75%"
@@ -17,6 +21,10 @@
 // no minus sign. A format outside these throws NumberFormatError.
 class NumberFormat {
 public:
+    // The language whose symbols Format uses from now on in this session (the texts' language).
+    static void UseLanguage(Define::Language language);
+    static Define::Language Language();
+
     static std::string Format(int64_t value, std::string_view format);
     template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int64_t>) static std::string
@@ -25,6 +33,14 @@ public:
     }
     static std::string Format(double value, std::string_view format);
     static std::string Format(float value, std::string_view format);
+    // The same in a language's symbols rather than the session's.
+    static std::string Format(int64_t value, std::string_view format, Define::Language language);
+    static std::string Format(double value, std::string_view format, Define::Language language);
+
+    // A whole amount as a player reads it: Format(value, "N0").
+    static std::string Count(int64_t value) { return Format(value, "N0"); }
+    // Progress towards a goal, both grouped: "4/5,000".
+    static std::string Progress(int64_t count, int64_t goal) { return Count(count) + "/" + Count(goal); }
 
     // Writes value as Format(value, "N0") does into out, replacing what it held. Reuses out's
     // buffer, so a string kept between calls (a damage number) never reaches the heap again.

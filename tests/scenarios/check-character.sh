@@ -101,7 +101,7 @@ level, money = stat(before), gold(before)
 need(money >= 1000000, "the cheat granted no gold (%d)" % money)
 for batch, step in ((1, "1"), (10, "10"), (100, "100")):
     line = attack(load("batches/u%s.json" % step))
-    need(line["LevelText"] == "Lv.%d" % level, "batch %d: level reads %r" % (batch, line["LevelText"]))
+    need(line["LevelText"] == "Lv.{:,}".format(level), "batch %d: level reads %r" % (batch, line["LevelText"]))
     need(line["CostText"] == n0(price[level] * batch), "batch %d at level %d: price %r, not %s" %
          (batch, level, line["CostText"], n0(price[level] * batch)))
     need("LevelUpBlock" not in line, "batch %d: covered with gold %d" % (batch, money))
@@ -122,7 +122,7 @@ need(gold(bought) == gold(start) - price[top - 30] * 30, "after the batch: gold 
 line = attack(load("max/u1.json"))
 need(line["CostText"] == "0" and line.get("LevelUpBlock"), "at the maximum: price %r, cover %r" %
      (line["CostText"], line.get("LevelUpBlock")))
-need(line["LevelText"] == "Lv.%d" % top, "at the maximum: %r" % line["LevelText"])
+need(line["LevelText"] == "Lv.{:,}".format(top), "at the maximum: %r" % line["LevelText"])
 
 # 12 level points into attack, then the reset: all 12 back, the dia price paid once.
 spent = load("max/s2.json")

@@ -66,7 +66,14 @@ need(quest(before, qid)["Count"] == goal and not quest(before, qid)["IsRewarded"
 l0 = line(ui0)
 need(l0.get("QuestText") == english[int(first["NameId"])], "the first daily line reads %r" % l0.get("QuestText"))
 need(l0.get("GetText") == english[14], "a complete quest's button reads %r" % l0.get("GetText"))
-need(l0.get("ProgressText") == "%d/%d" % (goal, goal), "progress reads %r" % l0.get("ProgressText"))
+# Play time counts seconds and reads in minutes (or whole hours); other quests read grouped counts.
+if first["ToDo"] == "PlayTime" and goal % 3600 == 0:
+    progress = english[26401].replace("{1}", "{:,}".format(goal // 3600)).replace("{0}", "{:,}".format(goal // 3600))
+elif first["ToDo"] == "PlayTime":
+    progress = english[26400].replace("{1}", "{:,}".format(goal // 60)).replace("{0}", "{:,}".format(goal // 60))
+else:
+    progress = "{:,}/{:,}".format(goal, goal)
+need(l0.get("ProgressText") == progress, "progress reads %r, not %r" % (l0.get("ProgressText"), progress))
 need("GetBlock" not in l0 and "Badge" in l0, "a complete quest is covered or has no badge: %r" % l0)
 need(shown(ui0, "DailyBadge"), "the daily tab shows no badge")
 

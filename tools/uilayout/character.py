@@ -72,7 +72,9 @@ def tab_strip(tabs, top=140):
     one row; each button holds its label (named like the button) and, where given, its badge."""
     buttons = [node("SelectedTab", rect(), image("TabOn", sliced=True, raycast=False))]
     for name, id_, english, badge_name in tabs:
-        children = [label(name, id_, english, 35, LIGHT, box=dict(anchor=(0.5, 0.5), size=(150, 90)), wrap=False)]
+        # The label takes its tab's whole width, so a long name ("Hebdomadaires") needs no shrinking.
+        box = {"type": "RectTransform", "stretch": True, "sizeDelta": [-12, -16]}
+        children = [node(name, box, text(english, 35, LIGHT, style="Outline", wrap=False), lang(id_))]
         if badge_name:
             children.append(badge(badge_name, pos=(-18, 20)))
         buttons.append(node(name, rect(), image(color="#00000000"), {"type": "Button"}, children=children))
@@ -112,13 +114,16 @@ def up_count(name, heading_id, heading_en, top):
 
 def stat_line_left(width):
     """The stat itself: icon, name, level, maximum and value; a long press here previews the next level."""
+    # A narrow line leaves the maximum ("เลเวลสูงสุด 1,000") what the level can spare.
+    level_w = 124 if width >= 500 else 100
     return node("PreviewArea", at(0, 0, width, 0, anchor=(0, 0)) | {"anchorMax": [0, 1], "sizeDelta": [width, 0]},
                 image(color="#00000000"), children=[
                     sprite("Icon", at(18, 0, 112, 112, anchor=(0, 0.5)), "Stat_Attack"),
-                    plain("NameText", at(148, 14, width - 160, 52), "Attack", 38),
-                    plain("LevelText", at(148, 66, 124, 44), "Lv.0", 32, GOLD, style="Outline"),
-                    plain("MaxLevelText", at(276, 66, width - 284, 44), "Max Lv.5000", 26, GREY),
-                    plain("StatText", at(148, 110, width - 160, 50), "0", 36, GREEN, style="Outline"),
+                    plain("NameText", at(148, 12, width - 160, 52), "Attack", 38),
+                    # Tall enough for a Thai line at the style's smallest size.
+                    plain("LevelText", at(148, 64, level_w, 48), "Lv.0", 32, GOLD, style="Outline"),
+                    plain("MaxLevelText", at(152 + level_w, 64, width - 160 - level_w, 48), "Max Lv.5000", 26, GREY),
+                    plain("StatText", at(148, 112, width - 160, 52), "0", 36, GREEN, style="Outline"),
                 ])
 
 
@@ -173,8 +178,8 @@ def level_block():
     return node("Level", {**band(0, 0), "anchorMax": [1, 0], "sizeDelta": [0, 290]},
                 image("PanelInner", INNER, sliced=True, raycast=False), children=[
                     label("Heading", 20044, "Level", 34, GREY, style="Shadow", align="MiddleLeft",
-                          box=dict(anchor=(0, 0), pivot=(0, 0), pos=(24, 14), size=(200, 40)), wrap=False),
-                    plain("LevelText", at(24, 50, 260, 62), "Lv.1", 52, GOLD, style="Outline"),
+                          box=dict(anchor=(0, 0), pivot=(0, 0), pos=(24, 6), size=(200, 48)), wrap=False),
+                    plain("LevelText", at(24, 52, 260, 62), "Lv.1", 52, GOLD, style="Outline"),
                     bar,
                     plain("LevelPointText", at(24, 190, 560, 70), "Level Points : 0", 36),
                     node("LevelUpButton", at(-24, 0, 230, 200, anchor=(1, 0.5)), image("ButtonGreen", sliced=True),

@@ -7,7 +7,7 @@ from layout import *  # noqa: F401,F403
 GREY = "#B8BCC8"
 CLEAR = "#FFFFFF00"
 VEIL = "#0000008C"
-CARD_W, CARD_H = 160, 236
+CARD_W, CARD_H = 160, 254
 # Tall enough to cover the field's side buttons whole (their column starts 420 from the top):
 # an edge across a button would leave half of it pressable.
 GRID_H = 2048 - BOTTOM_BAR - 416
@@ -52,17 +52,18 @@ def item_card(kind):
         node("GradeImage", rect(**frame_box), image("Normal", raycast=False)),
         picture(f"{kind}Image", f"{kind}01", top_center(18, (118, 118))),
 
-        plain_text("LevelText", top_left((10, 6), (110, 36)), 26, LIGHT, align="MiddleLeft", style="Outline",
+        plain_text("LevelText", top_left((10, 0), (120, 48)), 26, LIGHT, align="MiddleLeft", style="Outline",
                    value="Lv.0"),
         picture("Equip", "Icon_Equipped", dict(anchor=(1, 0), pivot=(1, 0), pos=(-8, 40), size=(44, 44))),
         veil("DontHave", frame_box) | {"children": [
             picture("Lock", "Icon_Lock", dict(anchor=(0.5, 0.5), size=(60, 60)))]},
         # Under the frame, clear of the lock's veil, so the grade reads on cards not owned too.
-        plain_text("GradeText", top_center(FRAME + 2, (CARD_W, 32)), 22, LIGHT, style="Outline"),
-        node("CountBar", rect(**top_center(FRAME + 36, (CARD_W, 38))), image("BarFrame", sliced=True, raycast=False),
+        # Tall enough for a line of the tallest script (Thai) at the style's smallest size.
+        plain_text("GradeText", top_center(FRAME, (CARD_W, 46)), 26, LIGHT, style="Outline"),
+        node("CountBar", rect(**top_center(FRAME + 46, (CARD_W, 48))), image("BarFrame", sliced=True, raycast=False),
              children=[
                  node("CountFill", {"type": "RectTransform", "stretch": True, "sizeDelta": [-8, -8]}, count_fill),
-                 plain_text("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 34)), 24, LIGHT, style="Outline",
+                 plain_text("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 46)), 26, LIGHT, style="Outline",
                             value="0/5"),
              ]),
         badge("Badge", dict(anchor=(1, 0), pivot=(0.5, 0.5), pos=(-12, 12), size=(34, 34))),
@@ -137,12 +138,14 @@ def inventory_popup():
 
 # ---- the detail popups ---------------------------------------------------------------------
 
-def cost_row(name, y, x, icon, count_name, held_name=None):
-    children = [picture("Icon", icon, top_left((0, 0), (56, 56))),
-                plain_text(count_name, top_left((64, 0), (150, 56)), 32, GOLD, align="MiddleLeft", style="Outline")]
-    if held_name:
-        children.append(plain_text(held_name, top_left((218, 0), (170, 56)), 28, GREY, align="MiddleRight"))
-    return node(name, rect(**top_left((x, y), (390, 56))), children=children)
+def cost_row(name, y, x, icon, count_name, held_name):
+    """A material's icon, its cost and what is owned, captioned; y is the top of the captions."""
+    c = CAPTION_H
+    children = cost_captions((64, 150), (218, 170), GREY) + [
+        picture("Icon", icon, top_left((0, c), (56, 56))),
+        plain_text(count_name, top_left((64, c), (150, 56)), 32, GOLD, align="MiddleLeft", style="Outline"),
+        plain_text(held_name, top_left((218, c), (170, 56)), 28, GREY, align="MiddleRight")]
+    return node(name, rect(**top_left((x, y), (390, c + 56))), children=children)
 
 
 def stat_row(name, y, label_id=None, english=None):
@@ -185,21 +188,21 @@ def detail_popup(kind):
         label("AwakeningTitle", 22013, "Awakening effects", 34, GOLD, style="Outline", align="MiddleLeft",
               box=top_left((40, 712), (600, 46))),
         *awakening_rows,
-        cost_row("GrowthCost", 1090, 40, f"{kind}GrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
-        cost_row("AwakeningCost", 1090, 450, "AwakeningStone", "AwakeningStoneCountText",
+        cost_row("GrowthCost", 1062, 40, f"{kind}GrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
+        cost_row("AwakeningCost", 1062, 450, "AwakeningStone", "AwakeningStoneCountText",
                  "HaveAwakeningStoneCountText"),
-        node("AwakeningCopies", rect(**top_left((450, 1150), (390, 52))), children=[
+        node("AwakeningCopies", rect(**top_left((450, 1168), (390, 52))), children=[
             picture("Icon", "Icon_Inventory", top_left((4, 2), (48, 48))),
             plain_text("AwakeningEquipCountText", top_left((64, 0), (320, 52)), 30, LIGHT, align="MiddleLeft"),
         ]),
-        action_button("GrowthButton", "ButtonGreen", top_left((40, 1212), (390, 124)), 22007, "Grow",
+        action_button("GrowthButton", "ButtonGreen", top_left((40, 1228), (390, 124)), 22007, "Grow",
                       "GrowthBlock"),
-        action_button("AwakeningButton", "ButtonPrimary", top_left((450, 1212), (390, 124)), 22008, "Awaken",
+        action_button("AwakeningButton", "ButtonPrimary", top_left((450, 1228), (390, 124)), 22008, "Awaken",
                       "AwakeningBlock"),
-        action_button("MergeButton", "ButtonSecondary", top_left((40, 1380), (390, 124)), 22006, "Merge",
+        action_button("MergeButton", "ButtonSecondary", top_left((40, 1396), (390, 124)), 22006, "Merge",
                       "MergeBlock"),
-        action_button("EquipButton", "ButtonPrimary", top_left((450, 1380), (390, 124)), 22009, "Equip"),
-        label("EquippedText", 22010, "Equipped", 42, GOLD, box=top_left((450, 1380), (390, 124))),
+        action_button("EquipButton", "ButtonPrimary", top_left((450, 1396), (390, 124)), 22009, "Equip"),
+        label("EquippedText", 22010, "Equipped", 42, GOLD, box=top_left((450, 1396), (390, 124))),
     ])])
 
 

@@ -98,7 +98,38 @@ def title(id_, english, width):
                  box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(width - 260, 90)), wrap=False)
 
 
+COST_ID, OWNED_ID = 26402, 20058
+CAPTION_H = 44
+
+
+def cost_captions(count_box, held_box, color):
+    """What the two figures beside a material are: what the next step costs, and what is owned.
+    Each box is (x, width); the captions sit in a strip above the figures."""
+    return [label("CostLabel", COST_ID, "Cost", 26, color, style="Shadow", align="MiddleLeft",
+                  box=dict(anchor=(0, 0), pivot=(0, 0), pos=(count_box[0], 0), size=(count_box[1], CAPTION_H)),
+                  wrap=False),
+            label("OwnedLabel", OWNED_ID, "Owned", 26, color, style="Shadow", align="MiddleRight",
+                  box=dict(anchor=(0, 0), pivot=(0, 0), pos=(held_box[0], 0), size=(held_box[1], CAPTION_H)),
+                  wrap=False)]
+
+
+def one_line_labels(n):
+    """A button's label stays on one line (best fit shrinks it instead) and has the thin outline,
+    which keeps its letters apart at a button's size where the heavy one runs them together."""
+    # Screens attach their own press handler to some buttons: those are known by their name.
+    if any(c.get("type") == "Button" for c in n.get("components", [])) or n["name"].endswith("Button"):
+        for child in n.get("children", []):
+            for c in child.get("components", []):
+                if c.get("type") == "Text":
+                    c["wrap"] = False
+                    if c.get("style") == "Outline":
+                        c["style"] = "ThinOutline"
+    for child in n.get("children", []):
+        one_line_labels(child)
+
+
 def write(folder, tree):
+    one_line_labels(tree)
     path = os.path.join("assets/Prefabs/UI", folder, tree["name"] + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:

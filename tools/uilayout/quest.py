@@ -22,7 +22,7 @@ def quest_item():
                 plain("RewardText", at(532, 96, 100, 56), "0", 32, GOLD, style="Outline"),
                 node("GetButton", at(-18, 0, 196, 140, anchor=(1, 0.5)), image("ButtonPrimary", sliced=True),
                      {"type": "Button"}, children=[
-                         plain("GetText", at(0, 0, 180, 120, anchor=(0.5, 0.5)), "", 34, LIGHT, align="MiddleCenter",
+                         plain("GetText", at(0, 0, 164, 120, anchor=(0.5, 0.5)), "", 34, LIGHT, align="MiddleCenter",
                                style="Outline", wrap=True),
                          block("GetBlock"),
                          badge("Badge"),

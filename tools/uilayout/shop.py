@@ -7,14 +7,18 @@ from layout import *  # noqa: F401,F403
 DIM_TEXT = "#B8BCC8"
 INNER = "#2A3044E6"
 CARD = (400, 450)
+# An in-app pack also lists what it gives, one line a currency: up to four in the starter pack.
+PACK_CARD = (400, 640)
 
 
 def top(x, y, w, h, anchor=(0, 0)):
     return dict(anchor=anchor, pivot=anchor, pos=(x, y), size=(w, h))
 
 
-def entry(name, price_icon):
-    w, h = CARD
+def entry(name, price_icon, contents=False):
+    w, h = PACK_CARD if contents else CARD
+    image_h = 150 if contents else 176
+    limit_y = 472 if contents else 286
     buy = [node("CostText", rect(**top(price_icon and 74 or 0, 0, w - 40 - (price_icon and 84 or 0), 96)),
                 text("Price 300", 36, "#3A2600", style="Normal", wrap=False))]
     if price_icon:
@@ -23,13 +27,16 @@ def entry(name, price_icon):
     return {"name": name,
             "components": [rect(size=CARD), image("PanelInner", INNER, sliced=True, raycast=False)],
             "children": [
-                node("NameText", rect(**top(0, 14, w - 30, 70, anchor=(0.5, 0))),
+                # Two lines of a long French name at the style's smallest size.
+                node("NameText", rect(**top(0, 12, w - 30, 84, anchor=(0.5, 0))),
                      text("Weapon Stone Box", 34, LIGHT, style="Shadow")),
-                node("ItemImage", rect(**top(0, 88, 190, 190, anchor=(0.5, 0))),
+                node("ItemImage", rect(**top(0, 100, image_h, image_h, anchor=(0.5, 0))),
                      {"type": "Image", "raycastTarget": False, "preserveAspect": True}),
-                node("LimitText", rect(**top(24, 286, 200, 44)),
+            ] + ([node("ContentsText", rect(**top(0, 256, w - 40, 212, anchor=(0.5, 0))),
+                       text("Dia 500", 28, LIGHT, align="UpperCenter", style="Shadow"))] if contents else []) + [
+                node("LimitText", rect(**top(24, limit_y, 200, 48)),
                      text("Daily", 28, DIM_TEXT, align="MiddleLeft", style="Shadow", wrap=False)),
-                node("CountText", rect(**top(-24, 286, 150, 44, anchor=(1, 0))),
+                node("CountText", rect(**top(-24, limit_y, 150, 48, anchor=(1, 0))),
                      text("3/3", 32, GOLD, align="MiddleRight", style="Outline", wrap=False)),
                 # The cover veils the card under the button: the greyed button with its red price
                 # stays clear on top, and a press on it does nothing while the cover shows.
@@ -44,8 +51,8 @@ def tab(name, id_, english):
         node(name, rect(stretch=True), text(english, 35, LIGHT, style="Outline", wrap=False), lang(id_))])
 
 
-def page(name, parent):
-    w, h = CARD
+def page(name, parent, card=CARD):
+    w, h = card
     return node(name, rect(**top(0, 270, 840, 1420, anchor=(0.5, 0))),
                 {"type": "ScrollRect", "content": "Viewport/" + parent, "movementType": "Elastic"}, children=[
                     node("Viewport", rect(stretch=True), {"type": "RectMask2D"}, image(color="#00000001"), children=[
@@ -71,11 +78,11 @@ def shop_popup():
                  tab("InAppTab", 24502, "Premium"),
              ]),
         page("InGameView", "InGameParent"),
-        page("InAppView", "InAppParent"),
+        page("InAppView", "InAppParent", PACK_CARD),
     ])])
 
 
 if __name__ == "__main__":
     write("Popup", shop_popup())
     write("SubItem", entry("UI_ShopInGame_Item", True))
-    write("SubItem", entry("UI_ShopInApp_Item", False))
+    write("SubItem", entry("UI_ShopInApp_Item", False, contents=True))

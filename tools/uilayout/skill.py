@@ -7,7 +7,7 @@ from layout import *  # noqa: F401,F403
 GREY = "#B8BCC8"
 CLEAR = "#FFFFFF00"
 VEIL = "#0000008C"
-CARD_W, CARD_H = 190, 270
+CARD_W, CARD_H = 190, 284
 FRAME = 190
 SLOTS = 4
 OPAQUE = PANEL
@@ -49,16 +49,17 @@ def skill_card():
     return {"name": "UI_Skill_Item", "components": [rect(size=(CARD_W, CARD_H))], "children": [
         node("GradeImage", rect(**frame), image("Normal", raycast=False)),
         picture("SkillImage", "Skill01", top_center(22, (140, 140))),
-        plain("LevelText", top_left((12, 8), (120, 36)), 26, LIGHT, align="MiddleLeft", style="Outline",
+        plain("LevelText", top_left((12, 2), (130, 48)), 26, LIGHT, align="MiddleLeft", style="Outline",
               value="Lv.0"),
         picture("Equip", "Icon_Equipped", dict(anchor=(1, 0), pivot=(1, 0), pos=(-10, 44), size=(46, 46))),
         veil("DontHave", frame, [picture("Lock", "Icon_Lock", dict(anchor=(0.5, 0.5), size=(64, 64)))]),
         # Under the frame, clear of the lock's veil, so the grade reads on skills not owned too.
-        plain("GradeText", top_center(FRAME + 2, (CARD_W, 34)), 22, LIGHT, style="Outline"),
-        node("CountBar", rect(**top_center(FRAME + 40, (CARD_W, 40))), image("BarFrame", sliced=True, raycast=False),
+        # Tall enough for a line of the tallest script (Thai) at the style's smallest size.
+        plain("GradeText", top_center(FRAME, (CARD_W, 46)), 26, LIGHT, style="Outline"),
+        node("CountBar", rect(**top_center(FRAME + 46, (CARD_W, 48))), image("BarFrame", sliced=True, raycast=False),
              children=[
                  node("CountFill", {"type": "RectTransform", "stretch": True, "sizeDelta": [-8, -8]}, fill),
-                 plain("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 36)), 24, LIGHT, style="Outline",
+                 plain("CountText", dict(anchor=(0.5, 0.5), size=(CARD_W - 8, 46)), 26, LIGHT, style="Outline",
                        value="0/5"),
              ]),
         badge("Badge", dict(anchor=(1, 0), pivot=(0.5, 0.5), pos=(-12, 12), size=(36, 36))),
@@ -138,10 +139,12 @@ def skill_inventory():
 # ---- the detail popup ----------------------------------------------------------------------
 
 def cost(name, y, x, icon, count_name, held_name):
-    return node(name, rect(**top_left((x, y), (390, 56))), children=[
-        picture("Icon", icon, top_left((0, 0), (56, 56))),
-        plain(count_name, top_left((64, 0), (150, 56)), 32, GOLD, align="MiddleLeft", style="Outline"),
-        plain(held_name, top_left((218, 0), (170, 56)), 28, GREY, align="MiddleRight"),
+    """A material's icon, its cost and what is owned, captioned; y is the top of the captions."""
+    c = CAPTION_H
+    return node(name, rect(**top_left((x, y), (390, c + 56))), children=cost_captions((64, 150), (218, 170), GREY) + [
+        picture("Icon", icon, top_left((0, c), (56, 56))),
+        plain(count_name, top_left((64, c), (150, 56)), 32, GOLD, align="MiddleLeft", style="Outline"),
+        plain(held_name, top_left((218, c), (170, 56)), 28, GREY, align="MiddleRight"),
     ])
 
 
@@ -184,17 +187,17 @@ def skill_detail():
               box=top_left((40, 776), (600, 50)), wrap=False),
         *lines,
         node("TAB_Awakening", rect(**top_left((0, 0), (10, 10)))),
-        cost("GrowthCost", 1100, 40, "SkillGrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
-        cost("AwakeningCost", 1100, 450, "AwakeningStone", "AwakeningStoneCountText", "HaveAwakeningStoneCountText"),
-        node("AwakeningCopies", rect(**top_left((450, 1164), (390, 52))), children=[
+        cost("GrowthCost", 1078, 40, "SkillGrowthStone", "GrowthCountText", "HaveGrowthStoneCountText"),
+        cost("AwakeningCost", 1078, 450, "AwakeningStone", "AwakeningStoneCountText", "HaveAwakeningStoneCountText"),
+        node("AwakeningCopies", rect(**top_left((450, 1184), (390, 52))), children=[
             picture("Icon", "Icon_Skill", top_left((4, 2), (48, 48))),
             plain("AwakeningEquipCountText", top_left((64, 0), (320, 52)), 30, LIGHT, align="MiddleLeft"),
         ]),
-        action("GrowthButton", "ButtonGreen", top_left((40, 1230), (390, 124)), 20013, "Grow", "GrowthBlock"),
-        action("AwakeningButton", "ButtonPrimary", top_left((450, 1230), (390, 124)), 20014, "Awaken",
+        action("GrowthButton", "ButtonGreen", top_left((40, 1250), (390, 124)), 20013, "Grow", "GrowthBlock"),
+        action("AwakeningButton", "ButtonPrimary", top_left((450, 1250), (390, 124)), 20014, "Awaken",
                "AwakeningBlock"),
-        action("EquipButton", "ButtonPrimary", top_center(1400, (500, 124)), 20011, "Equip"),
-        label("EquippedText", 20012, "Equipped", 42, GOLD, box=top_center(1400, (500, 124))),
+        action("EquipButton", "ButtonPrimary", top_center(1410, (500, 124)), 20011, "Equip"),
+        label("EquippedText", 20012, "Equipped", 42, GOLD, box=top_center(1410, (500, 124))),
     ])])
 
 

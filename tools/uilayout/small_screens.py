@@ -62,25 +62,26 @@ def toast():
 
 
 def reward_item(i):
-    return node(f"RewardItem{i}", rect(size=(180, 260)), image("PanelInner", "#2A3044E6", sliced=True, raycast=False),
+    return node(f"RewardItem{i}", rect(size=(180, 286)), image("PanelInner", "#2A3044E6", sliced=True, raycast=False),
                 {"type": "UI_StageRewardItem"}, children=[
                     node("ItemImage", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 20), size=(120, 120)),
                          {"type": "Image", "raycastTarget": False, "preserveAspect": True}),
-                    node("NameText", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 146), size=(168, 50)),
+                    # Two lines of a name ("Awakening Stone") at the style's smallest size.
+                    node("NameText", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 144), size=(168, 78)),
                          text("", 28, LIGHT, style="Shadow")),
-                    node("CountText", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 196), size=(168, 54)),
+                    node("CountText", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 224), size=(168, 54)),
                          text("", 36, GOLD, style="Outline", wrap=False)),
                 ])
 
 
 def stage_clear():
-    w, h = 840, 620
+    w, h = 840, 640
     return screen("UI_StageClear", [{"type": "UI_StageClear"}], 10, [panel((w, h), [
         label("Title", 20038, "Stage Clear!", 68, GOLD,
               box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(w - 80, 100)), wrap=False),
         label("RewardsLabel", 20040, "Rewards", 38, LIGHT, style="Shadow",
               box=dict(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 150), size=(w - 80, 60))),
-        node("Rewards", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 240), size=(w - 60, 270)),
+        node("Rewards", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 226), size=(w - 60, 290)),
              {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter"},
              children=[reward_item(i) for i in range(4)]),
     ], pos=(0, -120))])

@@ -1,5 +1,7 @@
 #include "Data/DbString/DbLanguage.h"
 
+#include "Utils/NumberFormat.h"
+
 void DbLanguage::SetFileNameByLanguage(Define::Language language) {
     std::string_view name = EnumName(language);
     if (name.empty())
@@ -7,6 +9,8 @@ void DbLanguage::SetFileNameByLanguage(Define::Language language) {
                           " is not a Define.Language");
     SetFileName(std::string(name));
     Load();
+    // Numbers read in the texts' language.
+    NumberFormat::UseLanguage(language);
 }
 
 void DbLanguage::Load() { Init(); }

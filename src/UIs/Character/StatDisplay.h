@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,5 +12,5 @@ public:
     // amounts keep every digit.
     static std::string Value(int64_t value, float multiply, const std::string& form);
     // "Lv." followed by the level.
-    static std::string Level(int32_t level) { return "Lv." + std::to_string(level); }
+    static std::string Level(int32_t level) { return "Lv." + NumberFormat::Count(level); }
 };

@@ -63,7 +63,7 @@ void UI_Level::WhenExpChanged() {
 
 void UI_Level::WhenPointChanged() {
     if (auto* t = Get<Engine::Text>(Texts::LevelPointText))
-        t->SetText(LanguageText(411) + " : " + NumberFormat::Plain(CurrencyController::Data().LevelPoint.Value()));
+        t->SetText(LanguageText(411) + " : " + NumberFormat::Count(CurrencyController::Data().LevelPoint.Value()));
 }
 
 void UI_Level::WhenBadgeChanged() {

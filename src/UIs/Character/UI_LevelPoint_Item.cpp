@@ -19,6 +19,7 @@
 #include "UIs/Utils/LanguageText.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/UI_LongPress.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Graphics/Atlas.h"
 #include "engine/UI/Image.h"
@@ -38,7 +39,7 @@ void UI_LevelPoint_Item::SetInfo(const DbLevelPoint& row) {
     _level = &LevelPointController::I().Get(row);
     if (auto* name = ChildByName<Engine::Text>(Owner(), "NameText")) name->SetText(LanguageText(row.NameId));
     if (auto* max = ChildByName<Engine::Text>(Owner(), "MaxLevelText"))
-        max->SetText(LanguageText(111) + " " + std::to_string(row.MaxLevel));
+        max->SetText(LanguageText(111) + " " + NumberFormat::Count(row.MaxLevel));
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "Icon"))
         icon->SetSprite(Engine::Atlas::LoadSprite("UI", "Stat_" + std::string(EnumName(row.Id))));
     BindEvent(

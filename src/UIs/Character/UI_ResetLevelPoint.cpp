@@ -38,7 +38,7 @@ void UI_ResetLevelPoint::Set(LevelPointLevel& levelPoint) {
     if (auto* name = ChildByName<Engine::Text>(Owner(), "NameText"))
         name->SetText(LanguageText(levelPoint.LevelPointMeta().NameId));
     if (auto* refund = ChildByName<Engine::Text>(Owner(), "RefundText"))
-        refund->SetText(StringMaker::Fill(LanguageText(RefundTextId), std::to_string(levelPoint.Level.Value())));
+        refund->SetText(StringMaker::Fill(LanguageText(RefundTextId), NumberFormat::Count(levelPoint.Level.Value())));
     WhenDiaChanged();
 }
 

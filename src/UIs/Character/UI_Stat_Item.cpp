@@ -40,7 +40,7 @@ void UI_Stat_Item::SetInfo(const DbStat& stat) {
     _statLevel = &StatController::I().Get(stat);
     if (auto* name = ChildByName<Engine::Text>(Owner(), "NameText")) name->SetText(LanguageText(stat.GoldNameId));
     if (auto* max = ChildByName<Engine::Text>(Owner(), "MaxLevelText"))
-        max->SetText(LanguageText(111) + std::to_string(stat.GoldMaxLevel));
+        max->SetText(LanguageText(111) + " " + NumberFormat::Count(stat.GoldMaxLevel));
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "Icon"))
         icon->SetSprite(Engine::Atlas::LoadSprite("UI", "Stat_" + std::string(EnumName(stat.Id))));
     BindEvent(

@@ -37,7 +37,7 @@ int32_t StageCount(Define::DungeonType type) {
 int32_t OpeningStage(int32_t record, int32_t stageCount) { return std::clamp(record, 1, std::max(stageCount, 1)); }
 
 std::string TicketText(int64_t tickets) {
-    return NumberFormat::Plain(tickets) + "/" + NumberFormat::Plain(DailyTickets);
+    return NumberFormat::Count(tickets) + "/" + NumberFormat::Count(DailyTickets);
 }
 
 int32_t TitleId(Define::DungeonType type) { return IsAwakening(type) ? AwakeningTitleId : SkillGrowthTitleId; }
@@ -49,7 +49,7 @@ UIReward StoneReward(Define::DungeonType type, int32_t stage) {
 
 std::string RewardText(Define::DungeonType type, int32_t stage) {
     const UIReward stones = StoneReward(type, stage);
-    return Lang(stones.Currency().NameId) + " <color=#FFBD39>" + NumberFormat::Plain(stones.Count) + "</color>";
+    return Lang(stones.Currency().NameId) + " <color=#FFBD39>" + NumberFormat::Count(stones.Count) + "</color>";
 }
 
 std::string FirstClearRewardText(Define::DungeonType type, int32_t stage, int32_t record) {
@@ -66,7 +66,7 @@ std::string FirstClearRewardText(Define::DungeonType type, int32_t stage, int32_
         count = row.FirstClearRewardCounts;
     }
     return "<color=#FF3B00>" + Lang(FirstClearId) + "</color> " + Lang(DbCurrency::Get(currency).NameId) +
-           NumberFormat::Plain(count);
+           NumberFormat::Count(count);
 }
 
 std::optional<UIReward> Sweep(Define::DungeonType type, int32_t stage) {

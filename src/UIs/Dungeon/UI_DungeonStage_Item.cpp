@@ -26,7 +26,7 @@ void UI_DungeonStage_Item::Show(const DungeonStageItem& entry) {
     _stage = entry.level;
     // Named by its stage, so a script can tap the line of a stage wherever recycling put it.
     Owner()->SetName(LineName(_stage));
-    if (_text) _text->SetText(NumberFormat::Plain(_stage));
+    if (_text) _text->SetText(NumberFormat::Count(_stage));
     const bool selected = _stages && _stage == _stages->CurStage;
     if (_selectedImage) {
         _selectedImage->SetActive(selected);

@@ -5,6 +5,7 @@
 #include "Data/Enums/EnumTraits.h"
 #include "UIs/Etc/UI_LoginView.h"
 #include "UIs/Utils/Functions.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/Log.h"
 
@@ -89,7 +90,7 @@ void UI_ServiceOverlay::Show(const Platform::OverlayRequest& request, float seco
     if (ad) {
         const int left = static_cast<int>(std::ceil(std::max(0.0f, secondsLeft)));
         std::string count = Say(Seconds, "{0}s");
-        if (auto at = count.find("{0}"); at != std::string::npos) count.replace(at, 3, std::to_string(left));
+        if (auto at = count.find("{0}"); at != std::string::npos) count.replace(at, 3, NumberFormat::Count(left));
         set(Texts::CountdownText, left > 0 ? count : "");
         set(Texts::AdHintText, left > 0 ? Say(AdWatching, "Watch to the end to earn the reward.")
                                         : Say(AdWatched, "Reward earned! Close the ad."));

@@ -11,6 +11,7 @@
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/GradeColors.h"
 #include "Utils/Define.h"
+#include "Utils/NumberFormat.h"
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
@@ -90,10 +91,10 @@ public:
         const auto& awakening = row.AwakeningMeta();
         for (int32_t l = 1; l <= Rules::MaxAwakening; ++l)
             SetText(AwakeningText(l),
-                    std::to_string(l) + ItemPreviewText::Lang(ItemPreviewText::StarId) + "    " +
+                    NumberFormat::Count(l) + ItemPreviewText::Lang(ItemPreviewText::StarId) + "    " +
                         StringMaker::GetAwakeningString(awakening.GetOption(l), awakening.GetValue(l)) + " (" +
                         StringMaker::Fill(ItemPreviewText::Lang(ItemPreviewText::GrowthCapId),
-                                          std::to_string(awakening.GetLevel(l))) +
+                                          NumberFormat::Count(awakening.GetLevel(l))) +
                         ")");
         if (_itemEvents) {
             _itemEvents->Dispose();
@@ -143,7 +144,7 @@ public:
         using T = typename Self::Texts;
         SetText(T::GrowthLevelText, Rules::LevelText(item));
         SetText(T::AwakeningLevelText,
-                std::to_string(item.Awakening.Value()) + ItemPreviewText::Lang(ItemPreviewText::StarId));
+                NumberFormat::Count(item.Awakening.Value()) + ItemPreviewText::Lang(ItemPreviewText::StarId));
         WhenEquipChanged();
         const bool merge = Rules::ShowsMerge(item);
         Show(Self::Objects::MergeButton, merge);
@@ -157,7 +158,7 @@ public:
         auto copies = Rules::NextAwakeningCopies(item);
         SetText(T::AwakeningStoneCountText, stones ? NumberFormat::Format(*stones, "N0") : top);
         SetText(T::AwakeningEquipCountText,
-                std::to_string(item.Count.Value()) + "/" + (copies ? NumberFormat::Format(*copies, "N0") : top));
+                NumberFormat::Count(item.Count.Value()) + "/" + (copies ? NumberFormat::Format(*copies, "N0") : top));
         const int32_t g = item.Growth.Value();
         SetText(T::EquipAttackText,
                 StringMaker::GetIncreaseString(Kind::EquipStat, Rules::EquipAt(row, g), Rules::EquipAt(row, g + 1)));

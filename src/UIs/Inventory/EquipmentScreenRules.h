@@ -3,6 +3,7 @@
 #include "UIs/Inventory/EquipmentKind.h"
 
 #include "Data/DbEquipment/DbGrowthMaterial.h"
+#include "Utils/NumberFormat.h"
 
 #include <cstdint>
 #include <optional>
@@ -78,9 +79,9 @@ struct EquipmentScreenRules {
         return at >= 0 && at < list.Count() && list.At(at).Value();
     }
 
-    static std::string LevelText(const Record& item) { return "Lv." + std::to_string(item.Growth.Value()); }
+    static std::string LevelText(const Record& item) { return "Lv." + NumberFormat::Count(item.Growth.Value()); }
     static std::string CountText(const Record& item) {
-        return std::to_string(item.Count.Value()) + "/" + std::to_string(MergeCopies);
+        return NumberFormat::Count(item.Count.Value()) + "/" + NumberFormat::Count(MergeCopies);
     }
     // Fill of the bar toward the next merge: copies held over five, full from five on.
     static float MergeFill(const Record& item) {

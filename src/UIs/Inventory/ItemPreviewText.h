@@ -35,7 +35,7 @@ std::string NextLevel(const typename Kind::Record& item) {
     if (!Kind::Rules::I().CanGrowth(item)) return Lang(AtCapId);
     const auto& row = item.Meta();
     const int32_t g = item.Growth.Value();
-    return StringMaker::Fill(Lang(NextLevelId), std::to_string(g + 1)) + "\n" +
+    return StringMaker::Fill(Lang(NextLevelId), NumberFormat::Count(g + 1)) + "\n" +
            StringMaker::GetIncreaseString(Kind::EquipStat, R::EquipAt(row, g), R::EquipAt(row, g + 1)) + "\n" +
            StringMaker::GetIncreaseString(StatType::Attack, R::At(row.OwnAttack, row.OwnGrowthAttack, g),
                                           R::At(row.OwnAttack, row.OwnGrowthAttack, g + 1)) +
@@ -53,10 +53,11 @@ std::string NextAwakening(const typename Kind::Record& item) {
     if (!copies || !stones) return Lang(FullyAwakenedId);
     const auto& awakening = item.Meta().AwakeningMeta();
     const int32_t next = item.Awakening.Value() + 1;
-    return StringMaker::Fill(Lang(NextAwakeningId), std::to_string(next) + Lang(StarId)) + "\n" +
+    return StringMaker::Fill(Lang(NextAwakeningId), NumberFormat::Count(next) + Lang(StarId)) + "\n" +
            StringMaker::GetAwakeningString(awakening.GetOption(next), awakening.GetValue(next)) + " (" +
-           StringMaker::Fill(Lang(GrowthCapId), std::to_string(awakening.GetLevel(next))) + ")\n" +
-           StringMaker::Fill(Lang(CopiesCostId), std::to_string(item.Count.Value()) + "/" + std::to_string(*copies)) +
+           StringMaker::Fill(Lang(GrowthCapId), NumberFormat::Count(awakening.GetLevel(next))) + ")\n" +
+           StringMaker::Fill(Lang(CopiesCostId),
+                             NumberFormat::Count(item.Count.Value()) + "/" + NumberFormat::Count(*copies)) +
            "   " + StringMaker::Fill(Lang(StonesCostId), NumberFormat::Format(*stones, "N0"));
 }
 

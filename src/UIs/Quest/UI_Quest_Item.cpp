@@ -8,6 +8,7 @@
 #include "Data/DbUser/DbUserQuest.h"
 #include "Data/Enums/EnumTraits.h"
 #include "Data/Utils/EventsManager.h"
+#include "UIs/Quest/QuestProgressText.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/LanguageText.h"
 #include "UIs/Utils/RepeatingScale.h"
@@ -84,7 +85,7 @@ void UI_Quest_Item::WhenQuestChanged() {
     const int getText = count < meta.Goal ? InProgressTextId : _quest->IsRewarded.Value() ? ClaimedTextId : ClaimTextId;
     set(Texts::GetText, LanguageText(getText));
     set(Texts::RewardText, NumberFormat::Format(meta.RewardCount, "N0"));
-    set(Texts::ProgressText, std::to_string(count) + "/" + std::to_string(meta.Goal));
+    set(Texts::ProgressText, QuestProgressText::Of(meta.ToDo, count, meta.Goal));
 }
 
 void UI_Quest_Item::UpdateBadge() {

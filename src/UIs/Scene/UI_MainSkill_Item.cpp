@@ -54,7 +54,8 @@ void UI_MainSkill_Item::Show() {
         const int32_t seconds = item.CurCoolTime < 0 ? 0 : item.CurCoolTime;
         scale = (static_cast<float>(item.Tenths) * 0.1f + static_cast<float>(seconds)) /
                 static_cast<float>(item.MaxCoolTime);
-        text = NumberFormat::Plain(seconds) + "." + NumberFormat::Plain(item.Tenths);
+        // Tenths in the language's decimal mark ("3,5" in French).
+        text = NumberFormat::Format(static_cast<double>(seconds * 10 + item.Tenths) / 10.0, "N1");
     } else if (!empty && !item.CanUse) {
         scale = 1; // stopped (game over)
     } else {

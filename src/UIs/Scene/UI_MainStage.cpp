@@ -66,7 +66,7 @@ void UI_MainStage::RefreshBoss() {
 }
 
 void UI_MainStage::RefreshTime() {
-    SetText(Texts::TimeText, NumberFormat::Plain(PlayController::Data().TimeLimit.Value()));
+    SetText(Texts::TimeText, NumberFormat::Count(PlayController::Data().TimeLimit.Value()));
 }
 
 void UI_MainStage::RefreshStatus() {
@@ -86,7 +86,7 @@ void UI_MainStage::RefreshStatus() {
     if (!cleared)
         SetText(Texts::MissionText,
                 boss ? DbLanguage::Get(518).Value
-                     : StringMaker::Fill(DbLanguage::Get(517).Value, NumberFormat::Plain(level.GetStageGoalCount())));
+                     : StringMaker::Fill(DbLanguage::Get(517).Value, NumberFormat::Count(level.GetStageGoalCount())));
 }
 
 int32_t UI_MainStage::NextLabel() {

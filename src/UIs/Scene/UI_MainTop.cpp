@@ -57,7 +57,7 @@ void UI_MainTop::WhenExpChanged() {
     // screen): the bar and the percentage stop at full rather than read 250 %.
     const float ratio = std::clamp(LevelController::ExpPerNeed(), 0.0f, 1.0f);
     if (auto* bar = Get<Engine::Image>(Images::ExpImage)) bar->SetFillAmount(ratio);
-    SetText(Texts::LevelText, "Lv." + NumberFormat::Plain(LevelController::Data().Level.Value()));
+    SetText(Texts::LevelText, "Lv." + NumberFormat::Count(LevelController::Data().Level.Value()));
     const bool waiting = LevelController::CanLevelUp();
     SetText(Texts::ExpPercentageText, waiting ? DbLanguage::Get(LevelUpText).Value : NumberFormat::Format(ratio, "P0"));
     if (auto* badge = Get<Engine::GameObject>(Objects::LevelUpBadge)) badge->SetActive(waiting);

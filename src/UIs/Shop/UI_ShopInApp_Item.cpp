@@ -1,18 +1,34 @@
 #include "UIs/Shop/UI_ShopInApp_Item.h"
 
 #include "Controller/CurrencyController.h"
+#include "Data/DbDefinition/DbCurrency.h"
 #include "Data/DbShop/DbInAppShop.h"
+#include "Data/DbShop/DbShopItem.h"
 #include "UIs/Shop/ShopStore.h"
+#include "UIs/Utils/LanguageText.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/Ref.h"
 
 const DbInAppShop* UI_ShopInApp_Item::Row() const { return _item.Find(); }
+
+std::string UI_ShopInApp_Item::ContentsText(const DbShopItem& item) {
+    std::string out;
+    for (const ItemPackage& package : item.Items) {
+        if (!out.empty()) out += "\n";
+        out += LanguageText(DbCurrency::Get(package.Currency).NameId) + " <color=#FFC845>" +
+               NumberFormat::Count(package.Count) + "</color>";
+    }
+    return out;
+}
 
 void UI_ShopInApp_Item::SetInfo(const DbInAppShop& row) {
     EnsureInit();
     _item = DbRow<DbInAppShop>(row);
     SetLook(row.NameId, row.Resource, row.RenewalInterval);
     SetText("CostText", ShopStore::Current().PriceText(row));
+    const DbShopItem* contents = DbShopItem::Find(row.ItemId);
+    SetText("ContentsText", contents ? ContentsText(*contents) : "");
     BindEvent(
         Child("BuyButton"), [this] { return BuyCondition(); }, [this](const UIPointerEvent&) { Buy(); },
         Define::UIEffect::Bounce);

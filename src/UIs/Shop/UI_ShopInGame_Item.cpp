@@ -8,6 +8,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "Services/AdManager.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routines.h"
@@ -30,7 +31,7 @@ void UI_ShopInGame_Item::SetInfo(const DbInGameShop& row) {
     SetLook(row.NameId, row.Resource, row.RenewalInterval);
     SetText("CostText", row.PriceType == CurrencyType::Ad
                             ? DbLanguage::Get(AdPriceTextId).Value
-                            : DbLanguage::Get(PriceTextId).Value + " " + std::to_string(row.Price));
+                            : DbLanguage::Get(PriceTextId).Value + " " + NumberFormat::Count(row.Price));
     if (auto* icon = Child("PriceIcon"))
         if (auto* image = icon->GetComponent<Engine::Image>())
             image->SetSprite(Manager::Resource().LoadSprite(EnumName(row.PriceType)));

@@ -4,6 +4,7 @@
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
 #include "UIs/Utils/ChildByName.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
@@ -25,7 +26,7 @@ void UI_ShopItemBase::Init() {
 
 std::string UI_ShopItemBase::CountText(RenewalType renewal, int32_t canBuyCount, int32_t buyLimit) {
     if (renewal == RenewalType::Infinite) return "";
-    return std::to_string(canBuyCount) + "/" + std::to_string(buyLimit);
+    return NumberFormat::Count(canBuyCount) + "/" + NumberFormat::Count(buyLimit);
 }
 
 bool UI_ShopItemBase::Blocked() const {

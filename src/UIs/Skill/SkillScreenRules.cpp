@@ -26,15 +26,15 @@ bool ConditionAwakening(const DbUserSkill& skill, int64_t awakeningStones) {
     return rules.CanAwakening(skill) && awakeningStones >= rules.GetAwakeningStoneCount(skill);
 }
 
-std::string LevelText(int32_t growth) { return "Lv." + NumberFormat::Plain(growth); }
+std::string LevelText(int32_t growth) { return "Lv." + NumberFormat::Count(growth); }
 
-std::string CountText(int32_t count) { return NumberFormat::Plain(count) + "/" + NumberFormat::Plain(CountBarCopies); }
+std::string CountText(int32_t count) { return NumberFormat::Count(count) + "/" + NumberFormat::Count(CountBarCopies); }
 
 float CountFill(int32_t count) {
     return std::clamp(static_cast<float>(count) / static_cast<float>(CountBarCopies), 0.0f, 1.0f);
 }
 
-std::string AwakeningLevelText(int32_t awakening) { return NumberFormat::Plain(awakening) + Lang(StarId); }
+std::string AwakeningLevelText(int32_t awakening) { return NumberFormat::Count(awakening) + Lang(StarId); }
 
 int64_t OwnValue(int32_t base, int32_t perGrowth, int32_t growth) {
     return static_cast<int64_t>(base) + static_cast<int64_t>(growth) * perGrowth;
@@ -47,8 +47,8 @@ std::string AwakeningOption(const DbSkillAwakening& row, int32_t level) {
 }
 
 std::string AwakeningLine(const DbSkillAwakening& row, int32_t level) {
-    return NumberFormat::Plain(level) + Lang(StarId) + "    " + AwakeningOption(row, level) + " (" +
-           StringMaker::Fill(Lang(GrowthCapId), NumberFormat::Plain(row.GetLevel(level))) + ")";
+    return NumberFormat::Count(level) + Lang(StarId) + "    " + AwakeningOption(row, level) + " (" +
+           StringMaker::Fill(Lang(GrowthCapId), NumberFormat::Count(row.GetLevel(level))) + ")";
 }
 
 std::string NextLevelPreview(const DbUserSkill& skill) {
@@ -63,7 +63,7 @@ std::string NextLevelPreview(const DbUserSkill& skill) {
     else if (!SkillController::I().CanGrowth(skill))
         return Lang(growth >= row.AwakeningMeta().GetLevel(SkillController::MaxAwakening) ? MaxLevelId : AtCapId);
     else
-        head = StringMaker::Fill(Lang(NextLevelId), NumberFormat::Plain(from + 1));
+        head = StringMaker::Fill(Lang(NextLevelId), NumberFormat::Count(from + 1));
     std::string text =
         head + "\n" +
         StringMaker::GetIncreaseString(StatType::Attack, OwnValue(row.OwnAttack, row.OwnGrowthAttack, from),
@@ -82,7 +82,7 @@ std::string NextAwakeningPreview(const DbUserSkill& skill) {
     if (next > SkillController::MaxAwakening) return Lang(FullyAwakenedId);
     const SkillController& rules = SkillController::I();
     const std::string copies =
-        NumberFormat::Plain(skill.Count.Value()) + "/" + NumberFormat::Plain(rules.GetAwakeningEquipCount(skill));
+        NumberFormat::Count(skill.Count.Value()) + "/" + NumberFormat::Count(rules.GetAwakeningEquipCount(skill));
     return StringMaker::Fill(Lang(NextAwakeningId), AwakeningLevelText(next)) + "\n" +
            AwakeningLine(skill.Meta().AwakeningMeta(), next) + "\n" + StringMaker::Fill(Lang(CopiesCostId), copies) +
            "   " +

@@ -143,7 +143,7 @@ void UI_Skill::WhenSkillChanged() {
     if (auto* t = Get<Engine::Text>(Texts::AwakeningStoneCountText))
         t->SetText(NumberFormat::Format(rules.GetAwakeningStoneCount(*_skill), "N0"));
     if (auto* t = Get<Engine::Text>(Texts::AwakeningEquipCountText))
-        t->SetText(NumberFormat::Plain(_skill->Count.Value()) + "/" +
+        t->SetText(NumberFormat::Count(_skill->Count.Value()) + "/" +
                    NumberFormat::Format(rules.GetAwakeningEquipCount(*_skill), "N0"));
     if (auto* t = Get<Engine::Text>(Texts::EquipAttackText)) t->SetText(row.GetDescriptionString());
     if (auto* t = Get<Engine::Text>(Texts::OwnAttackText))

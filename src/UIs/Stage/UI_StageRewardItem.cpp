@@ -3,6 +3,7 @@
 #include "Data/DbString/DbLanguage.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Manager.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -11,7 +12,7 @@
 
 #include <string>
 
-std::string UI_StageRewardItem::CountText(int64_t count) { return "X " + std::to_string(count); }
+std::string UI_StageRewardItem::CountText(int64_t count) { return "X " + NumberFormat::Count(count); }
 
 void UI_StageRewardItem::Init() {
     if (_isInitialized) return;

@@ -11,6 +11,7 @@
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/Functions.h"
 #include "UIs/Utils/StringMaker.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -90,7 +91,8 @@ void UI_SummonOdds::ShowLines() {
     const std::string& stepName = DbLanguage::Get(StepNameTextId).Value;
     for (const SummonOdds::StepLine& line : steps) {
         auto* row = Manager::UI().MakeSubItem<UI_SummonOdds_Item>(stepParent);
-        row->Set("", StringMaker::Fill(stepName, std::to_string(line.Step)), SummonOdds::PercentText(line.Hundredths));
+        row->Set("", StringMaker::Fill(stepName, NumberFormat::Count(line.Step)),
+                 SummonOdds::PercentText(line.Hundredths));
         stepTotal += line.Hundredths;
         _stepRows.emplace_back(row);
     }

@@ -79,7 +79,7 @@ void UI_SummonResult::SetOffer(SummonType type, bool isFirst) {
     _isFirst = isFirst;
     const DbSummonProduct& product = DbSummonProduct::Get(type, isFirst);
     if (auto* text = Get<Engine::Text>(Texts::RepeatCountText))
-        text->SetText(StringMaker::Fill(DbLanguage::Get(SummonCountTextId).Value, std::to_string(product.Counts)));
+        text->SetText(StringMaker::Fill(DbLanguage::Get(SummonCountTextId).Value, NumberFormat::Count(product.Counts)));
     if (auto* text = Get<Engine::Text>(Texts::RepeatCostText)) text->SetText(NumberFormat::Format(product.Cost, "N0"));
 }
 

@@ -82,8 +82,8 @@ void UI_Summon_Item::SetInfo(SummonType type) {
     };
     set(Texts::CostSummon1Text, NumberFormat::Format(first.Cost, "N0"));
     set(Texts::CostSummon2Text, NumberFormat::Format(second.Cost, "N0"));
-    set(Texts::Summon1CountText, StringMaker::Fill(countFormat, std::to_string(first.Counts)));
-    set(Texts::Summon2CountText, StringMaker::Fill(countFormat, std::to_string(second.Counts)));
+    set(Texts::Summon1CountText, StringMaker::Fill(countFormat, NumberFormat::Count(first.Counts)));
+    set(Texts::Summon2CountText, StringMaker::Fill(countFormat, NumberFormat::Count(second.Counts)));
     if (!_diaEvents)
         _diaEvents = std::make_unique<EventsManager>(
             this, EventsManager::Config{[this] { WhenDiaChanged(); }, {&CurrencyController::Data().Dia}, {}});

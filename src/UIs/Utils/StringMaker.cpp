@@ -35,13 +35,13 @@ std::string StringMaker::Fill(std::string_view format, std::string_view value0, 
 }
 
 std::string StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType type, int64_t value) {
-    return Fill(LanguageText(DbSkillUpgrade::Get(type).NameId), NumberFormat::Plain(value));
+    return Fill(LanguageText(DbSkillUpgrade::Get(type).NameId), NumberFormat::Count(value));
 }
 
 std::string StringMaker::GetAwakeningString(StatType type, int64_t value) {
     const std::string& format = LanguageText(DbStat::Get(type).NameId);
     if (type == StatType::CriticalProbability) return Fill(format, CriticalPercent(value));
-    return Fill(format, NumberFormat::Plain(value));
+    return Fill(format, NumberFormat::Count(value));
 }
 
 std::string StringMaker::GetIncreaseString(StatType type, int64_t value1, int64_t value2) {
@@ -55,6 +55,6 @@ std::string StringMaker::GetIncreaseString(StatType type, int64_t value1, int64_
     const size_t last = format.rfind("{0}");
     const std::string_view unit =
         last == std::string::npos ? std::string_view() : std::string_view(format).substr(last + 3);
-    return Fill(format, NumberFormat::Plain(value1)) + " > <color=#C4FF5D>" + NumberFormat::Plain(value2) +
+    return Fill(format, NumberFormat::Count(value1)) + " > <color=#C4FF5D>" + NumberFormat::Count(value2) +
            std::string(unit) + "</color>";
 }

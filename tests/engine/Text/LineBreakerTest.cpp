@@ -182,6 +182,34 @@ TEST(LineBreakerWrap, RealFontLinesFitTheirPixelWidth) {
     }
 }
 
+TEST(LineBreakerWrap, MarksTheLinesThatEndInsideAWord) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* text;
+        float width;
+        std::vector<bool> cut; // per line
+    };
+    const Case cases[] = {
+        {"words that fit", "en", "In progress", 8, {false, false}},
+        {"a word wider than the line", "fr", "Réinitialiser", 6, {true, true, false}},
+        {"a short word, then a long one", "en", "Max Hebdomadaires", 8, {false, true, false}},
+        {"Korean keeps words whole", "ko", "진행 중", 3, {false, false}},
+        {"Korean inside a word", "ko", "레벨포인트", 3, {true, false}},
+        {"Japanese between characters", "ja", "デイリー任務", 3, {false, false, false}},
+        {"Thai between dictionary words", "th", "รายสัปดาห์", 7, {false, false}},
+        {"a Thai word wider than the line", "th", "รายสัปดาห์", 4, {false, true, false}},
+        {"the last line never counts", "en", "Reset", 5, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lines = LineBreaker::WrapRanges(c.text, c.width, CodePoints, c.locale);
+        std::vector<bool> cut;
+        for (const auto& line : lines) cut.push_back(line.WordCut);
+        EXPECT_EQ(cut, c.cut);
+    }
+}
+
 TEST(LineBreakerOpportunities, MarksNewlinesMandatoryAndEndsAtTheEnd) {
     std::string text = "ab cd\nef";
     auto breaks = LineBreaker::Opportunities(text, "en");

@@ -125,7 +125,7 @@ TEST(TextStyleResource, ReadsEachKindAndRejectsBadFieldsByName) {
     store.Write("Fonts/Shadow_Korean.json",
                 R"({"style": "Shadow", "shadowOffset": [4, -4], "shadowColor": "#00000080"})");
     store.Write("Fonts/ThinOutline_Korean.json", R"({"style": "ThinOutline"})");
-    store.Write("Fonts/Normal_Korean.json", R"({"style": "Normal"})");
+    store.Write("Fonts/Normal_Korean.json", R"({"style": "Normal", "minSize": 24})");
 
     auto outline = Resources::Load<TextStyle>("Fonts/Outline_Korean");
     ASSERT_NE(outline, nullptr);
@@ -139,6 +139,8 @@ TEST(TextStyleResource, ReadsEachKindAndRejectsBadFieldsByName) {
     EXPECT_EQ(Resources::Load<TextStyle>("Fonts/ThinOutline_Korean")->OutlinePixels(32), 1);
     EXPECT_EQ(Resources::Load<TextStyle>("Fonts/ThinOutline_Korean")->OutlinePixels(8), 1);
     EXPECT_EQ(Resources::Load<TextStyle>("Fonts/Normal_Korean")->Style, TextStyle::Kind::Normal);
+    EXPECT_EQ(Resources::Load<TextStyle>("Fonts/Normal_Korean")->MinSize, 24);
+    EXPECT_EQ(outline->MinSize, 0) << "no floor unless the file gives one";
 
     struct Bad {
         const char* json;
@@ -150,6 +152,9 @@ TEST(TextStyleResource, ReadsEachKindAndRejectsBadFieldsByName) {
         {R"({"style": "Outline", "outlineColor": "black"})", "outlineColor"},
         {R"({"style": "Outline", "outlineWidth": -1})", "outlineWidth"},
         {R"({"style": "Shadow", "shadowOffset": [1]})", "shadowOffset"},
+        {R"({"style": "Normal", "minSize": 0})", "minSize"},
+        {R"({"style": "Normal", "minSize": 20.5})", "minSize"},
+        {R"({"style": "Normal", "minSize": "24"})", "minSize"},
         {R"([1, 2])", "(document)"},
         {R"({"style": )", "(document)"},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/Graphics/Texture.h"
 #include "engine/Text/Font.h"
+#include "engine/Text/TextStyle.h"
 #include "engine/UI/Text.h"
 
 using namespace Engine;
@@ -82,4 +83,48 @@ TEST_F(UITest, BestFitShrinksLongTextsInEveryLanguageUntilTheyFit) {
     shortText->FontSize = 40;
     shortText->BestFit = true;
     EXPECT_EQ(shortText->ShownSize(), 40) << "a text that fits keeps its size";
+}
+
+// Best fit stops at the style's smallest size, and never cuts a word to fit a narrow box: a
+// word that is too long shrinks the text instead, and one that cannot fit even at the floor is
+// reported, for the screen checks to find.
+TEST_F(UITest, BestFitKeepsToTheStylesFloorAndKeepsWordsWhole) {
+    auto font = Font::ForLanguage("French");
+    ASSERT_NE(font, nullptr);
+    auto* canvas = MakeCanvas("Canvas");
+    auto style = std::make_shared<TextStyle>();
+    style->MinSize = 24;
+    auto* text = MakeBox("Label", canvas, {0, 0, 150, 200})->AddComponent<Text>();
+    text->SetFont(font);
+    text->SetStyle(style);
+    text->FontSize = 44;
+    text->BestFit = true;
+    text->MinSize = 10;
+    EXPECT_EQ(text->SmallestSize(), 24);
+
+    struct Case {
+        const char* text;
+        float width;
+        bool inside, wordsWhole;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Réinitialiser", 150, true, true, 1},          // shrinks to one whole word rather than splitting it
+        {"Dégâts des compétences", 150, true, true, 2}, // wraps between words
+        {"Réinitialiser", 60, true, false, 3},          // even at the floor the word is cut: reported
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        text->GetRectTransform()->SetSize({c.width, 200});
+        text->SetText(c.text);
+        const Text::Fit fit = text->Measure();
+        EXPECT_GE(fit.Size, 24);
+        EXPECT_LE(fit.Size, 44);
+        EXPECT_EQ(fit.Inside, c.inside);
+        EXPECT_EQ(fit.WordsWhole, c.wordsWhole);
+        EXPECT_EQ(fit.Lines, c.lines);
+        EXPECT_EQ(fit.Size, text->ShownSize());
+    }
+    text->SetStyle(nullptr);
+    EXPECT_EQ(text->SmallestSize(), 10) << "without a style, the text's own floor";
 }

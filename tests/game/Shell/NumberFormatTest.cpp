@@ -1,5 +1,10 @@
 #include "Utils/NumberFormat.h"
 
+#include "game/ShippedResourcesFixture.h"
+
+#include "Data/DbString/DbLanguage.h"
+#include "Data/Enums/EnumTraits.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -105,6 +110,75 @@ TEST(NumberFormat, RejectsFormatsItDoesNotKnow) {
     // D writes whole numbers only.
     EXPECT_THROW(NumberFormat::Format(1.5, "D3"), NumberFormatError);
     EXPECT_THROW(NumberFormat::Format(2.0f, "D3"), NumberFormatError);
+}
+
+// Each language's symbols, given explicitly and through the session's language (what the screens
+// use), and in place for the damage numbers. "\u00A0" is the no-break space French groups with.
+struct LanguageCase {
+    Define::Language language;
+    double value;
+    const char* format;
+    const char* expected;
+};
+
+TEST(NumberFormat, WritesEachLanguagesSymbols) {
+    using L = Define::Language;
+    const LanguageCase cases[] = {
+        {L::English, 1234567, "N0", "1,234,567"},
+        {L::English, 1234.5, "N2", "1,234.50"},
+        {L::English, 0.125, "P1", "12.5%"},
+        {L::English, 1234.5, "F1", "1234.5"},
+        {L::Korean, 1234567, "N0", "1,234,567"},
+        {L::Korean, 0.5, "P0", "50%"},
+        {L::Japanese, 5000, "N0", "5,000"},
+        {L::Chinese, 1234.5, "N1", "1,234.5"},
+        {L::Thai, 1750, "N0", "1,750"},
+        {L::Thai, 0.0175, "P2", "1.75%"},
+        {L::French, 1234567, "N0", "1\u00A0234\u00A0567"},
+        {L::French, 5000, "N0", "5\u00A0000"},
+        {L::French, 999, "N0", "999"},
+        {L::French, 1234.5, "N2", "1\u00A0234,50"},
+        {L::French, -1234.5, "N1", "-1\u00A0234,5"},
+        {L::French, 0.125, "P1", "12,5\u00A0%"},
+        {L::French, 1234.5, "F2", "1234,50"},
+        {L::French, 12.3456, "P2", "1\u00A0234,56\u00A0%"},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.language)) + " " + std::to_string(c.value) + " as " + c.format);
+        EXPECT_EQ(NumberFormat::Format(c.value, c.format, c.language), c.expected);
+        NumberFormat::UseLanguage(c.language);
+        EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected);
+        const double whole = static_cast<double>(static_cast<int64_t>(c.value));
+        if (whole == c.value && std::string_view(c.format) == "N0") {
+            EXPECT_EQ(NumberFormat::Format(static_cast<int64_t>(c.value), c.format, c.language), c.expected);
+            std::string reused = "left over";
+            NumberFormat::WriteGrouped(reused, static_cast<int64_t>(c.value));
+            EXPECT_EQ(reused, c.expected) << "written in place";
+        }
+    }
+    NumberFormat::UseLanguage(L::English);
+}
+
+TEST(NumberFormat, CountsAndProgressGroupBothFigures) {
+    EXPECT_EQ(NumberFormat::Count(5000), "5,000");
+    EXPECT_EQ(NumberFormat::Progress(4, 5000), "4/5,000");
+    NumberFormat::UseLanguage(Define::Language::French);
+    EXPECT_EQ(NumberFormat::Progress(1200, 5000), "1\u00A0200/5\u00A0000");
+    // The widest number still fits the damage numbers' reused buffer.
+    std::string reused;
+    NumberFormat::WriteGrouped(reused, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(reused, "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808");
+    NumberFormat::UseLanguage(Define::Language::English);
+}
+
+class NumberFormatLanguage : public ShippedResourcesTest {};
+
+TEST_F(NumberFormatLanguage, TheTextsLanguageSetsTheNumbers) {
+    DbLanguage::SetFileNameByLanguage(Define::Language::French);
+    EXPECT_EQ(NumberFormat::Language(), Define::Language::French);
+    EXPECT_EQ(NumberFormat::Count(5000), "5\u00A0000");
+    DbLanguage::SetFileNameByLanguage(Define::Language::Thai);
+    EXPECT_EQ(NumberFormat::Count(1750), "1,750");
 }
 
 } // namespace

@@ -46,12 +46,12 @@ TEST_F(StringMakerTest, CriticalProbabilityIsShownAsAPercent) {
               "Critical chance 99.99% > <color=#C4FF5D>100.00%</color>");
 }
 
-TEST_F(StringMakerTest, OtherStatsArePlainDecimals) {
-    EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Attack, 1200), "Attack +1200");
+TEST_F(StringMakerTest, OtherStatsAreGroupedWholeNumbers) {
+    EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Attack, 1200), "Attack +1,200");
     EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 1200, 1300),
-              "Attack +1200 > <color=#C4FF5D>1300</color>");
+              "Attack +1,200 > <color=#C4FF5D>1,300</color>");
     EXPECT_EQ(StringMaker::GetIncreaseString(StatType::Attack, 9'000'000'000LL, 9'000'000'001LL),
-              "Attack +9000000000 > <color=#C4FF5D>9000000001</color>");
+              "Attack +9,000,000,000 > <color=#C4FF5D>9,000,000,001</color>");
     // Every "{0}" is filled.
     EXPECT_EQ(StringMaker::GetAwakeningString(StatType::Hp, 5), "HP 5 (5)");
 }
@@ -65,7 +65,7 @@ TEST_F(StringMakerTest, TheNextValueKeepsTheUnitThatFollowsTheFigure) {
 }
 
 TEST_F(StringMakerTest, SkillUpgradeDescription) {
-    EXPECT_EQ(StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType::Heal, 2500), "Heals 2500 HP");
+    EXPECT_EQ(StringMaker::GetSkillUpgradeAwakeningString(SkillUpgradeType::Heal, 2500), "Heals 2,500 HP");
 }
 
 TEST_F(StringMakerTest, MissingRowsAreErrors) {

@@ -136,9 +136,9 @@ TEST_F(CharacterScreensTest, EveryBoundElementIsInTheTemplatesAndEveryStatHasALi
     EXPECT_EQ(TextOf(StatLine(StatType::Attack), "NameText"),
               DbLanguage::Get(DbStat::Get(StatType::Attack).GoldNameId).Value);
     EXPECT_EQ(TextOf(StatLine(StatType::Attack), "MaxLevelText"),
-              DbLanguage::Get(111).Value + std::to_string(DbStat::Get(StatType::Attack).GoldMaxLevel));
+              DbLanguage::Get(111).Value + " " + NumberFormat::Count(DbStat::Get(StatType::Attack).GoldMaxLevel));
     EXPECT_EQ(TextOf(PointLine(StatType::Hp), "MaxLevelText"),
-              DbLanguage::Get(111).Value + " " + std::to_string(DbLevelPoint::Get(StatType::Hp).MaxLevel));
+              DbLanguage::Get(111).Value + " " + NumberFormat::Count(DbLevelPoint::Get(StatType::Hp).MaxLevel));
 }
 
 // The open tab's button sits in the highlight at its own place in the row, with the larger label
@@ -237,7 +237,7 @@ TEST_F(CharacterScreensTest, StatLinePricesTheBatchCoversWhatCannotBePaidAndBuys
         SettingController::I().ChangeStatUpCount(c.batch);
         Frames(2);
         EXPECT_EQ(TextOf(line, "CostText"), NumberFormat::Format(cost * c.levelsPriced, "N0"));
-        EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + std::to_string(c.level));
+        EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + NumberFormat::Count(c.level));
         EXPECT_EQ(TextOf(line, "StatText"), NumberFormat::Format(attack.Value(), "N0"));
         EXPECT_EQ(Shown(line, "LevelUpBlock"), c.covered);
         // The button greys with its cover; the price turns red only when the gold is what is short.
@@ -253,7 +253,7 @@ TEST_F(CharacterScreensTest, StatLinePricesTheBatchCoversWhatCannotBePaidAndBuys
         Frames(2);
         EXPECT_EQ(attack.Level.Value(), c.covered ? c.level : c.level + c.levelsPriced);
         EXPECT_EQ(Wallet().Gold.Value(), c.covered ? gold : gold - cost * c.levelsPriced);
-        EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + std::to_string(attack.Level.Value()));
+        EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + NumberFormat::Count(attack.Level.Value()));
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(CharacterScreensTest, LevelPointLineCoversWhatThePointsCannotPayAndCannot
         Frames(2);
         EXPECT_EQ(attack.Level.Value(), c.level + c.bought);
         EXPECT_EQ(Wallet().LevelPoint.Value(), c.points - c.bought);
-        EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + std::to_string(c.level + c.bought));
+        EXPECT_EQ(TextOf(line, "LevelText"), "Lv." + NumberFormat::Count(c.level + c.bought));
     }
 }
 

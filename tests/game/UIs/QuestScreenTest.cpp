@@ -16,6 +16,7 @@
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Quest/QuestProgressText.h"
 #include "UIs/Quest/UI_Quest.h"
 #include "UIs/Quest/UI_Quest_Item.h"
 #include "UIs/Scene/UI_MainLeft.h"
@@ -144,7 +145,7 @@ TEST_F(QuestScreenTest, DailyLineFollowsItsQuestFromCountingToCollected) {
     EXPECT_FLOAT_EQ(Named(line->Owner(), "ProcessImage")->GetTransform()->LocalScale().X,
                     static_cast<float>(part) / static_cast<float>(row.Goal));
     EXPECT_EQ(TextOf(line, "GetText"), Lang(144));
-    EXPECT_EQ(TextOf(line, "ProgressText"), std::to_string(part) + "/" + std::to_string(row.Goal));
+    EXPECT_EQ(TextOf(line, "ProgressText"), QuestProgressText::Of(row.ToDo, part, row.Goal));
     EXPECT_EQ(TextOf(line, "QuestText"), Lang(row.NameId));
     EXPECT_EQ(TextOf(line, "RewardText"), NumberFormat::Format(row.RewardCount, "N0"));
     EXPECT_TRUE(Shown(line, "GetBlock"));
@@ -196,13 +197,13 @@ TEST_F(QuestScreenTest, RepeatLinePastItsGoalPaysEveryWholeGoalAndKeepsTheRest) 
     quest.Count.SetValue(row.Goal * 2 + 1);
     Frames(2);
     EXPECT_FLOAT_EQ(Named(line->Owner(), "ProcessImage")->GetTransform()->LocalScale().X, 1.0f);
-    EXPECT_EQ(TextOf(line, "ProgressText"), std::to_string(row.Goal * 2 + 1) + "/" + std::to_string(row.Goal));
+    EXPECT_EQ(TextOf(line, "ProgressText"), QuestProgressText::Of(row.ToDo, row.Goal * 2 + 1, row.Goal));
     EXPECT_TRUE(Shown(popup, "RepeatBadge"));
     Tap(Named(line->Owner(), "GetButton"));
     Frames(2);
     EXPECT_EQ(quest.Count.Value(), 1);
     EXPECT_FALSE(quest.IsRewarded.Value());
-    EXPECT_EQ(TextOf(line, "ProgressText"), "1/" + std::to_string(row.Goal));
+    EXPECT_EQ(TextOf(line, "ProgressText"), QuestProgressText::Of(row.ToDo, 1, row.Goal));
     EXPECT_EQ(TextOf(line, "GetText"), Lang(144));
     EXPECT_TRUE(Shown(line, "GetBlock"));
     EXPECT_FALSE(Shown(popup, "RepeatBadge"));

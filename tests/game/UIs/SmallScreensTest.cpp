@@ -22,6 +22,7 @@
 #include "UIs/Stage/UI_StageRewardItem.h"
 #include "UIs/Utils/RepeatingScale.h"
 #include "UIs/Utils/TextLanguageIdSetter.h"
+#include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
@@ -141,7 +142,7 @@ TEST_F(SmallScreensTest, StageClearShowsOneSlotPerRewardUpToFourAndClosesAfterTh
         EXPECT_EQ(popup->ShownSlots(), c.shown);
         auto items = popup->Owner()->GetComponentsInChildren<UI_StageRewardItem>(true);
         EXPECT_EQ(Child(items[0]->Owner(), "CountText")->GetComponent<Engine::Text>()->GetText(),
-                  "X " + std::to_string(c.rewards[0].Count));
+                  "X " + NumberFormat::Count(c.rewards[0].Count));
         Engine::Ref<UI_StageClear> ref(popup);
         Seconds(2.9);
         EXPECT_TRUE(ref) << "still up just before 3 s";
@@ -149,7 +150,7 @@ TEST_F(SmallScreensTest, StageClearShowsOneSlotPerRewardUpToFourAndClosesAfterTh
         EXPECT_FALSE(ref);
         EXPECT_EQ(Manager::UI().PopupCount(), 0);
     }
-    EXPECT_EQ(UI_StageRewardItem::CountText(1500), "X 1500");
+    EXPECT_EQ(UI_StageRewardItem::CountText(1500), "X 1,500");
 }
 
 TEST_F(SmallScreensTest, StageFailedFadesOutAndClosesAndStartsOpaqueWhenOpenedAgain) {

@@ -8,6 +8,7 @@
 #include "Controller/WeaponController.h"
 #include "Data/DbShop/DbInAppShop.h"
 #include "Data/DbShop/DbInGameShop.h"
+#include "Data/DbShop/DbShopItem.h"
 #include "Data/DbString/DbLanguage.h"
 #include "Data/DbSummon/DbSummonGradeProbability.h"
 #include "Data/DbSummon/DbSummonNumberProbability.h"
@@ -470,7 +471,7 @@ TEST_F(SummonShopScreensTest, InGameEntriesShowTheirLimitsPricesAndCovers) {
         {101, "5/5", false, DbLanguage::Get(1601).Value}, // ad-priced, daily 5: buyable with nothing
         {104, "", true, price + "300"},                   // no limit, dia 300 not there
         {106, "3/3", true, price + "300"},
-        {110, "1/1", true, price + "1000"}, // once, gold
+        {110, "1/1", true, price + "1,000"}, // once, gold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -668,6 +669,29 @@ TEST_F(SummonShopScreensTest, InAppEntriesBuyThroughTheStoreAndCountDown) {
     Tap(Named(handful->Owner(), "BuyButton"));
     EXPECT_EQ(Money().Dia.Value(), 4000);
     EXPECT_FALSE(handful->Blocked());
+}
+
+// Each pack says what it gives, one line a currency of its bundle, amounts grouped; every pack
+// of the shop has its lines.
+TEST_F(SummonShopScreensTest, InAppEntriesListWhatThePackGives) {
+    UI_Shop* shop = OpenShop();
+    Tap(shop->Get<Engine::Button>(UI_Shop::TabButtons::InAppTab)->Owner());
+    const std::string gold = "</color>", open = " <color=#FFC845>";
+    for (const auto& item : shop->InAppItems()) {
+        SCOPED_TRACE(item->Row()->Id);
+        const std::string shown = TextOf(item->Owner(), "ContentsText");
+        const auto& bundle = DbShopItem::Get(item->Row()->ItemId).Items;
+        ASSERT_FALSE(bundle.empty());
+        EXPECT_EQ(static_cast<size_t>(std::count(shown.begin(), shown.end(), '\n')) + 1, bundle.size()) << shown;
+        if (item->Row()->Id == 5) {
+            EXPECT_EQ(shown, "Dia" + open + "3,000" + gold + "\nAwakening Stone" + open + "2,000" + gold +
+                                 "\nWeapon Growth Stone" + open + "20,000" + gold + "\nAccessory Growth Stone" + open +
+                                 "20,000" + gold);
+        }
+        if (item->Row()->Id == 1) {
+            EXPECT_EQ(shown, "Dia" + open + "500" + gold);
+        }
+    }
 }
 
 // Both popups open from the bottom bar; closing them by their own close button frees the bar,
