@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <system_error>
 
 namespace {
@@ -174,6 +175,66 @@ std::string NumberFormat::Format(int64_t value, std::string_view format, Define:
     uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     d.whole = std::to_string(magnitude);
     return Write(std::move(d), code, SymbolsOf(language));
+}
+
+namespace {
+
+struct CompactUnit {
+    uint64_t size;
+    std::string_view name;
+};
+
+// Largest first. East Asian languages count in ten-thousands; French sets its units apart.
+constexpr CompactUnit WesternUnits[] = {{1'000'000'000'000, "T"}, {1'000'000'000, "B"}, {1'000'000, "M"}};
+constexpr CompactUnit FrenchUnits[] = {
+    {1'000'000'000'000, "\xC2\xA0" "Bn"}, {1'000'000'000, "\xC2\xA0" "Md"}, {1'000'000, "\xC2\xA0" "M"}};
+constexpr CompactUnit KoreanUnits[] = {{1'000'000'000'000, "조"}, {100'000'000, "억"}, {10'000, "만"}};
+constexpr CompactUnit JapaneseUnits[] = {{1'000'000'000'000, "兆"}, {100'000'000, "億"}, {10'000, "万"}};
+constexpr CompactUnit ChineseUnits[] = {{1'000'000'000'000, "万亿"}, {100'000'000, "亿"}, {10'000, "万"}};
+
+std::span<const CompactUnit> CompactUnitsOf(Define::Language language) {
+    switch (language) {
+    case Define::Language::French: return FrenchUnits;
+    case Define::Language::Korean: return KoreanUnits;
+    case Define::Language::Japanese: return JapaneseUnits;
+    case Define::Language::Chinese: return ChineseUnits;
+    default: return WesternUnits;
+    }
+}
+
+} // namespace
+
+std::string NumberFormat::Compact(int64_t value, Define::Language language) {
+    if (value > -1'000'000 && value < 1'000'000) return Format(value, "N0", language);
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const CompactUnit* unit = nullptr;
+    for (const CompactUnit& u : CompactUnitsOf(language))
+        if (magnitude >= u.size) {
+            unit = &u;
+            break;
+        }
+    const uint64_t whole = magnitude / unit->size;
+    // Digits after the point until three are shown (a large whole part shows none).
+    int decimals = whole >= 100 ? 0 : whole >= 10 ? 1 : 2;
+    uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    // The remainder times the scale stays in range: the remainder is below the unit (at most 10^12)
+    // and the scale at most 100.
+    uint64_t fraction = (magnitude % unit->size) * scale / unit->size;
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    std::string out = value < 0 ? "-" : "";
+    out += Format(static_cast<int64_t>(whole), "N0", language);
+    if (decimals > 0) {
+        std::string digits = std::to_string(fraction);
+        out += SymbolsOf(language).decimal;
+        out.append(static_cast<size_t>(decimals) - digits.size(), '0');
+        out += digits;
+    }
+    out += unit->name;
+    return out;
 }
 
 void NumberFormat::WriteGrouped(std::string& out, int64_t value) {

@@ -42,6 +42,12 @@ public:
     // Progress towards a goal, both grouped: "4/5,000".
     static std::string Progress(int64_t count, int64_t goal) { return Count(count) + "/" + Count(goal); }
 
+    // A large amount in a small space: below a million as Count; from there three significant
+    // digits (cut, never rounded up, so it never promises more) and the language's unit:
+    // "69M", "1.5B", "69\u00A0M", "1,5\u00A0Md", "6,900만", "1.5億", "1.5亿".
+    static std::string Compact(int64_t value) { return Compact(value, Language()); }
+    static std::string Compact(int64_t value, Define::Language language);
+
     // Writes value as Format(value, "N0") does into out, replacing what it held. Reuses out's
     // buffer, so a string kept between calls (a damage number) never reaches the heap again.
     static void WriteGrouped(std::string& out, int64_t value);

@@ -24,7 +24,7 @@ def day_item():
         node("Background", inset(14), image("PanelInner", INNER, sliced=True, raycast=False)),
         # Over the plain panel for the larger rewards (the cell hides it on other days).
         node("Highlight", inset(14), image("ButtonPrimary", HIGHLIGHT, sliced=True, raycast=False)),
-        plain("DayText", at(0, 12, w, 44, anchor=(0.5, 0)), "Day 1", 26, LIGHT, align="MiddleCenter",
+        plain("DayText", at(0, 8, w, 54, anchor=(0.5, 0)), "Day 1", 26, LIGHT, align="MiddleCenter",
               style="Outline"),
         sprite("RewardIcon", at(0, 66, 84, 84, anchor=(0.5, 0)), "Gold"),
         plain("CountText", at(0, 160, w - 14, 48, anchor=(0.5, 0)), "0", 26, GOLD, align="MiddleCenter",

@@ -25,7 +25,7 @@ void UI_Attendance_Item::SetInfo(const DbAttendance& row) {
     _day = row.Id;
     if (auto* text = Get<Engine::Text>(Texts::DayText))
         text->SetText(StringMaker::Fill(LanguageText(DayTextId), std::to_string(row.Id)));
-    if (auto* text = Get<Engine::Text>(Texts::CountText)) text->SetText(NumberFormat::Format(row.RewardCount, "N0"));
+    if (auto* text = Get<Engine::Text>(Texts::CountText)) text->SetText(NumberFormat::Compact(row.RewardCount));
     if (auto* icon = ChildByName<Engine::Image>(Owner(), "RewardIcon"))
         icon->SetSprite(Engine::Atlas::LoadSprite("UI", EnumName(row.Reward)));
     if (auto* highlight = Get<Engine::GameObject>(Objects::Highlight)) highlight->SetActive(row.Highlight);

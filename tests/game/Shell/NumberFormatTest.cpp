@@ -159,6 +159,39 @@ TEST(NumberFormat, WritesEachLanguagesSymbols) {
     NumberFormat::UseLanguage(L::English);
 }
 
+TEST(NumberFormat, CompactKeepsThreeDigitsAndTheLanguagesUnit) {
+    using L = Define::Language;
+    struct Case {
+        L language;
+        int64_t value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {L::English, 999'999, "999,999"},
+        {L::English, 1'000'000, "1M"},
+        {L::English, 69'000'000, "69M"},
+        {L::English, 1'999'999, "1.99M"}, // cut, not rounded up to 2M
+        {L::English, 150'000'000, "150M"},
+        {L::English, 1'500'000'000, "1.5B"},
+        {L::English, 1'050'000'000, "1.05B"},
+        {L::English, -2'500'000, "-2.5M"},
+        {L::English, INT64_MAX, "9,223,372T"},
+        {L::English, INT64_MIN, "-9,223,372T"},
+        {L::Thai, 860'000'000, "860M"},
+        {L::French, 69'000'000, "69\u00A0M"},
+        {L::French, 1'500'000'000, "1,5\u00A0Md"},
+        {L::Korean, 69'000'000, "6,900만"},
+        {L::Korean, 150'000'000, "1.5억"},
+        {L::Japanese, 860'000'000, "8.6億"},
+        {L::Chinese, 2'300'000, "230万"},
+        {L::Chinese, 3'000'000'000'000, "3万亿"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.language)) + " " + std::to_string(c.value));
+        EXPECT_EQ(NumberFormat::Compact(c.value, c.language), c.expected);
+    }
+}
+
 TEST(NumberFormat, CountsAndProgressGroupBothFigures) {
     EXPECT_EQ(NumberFormat::Count(5000), "5,000");
     EXPECT_EQ(NumberFormat::Progress(4, 5000), "4/5,000");

@@ -59,7 +59,7 @@ TEST_F(AttendanceScreenTest, EveryDayShowsItsRewardAndTheLastDayOfEachWeekStands
         const DbAttendance& row = DbAttendance::Get(item->Day());
         SCOPED_TRACE(item->Day());
         EXPECT_EQ(TextOf(item, "DayText"), "Day " + std::to_string(row.Id));
-        EXPECT_EQ(TextOf(item, "CountText"), NumberFormat::Format(row.RewardCount, "N0"));
+        EXPECT_EQ(TextOf(item, "CountText"), NumberFormat::Compact(row.RewardCount));
         EXPECT_EQ(Shown(item, "Highlight"), row.Highlight);
         EXPECT_EQ(row.Highlight, row.Id % 7 == 0) << "the shipped calendar sets apart each week's last day";
     }
