@@ -15,6 +15,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Text.h"
+#include "game/UIs/ScreenQuery.h"
 
 #include <optional>
 #include <string>
@@ -34,20 +35,6 @@ protected:
         Frames(2);
     }
 
-    static Engine::GameObject* Named(Engine::GameObject* root, std::string_view name) {
-        for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
-            if (t->Owner()->Name() == name) return t->Owner();
-        return nullptr;
-    }
-    static std::string TextOf(Engine::Component* ui, const char* name) {
-        Engine::GameObject* obj = Named(ui->Owner(), name);
-        auto* text = obj ? obj->GetComponent<Engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text " + std::string(name) + ">";
-    }
-    static bool Shown(Engine::Component* ui, const char* name) {
-        Engine::GameObject* obj = Named(ui->Owner(), name);
-        return obj && obj->ActiveInHierarchy();
-    }
     static std::string Lang(int32_t id) { return DbLanguage::Get(id).Value; }
 
     UI_Attendance* popup = nullptr;

@@ -40,6 +40,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/Text.h"
+#include "game/UIs/ScreenQuery.h"
 
 #include <string>
 #include <vector>
@@ -72,21 +73,6 @@ protected:
     void Tap(Engine::GameObject* obj) { Press(obj, 0, *this); }
     void Seconds(double s) {
         for (double t = 0; t < s; t += 1.0 / 60.0) Frames(1);
-    }
-    // The first object of that name below root, hidden ones included.
-    static Engine::GameObject* Named(Engine::GameObject* root, std::string_view name) {
-        for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
-            if (t->Owner()->Name() == name) return t->Owner();
-        return nullptr;
-    }
-    static std::string TextOf(Engine::Component* ui, const char* name) {
-        Engine::GameObject* obj = Named(ui->Owner(), name);
-        auto* text = obj ? obj->GetComponent<Engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text " + std::string(name) + ">";
-    }
-    static bool Shown(Engine::Component* ui, const char* name) {
-        Engine::GameObject* obj = Named(ui->Owner(), name);
-        return obj && obj->ActiveInHierarchy();
     }
     UI_Stat_Item* StatLine(StatType type) const {
         for (UI_Stat_Item* item : popup->StatItems())

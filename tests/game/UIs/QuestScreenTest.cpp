@@ -25,6 +25,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Text.h"
+#include "game/UIs/ScreenQuery.h"
 
 #include <string>
 #include <vector>
@@ -43,20 +44,6 @@ protected:
     }
     void TearDown() override { NewPlayerTest::TearDown(); }
 
-    static Engine::GameObject* Named(Engine::GameObject* root, std::string_view name) {
-        for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
-            if (t->Owner()->Name() == name) return t->Owner();
-        return nullptr;
-    }
-    static std::string TextOf(Engine::Component* ui, const char* name) {
-        Engine::GameObject* obj = Named(ui->Owner(), name);
-        auto* text = obj ? obj->GetComponent<Engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text " + std::string(name) + ">";
-    }
-    static bool Shown(Engine::Component* ui, const char* name) {
-        Engine::GameObject* obj = Named(ui->Owner(), name);
-        return obj && obj->ActiveInHierarchy();
-    }
     static void Tap(Engine::GameObject* obj) { HandlerTap(obj); }
     UI_Quest_Item* Line(int32_t id) const {
         for (UI_Quest_Item* item : popup->Items())
