@@ -357,11 +357,12 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     if (!enterDungeon && CurDungeon.Value() != Define::DungeonType::Field)
         CurDungeon.SetValue(Define::DungeonType::Field);
     if (!isWin) LevelController::I().OnStageFailed(prevType, prevStage);
-    Engine::Log::Info(std::string("field: game over (") +
-                      (isWin          ? "won"
-                       : enterDungeon ? "to a dungeon"
-                                      : "lost") +
-                      "); the next attempt, on stage " + std::to_string(LevelController::StageMeta().Id) +
+    // A win is the move on after a clear (the clear itself is logged by the rules).
+    Engine::Log::Info(std::string("field: ") +
+                      (isWin          ? "moving on after a clear"
+                       : enterDungeon ? "game over (to a dungeon)"
+                                      : "game over (lost)") +
+                      "; the next attempt, on stage " + std::to_string(LevelController::StageMeta().Id) +
                       ", starts in 2 s");
     FadeInOut();
 
