@@ -8,6 +8,7 @@
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Stage/UI_StageClear.h"
@@ -255,4 +256,33 @@ TEST_F(PopupLayersTest, TheToastHidesTheFightAndThePopupBeneath) {
     Frames(10);
     ExpectPanelHidesWhatLiesBeneath("UI_Toast", false, false);
     Manager::UI().CloseAllPopupUI();
+}
+
+// A notice stays readable over the energy-save screen: its panel shows the same pixels with the
+// dark screen up as without it, while the rest of the frame darkens.
+TEST_F(PopupLayersTest, TheToastReadsOverTheEnergySaveScreen) {
+    Frames(120);
+    Manager::UI().ShowSingleUI<UI_Toast>();
+    Frames(10);
+    std::optional<Engine::Rect> panel;
+    for (const Engine::UIElementInfo& e : Engine::UIQuery::Elements())
+        if (e.Path == "@UI_Root/UI_Toast/Panel") panel = e.ScreenRect;
+    ASSERT_TRUE(panel.has_value());
+    const Box inside = ToBox(*panel, 40);
+    const Frame alone = Draw();
+    Manager::UI().ShowSingleUI<UI_EnergySave>();
+    Frames(2);
+    const Frame dark = Draw();
+    ASSERT_TRUE(alone.Valid() && dark.Valid());
+    int covered = 0, darkened = 0;
+    for (int y = 0; y < alone.Height(); ++y)
+        for (int x = 0; x < alone.Width(); ++x) {
+            const bool differ = Frame::Differ(alone.At(x, y), dark.At(x, y));
+            if (inside.Holds(x, y))
+                covered += differ ? 1 : 0;
+            else
+                darkened += differ ? 1 : 0;
+        }
+    EXPECT_EQ(covered, 0) << "the energy-save screen lies over the notice";
+    EXPECT_GT(darkened, alone.Width() * alone.Height() / 2) << "the energy-save screen is not up";
 }
