@@ -286,3 +286,34 @@ TEST_F(PopupLayersTest, TheToastReadsOverTheEnergySaveScreen) {
     EXPECT_EQ(covered, 0) << "the energy-save screen lies over the notice";
     EXPECT_GT(darkened, alone.Width() * alone.Height() / 2) << "the energy-save screen is not up";
 }
+
+// The icons of the bottom bar and the side menu carry no red dot of their own: a dot means
+// something waits, so only the badges, which the badge rules show and hide, may draw one.
+TEST_F(PopupLayersTest, MenuIconsDrawNoBadgeOfTheirOwn) {
+    Frames(30);
+    TapThrough(Engine::UIQuery::Find("MenuButton"));
+    Frames(10);
+    std::vector<std::pair<std::string, Box>> icons;
+    std::vector<Box> badges;
+    for (const Engine::UIElementInfo& e : Engine::UIQuery::Elements()) {
+        if (!e.Path.starts_with("@UI_Root/UI_MainLeft/") && !e.Path.starts_with("@UI_Root/UI_MainBottom/")) continue;
+        if (e.Name == "Icon") icons.emplace_back(e.Path, ToBox(e.ScreenRect));
+        if (e.Name.ends_with("Badge")) badges.push_back(ToBox(e.ScreenRect));
+    }
+    ASSERT_GE(icons.size(), 10u) << "the side menu did not open";
+    const Frame frame = Draw();
+    ASSERT_TRUE(frame.Valid());
+    auto badgeRed = [](uint32_t pixel) { // #FF3B30, give or take the edges' blending
+        const int r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
+        return r > 235 && g > 40 && g < 80 && b > 30 && b < 70;
+    };
+    for (const auto& [path, box] : icons) {
+        int red = 0;
+        for (int y = std::max(box.Y0, 0); y < std::min(box.Y1, frame.Height()); ++y)
+            for (int x = std::max(box.X0, 0); x < std::min(box.X1, frame.Width()); ++x)
+                if (badgeRed(frame.At(x, y)) &&
+                    std::none_of(badges.begin(), badges.end(), [&](const Box& b) { return b.Holds(x, y); }))
+                    ++red;
+        EXPECT_LT(red, 20) << path << " draws a red dot of its own";
+    }
+}
