@@ -51,7 +51,7 @@ def summon_item():
 
 
 def summon_popup():
-    w, h = 900, 1720  # wide enough to cover the side buttons whole
+    w, h = 900, TALL_PANEL  # wide enough to cover the side buttons whole; the top bar stays in sight
     return screen("UI_Summon", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), children=[
         title(24000, "Summon", w),
         close_button_top(),
