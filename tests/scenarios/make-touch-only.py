@@ -78,8 +78,10 @@ def skills():
     strong skills of those last rows."""
     # A stage-failed banner that is up would take the bar's tap: let it go first.
     lines = ["wait 2.6", "tap SkillButton", "frames 3", "wait 0.3"]
+    # The fourth row, the strongest in sight before the scroll, takes growth stones too.
     for card in range(16):
-        lines += skill_card(card, SKILL_COLUMNS[card % 4], 671 + 288 * (card // 4), last=card == 15)
+        lines += skill_card(card, SKILL_COLUMNS[card % 4], 671 + 288 * (card // 4), grow=3 if card >= 12 else 0,
+                            last=card == 15)
     # The last skill (24) in sight, last of the twenty-four cards the grid keeps laid out.
     lines += SKILL_SCROLL + ["expect /skills/cards/23/id == 24"]
     for card in range(16, 24):
@@ -91,7 +93,8 @@ def skills():
 def last_weapon():
     """The weapon grid scrolled to its end (five cards a row, 252 apart): the last weapon's card
     opens its detail, whose growth takes no stones while it is not owned; then back to the grid."""
-    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/29/id == 35",
+    # A stage-failed banner that came meanwhile goes first: it would take the tap on the card.
+    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/29/id == 35", "wait 2.6",
             tap_at(809, 1476), "frames 3", 'expect /ui/popups contains "UI_Weapon"', tap_at(256, 1518),
             "frames 2"] + close_at(826, 319)
 
@@ -186,9 +189,9 @@ def script():
         "expect /records/DbUserQuest/3/Count >= 10",
         "expect /records/DbUserEquip/0/Skills/0 != -1",
         "expect /records/DbUserEquip/0/Skills/3 != -1",
-        # A skill of the grid's last rows (22), reached by scrolling, grown and equipped from its card.
-        "expect /records/DbUserSkill/21/Growth > 1",
-        "expect /records/DbUserEquip/0/Skills contains 22",
+        # The strongest skill the summons gave (16, on the fourth row), grown and equipped from its card.
+        "expect /records/DbUserSkill/15/Growth > 1",
+        "expect /records/DbUserEquip/0/Skills contains 16",
         "quit",
     ]
     return "\n".join(lines) + "\n"

@@ -1,5 +1,6 @@
 #include "game/UIs/LiveFieldFixture.h"
 
+#include "Controller/Ports/StageResultPort.h"
 #include "Data/Enums/CurrencyType.h"
 #include "Managers/Manager.h"
 #include "Services/OfflineRewards.h"
@@ -67,8 +68,15 @@ protected:
     void SetUp() override {
         LiveFieldTest::SetUp();
         RegisterScreens();
+        // The fight's own stage results are counted, not shown: a clear's popup coming up over the
+        // screen under test would hide it.
+        StageResultPort::Set(&results);
         renderer = Engine::SdlRenderer::Offscreen(922, 2048);
         ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        StageResultPort::Set(nullptr);
+        LiveFieldTest::TearDown();
     }
 
 public:
@@ -140,6 +148,7 @@ protected:
         EXPECT_EQ(differences(after, alone, around), "") << "the panel showed the screen beneath it";
     }
     std::unique_ptr<Engine::SdlRenderer> renderer;
+    HeadlessStageResults results;
 };
 
 } // namespace
