@@ -69,6 +69,8 @@ def result_slot():
     return {"name": "UI_SummonResult_Item",
             "components": [rect(size=(124, 124))],
             "children": [
+                # Behind the frame: the halo a high grade shows (hidden for the others).
+                node("Glow", rect(size=(176, 176)), image("RevealGlow", raycast=False)),
                 node("GradeImage", rect(stretch=True), {"type": "Image", "raycastTarget": False}),
                 node("EquipmentImage", rect(size=(96, 96)),
                      {"type": "Image", "raycastTarget": False, "preserveAspect": True}),
