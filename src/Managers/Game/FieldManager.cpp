@@ -204,7 +204,7 @@ int32_t FieldManager::PickSpawnPositions(int32_t count, Engine::Vec3 base, std::
 
 Engine::Rect FieldManager::SpawnArea() const {
     const Engine::Rect field{0.0f, BoundaryY, BoundaryX, -BoundaryY};
-    const std::optional<Engine::Rect> visible = FieldView::VisibleWorld();
+    const std::optional<Engine::Rect> visible = _view.VisibleWorld();
     if (!visible) return field;
     const float x0 = std::max(field.X, visible->X), x1 = std::min(field.XMax(), visible->XMax());
     const float y0 = std::max(field.Y, visible->Y), y1 = std::min(field.YMax(), visible->YMax());

@@ -93,6 +93,8 @@ public:
     // Where waves stand: the monsters' limits, within the part of the field in sight (FieldView)
     // when there is a camera. World units, y up.
     Engine::Rect SpawnArea() const;
+    // The part of the field in sight, and the monsters kept in it.
+    const FieldView& View() const { return _view; }
 
     // A monster leaves the table (its clear). Ignored during a game over; deferred during a walk.
     void MonsterDie(int32_t id);

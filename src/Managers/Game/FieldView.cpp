@@ -1,6 +1,7 @@
 #include "Managers/Game/FieldView.h"
 
 #include "Field/DamageTextArea.h"
+#include "Field/Features/SpriteMaterialSetter.h"
 #include "Field/Monster.h"
 #include "Managers/Game/FieldHero.h"
 #include "Managers/Game/FieldManager.h"
@@ -40,10 +41,14 @@ Engine::Transform* BarFrame(const Monster& monster) { return monster.Stat().hpBa
 
 } // namespace
 
-std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area, std::span<const Engine::Rect> obstacles) {
+std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area,
+                                                   std::span<const Engine::Rect> obstacles) const {
     // Every maximal free rectangle has its left and right sides on the area's or an obstacle's
     // edges; for each such pair the tallest free band between them is the largest gap left in y.
-    std::vector<float> xs{area.X, area.XMax()};
+    std::vector<float>& xs = _edges;
+    xs.clear();
+    xs.push_back(area.X);
+    xs.push_back(area.XMax());
     for (const Engine::Rect& o : obstacles)
         for (float x : {o.X, o.XMax()})
             if (x > area.X && x < area.XMax()) xs.push_back(x);
@@ -51,7 +56,7 @@ std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area, std
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::optional<Engine::Rect> best;
     float bestArea = 0.0f;
-    std::vector<std::pair<float, float>> blocked;
+    std::vector<std::pair<float, float>>& blocked = _blocked;
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = i + 1; j < xs.size(); ++j) {
             const float x0 = xs[i], x1 = xs[j];
@@ -77,7 +82,7 @@ std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area, std
     return best;
 }
 
-std::optional<Engine::Rect> FieldView::VisibleWorld() {
+std::optional<Engine::Rect> FieldView::VisibleWorld() const {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (camera == nullptr) return std::nullopt;
     const Engine::Vec2 size = Engine::Graphics::ReferenceSize();
@@ -99,9 +104,18 @@ Engine::Rect FieldView::BodyRect(const Monster& monster) {
     Engine::Transform* root = monster.Root();
     if (root == nullptr) return body;
     const Engine::Transform* bar = BarFrame(monster);
-    for (const Engine::SpriteRenderer* sprite : root->Owner()->GetComponentsInChildren<Engine::SpriteRenderer>())
-        if (bar == nullptr || (sprite->GetTransform() != bar && !sprite->GetTransform()->IsChildOf(bar)))
-            body = Union(body, sprite->WorldRect());
+    auto add = [&](const Engine::SpriteRenderer* sprite) {
+        if (sprite == nullptr || !sprite->IsActiveAndEnabled()) return;
+        if (bar && (sprite->GetTransform() == bar || sprite->GetTransform()->IsChildOf(bar))) return;
+        body = Union(body, sprite->WorldRect());
+    };
+    // The tinter's list is kept, so a frame asks for no new one.
+    if (const SpriteMaterialSetter* tinter = monster.Tinter(); tinter && tinter->SpriteCount() > 0) {
+        for (const auto& sprite : tinter->Sprites()) add(sprite.Get());
+    } else {
+        for (const Engine::SpriteRenderer* sprite : root->Owner()->GetComponentsInChildren<Engine::SpriteRenderer>())
+            add(sprite);
+    }
     return body;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/Rect.h"
@@ -19,9 +20,9 @@ class FieldView {
 public:
     // The largest rectangle inside area that overlaps none of the obstacles; none when nothing
     // of the area is free.
-    static std::optional<Engine::Rect> LargestFree(const Engine::Rect& area, std::span<const Engine::Rect> obstacles);
+    std::optional<Engine::Rect> LargestFree(const Engine::Rect& area, std::span<const Engine::Rect> obstacles) const;
     // The visible part of the field in world units; none without a main camera.
-    static std::optional<Engine::Rect> VisibleWorld();
+    std::optional<Engine::Rect> VisibleWorld() const;
     // The monster's sprites but its health bar, and the bar's frame (empty: none), in world units.
     static Engine::Rect BodyRect(const Monster& monster);
     static Engine::Rect BarRect(const Monster& monster);
@@ -40,4 +41,6 @@ private:
     // Scratch space, kept so a steady frame allocates nothing new.
     std::vector<Bar> _bars;
     std::vector<Engine::Rect> _shown;
+    mutable std::vector<float> _edges;
+    mutable std::vector<std::pair<float, float>> _blocked;
 };

@@ -116,7 +116,7 @@ TEST_F(MonstersInSightTest, AHundredMonstersStayInSightAndTheirBarsApart) {
 // A wave stands in sight from its first frame: the spawn area is the visible part of the field.
 TEST_F(MonstersInSightTest, WavesSpawnInTheVisiblePartOfTheField) {
     Frames(30);
-    const std::optional<Engine::Rect> visible = FieldView::VisibleWorld();
+    const std::optional<Engine::Rect> visible = Manager::Field().View().VisibleWorld();
     ASSERT_TRUE(visible.has_value());
     const Engine::Rect area = Manager::Field().SpawnArea();
     EXPECT_GE(area.X, visible->X);
