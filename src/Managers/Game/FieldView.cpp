@@ -155,6 +155,8 @@ void FieldView::SpreadBars(const MonsterTable& monsters) {
     }
     std::sort(_bars.begin(), _bars.end(), [](const Bar& a, const Bar& b) { return a.Rank < b.Rank; });
     _shown.clear();
+    // The hero's own bar is never covered.
+    if (const std::optional<Engine::Rect> heroBar = FieldHero::BarRect()) _shown.push_back(*heroBar);
     for (const Bar& bar : _bars) {
         const bool free = std::none_of(_shown.begin(), _shown.end(),
                                        [&](const Engine::Rect& r) { return r.Overlaps(bar.Rect); });

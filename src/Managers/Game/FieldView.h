@@ -14,7 +14,8 @@ class MonsterTable;
 // lays over it (the rectangles the screens give DamageTextArea), as the largest rectangle free of
 // the HUD. After all movement of a
 // frame it moves every monster, body and health bar, back inside it, and hides the health bars
-// that would lie on another one: the bars of hurt monsters and of those nearest the hero first.
+// that would lie on another one or on the hero's: the bars of hurt monsters and of those nearest
+// the hero first.
 // Rectangles in world units have y up; on the screen, reference pixels with y down.
 class FieldView {
 public:

@@ -5,6 +5,7 @@
 #include "Field/DamageTextArea.h"
 #include "Field/Monster.h"
 #include "Managers/Base/ResourceManager.h"
+#include "Managers/Game/FieldHero.h"
 #include "Managers/Game/FieldManager.h"
 #include "Managers/Game/FieldView.h"
 #include "Managers/Manager.h"
@@ -17,6 +18,7 @@
 #include "engine/Graphics/SpriteRenderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,10 @@ protected:
         const Engine::Vec2 screen = Engine::Graphics::ReferenceSize();
         constexpr float Slack = 0.5f; // a pixel's rounding
         size_t seen = 0;
+        // The hero's bar first: no monster's may lie on it either.
         std::vector<Engine::Rect> bars;
+        if (std::optional<Engine::Rect> hero = FieldHero::BarRect()) bars.push_back(*hero);
+        const size_t heroBars = bars.size();
         for (const auto& e : Manager::Field().Monsters()) {
             Engine::Transform* root = e.Value->Root();
             if (root == nullptr || !root->Owner()->ActiveInHierarchy()) continue;
@@ -92,7 +97,7 @@ protected:
                 bars.push_back(bar);
             }
         }
-        EXPECT_FALSE(bars.empty()) << when << ": no health bar shown at all";
+        EXPECT_GT(bars.size(), heroBars) << when << ": no monster's health bar shown at all";
         return seen;
     }
 };
