@@ -190,6 +190,16 @@ int GameApp::Run() {
     Engine::Log::Info("idle-rpg starting (" + std::string(headless ? "headless" : "window") + ", seed " +
                       std::to_string(seed) + ", data " + dataDir + ")");
 
+    // The unattended demo tells its player where the game it plays is kept, and so where the next
+    // run goes on from.
+    if (autoplay && !simulation) {
+        const long long seconds = static_cast<long long>(*limit + 1e-6);
+        const std::string span = seconds % 60 == 0 ? std::to_string(seconds / 60) + " minutes"
+                                                   : std::to_string(seconds) + " seconds";
+        std::printf("Playing %s of game time headless; the save is kept in %s\n", span.c_str(), dataDir.c_str());
+        std::fflush(stdout);
+    }
+
     Engine::AppConfig config;
     config.Headless = headless;
     config.HeadlessCountsDraws = false; // nobody reads a headless game's frame counts

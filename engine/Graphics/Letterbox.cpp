@@ -1,6 +1,7 @@
 #include "engine/Graphics/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -19,6 +20,16 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight, int referenceWidth, 
     box.Viewport =
         Rect((static_cast<float>(windowWidth) - w) * 0.5f, (static_cast<float>(windowHeight) - h) * 0.5f, w, h);
     return box;
+}
+
+Letterbox::Size Letterbox::LargestWindow(int availableWidth, int availableHeight, int referenceWidth,
+                                         int referenceHeight) {
+    if (availableWidth <= 0 || availableHeight <= 0 || referenceWidth <= 0 || referenceHeight <= 0) return {};
+    // Integer arithmetic: a float rounding must not make the window a pixel wider than the room.
+    const long long byWidth = static_cast<long long>(availableWidth) * referenceHeight / referenceWidth;
+    const int height = static_cast<int>(std::min<long long>(availableHeight, byWidth));
+    const double exact = static_cast<double>(height) * referenceWidth / referenceHeight;
+    return {std::min(availableWidth, static_cast<int>(std::lround(exact))), height};
 }
 
 Vec2 Letterbox::WindowToReference(Vec2 window) const {

@@ -12,6 +12,13 @@ struct Letterbox {
     float Scale = 1.0f; // window pixels per reference unit
 
     static Letterbox Fit(int windowWidth, int windowHeight, int referenceWidth, int referenceHeight);
+    // The largest whole-pixel window of the reference aspect inside the available area (the
+    // display's usable part): the height rounded down, the width to the nearest pixel within the room.
+    struct Size {
+        int Width = 0;
+        int Height = 0;
+    };
+    static Size LargestWindow(int availableWidth, int availableHeight, int referenceWidth, int referenceHeight);
     Vec2 WindowToReference(Vec2 window) const;
     Vec2 ReferenceToWindow(Vec2 reference) const;
 };

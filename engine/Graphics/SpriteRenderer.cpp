@@ -1,5 +1,7 @@
 #include "engine/Graphics/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Graphics/Camera.h"
@@ -25,6 +27,24 @@ void SpriteRenderer::SetMaterial(const std::shared_ptr<const Material>& material
 void SpriteRenderer::SetBlend(BlendMode blend, std::string name) {
     _blend = blend;
     _materialName = std::move(name);
+}
+
+Rect SpriteRenderer::WorldRect() const {
+    if (!_sprite) return {};
+    const Sprite& s = *_sprite;
+    const float w = s.WorldWidth(), h = s.WorldHeight();
+    const float left = -s.PivotX * w, bottom = -s.PivotY * h;
+    const Vec3 local[4] = {{left, bottom, 0}, {left + w, bottom, 0}, {left + w, bottom + h, 0}, {left, bottom + h, 0}};
+    Vec3 world[4];
+    GetTransform()->TransformPoints(local, world, 4);
+    float x0 = world[0].X, x1 = world[0].X, y0 = world[0].Y, y1 = world[0].Y;
+    for (const Vec3& p : world) {
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y);
+        y1 = std::max(y1, p.Y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, float scale) const {

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Rect.h"
 #include "engine/Graphics/BlendMode.h"
 #include "engine/Graphics/WorldDrawable.h"
 
@@ -40,6 +41,8 @@ public:
     void SetMaterial(const std::shared_ptr<const Material>& material);
     void SetBlend(BlendMode blend, std::string name);
 
+    // The axis-aligned world rectangle its quad covers (x right, y up); empty without a sprite.
+    Rect WorldRect() const;
     // Draws through a camera into a renderer (output pixels = reference pixels x scale).
     void Draw(Renderer& renderer, const Camera& camera, float scale) const;
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "engine/Core/Log.h"
 #include "engine/Graphics/Graphics.h"
 #include "engine/System/FileWrite.h"
 
@@ -39,6 +40,7 @@ void Screenshot(const std::string& path) {
     std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad() || png.empty()) throw std::runtime_error("screenshot '" + path + "' could not be taken");
     Write(path, png);
+    Engine::Log::Info("screenshot written: " + path);
 }
 
 } // namespace ScriptOutput

@@ -28,8 +28,11 @@
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/DbUser/DbUserWeapon.h"
+#include "Data/Enums/EnumTraits.h"
 #include "Data/Utils/DbRow.h"
 #include "Services/GameServices.h"
+
+#include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 
 namespace {
@@ -242,6 +245,10 @@ bool LevelController::GoNextStage() {
 
 void LevelController::OnStageClear(Define::DungeonType clearType, int32_t clearStage) {
     Bound& s = State();
+    Engine::Log::Info(clearType == Define::DungeonType::Field
+                          ? "stage " + std::to_string(s.data.Stage.Value()) + " cleared"
+                          : std::string(EnumName(clearType)) + " dungeon stage " + std::to_string(clearStage) +
+                                " cleared");
     CurrencyController& currency = CurrencyController::I();
     switch (clearType) {
     case Define::DungeonType::Field: ClearField(); return;

@@ -107,6 +107,8 @@ public:
     MonsterStat& Stat() { return *_stat; }
     const MonsterStat& Stat() const { return *_stat; }
     Engine::Transform* Root() const { return _root.Get(); }
+    // The root's sprite tinter, which knows every sprite of the monster.
+    const SpriteMaterialSetter* Tinter() const { return _materialSetter.Get(); }
     // "killWhenDieMonster" followed by the Id.
     const std::string& KillWhenDieTag() const { return _killWhenDieTag; }
     // The animation playing ("Walk", "Attack", "Die").

@@ -11,4 +11,7 @@ public:
     virtual void ClosePopupUI();
     // Called by the UI stack just before the popup is removed.
     virtual void WhenPopupClosed() = 0;
+    // Screens that spend the currencies: while one is the top popup the top bar, gold and dia
+    // with it, is drawn over it (such a screen keeps its panel clear of the bar).
+    virtual bool KeepsCurrenciesInSight() const { return false; }
 };

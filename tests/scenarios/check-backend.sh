@@ -49,6 +49,8 @@ tap CloseButton
 frames 2
 expect /records/DbUserCurrency/0/Gold >= 1000000
 expect /records/DbUserWeapon/2/Count >= 10
+# A stage-result banner of the fight goes first (it holds the screen 2.5 s), so back opens the quit popup.
+wait 3
 state $d/before.json
 key back
 expect /ui/popups == ["UI_Quit"]

@@ -63,7 +63,8 @@ tap MenuButton
 expect /energySave/idleSeconds < 1
 wait 170
 expect /energySave/on == false
-wait 11
+# Three idle minutes, and the few seconds stage-failed banners held the wait.
+wait 40
 expect /energySave/on == true
 expect /energySave/presentFpsCap == 30
 tap HintText

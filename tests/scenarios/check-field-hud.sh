@@ -37,7 +37,7 @@ for table, column, key_column, key, fix in edits:
 db.commit()
 PY
 run fight:auto true "wait 1" "state $data/auto/s0.json" "wait 3" "state $data/auto/s1.json"
-run fight:tap false "wait 2" "state $data/tap/before.json" "tap ActiveSkill2" "frames 2" "state $data/tap/after.json" \
+run fight:tap false "wait 2" "state $data/tap/before.json" "tap ActiveSkill2" "wait 2.5" "state $data/tap/after.json" \
     "ui $data/tap/ui.json"
 
 python3 - "$data" <<'PY'

@@ -17,8 +17,9 @@ echo "last:  $last"
 [ "$(num "$last" level)" -gt "$(num "$first" level)" ] || { echo "no level was taken"; exit 1; }
 [ "$(num "$last" kills)" -gt $(( $(num "$first" kills) * 5 )) ] || { echo "the kills did not keep rising"; exit 1; }
 grep -q 'game over (lost)' "$out" || { echo "the hero never lost an attempt"; exit 1; }
+! grep -q 'game over (won)' "$out" || { echo "a clear is logged as a game over"; exit 1; }
 # A loss is followed by a new attempt that is won later.
-awk '/game over \(lost\)/ { lost = 1 } lost && /game over \(won\)/ { ok = 1 } END { exit !ok }' "$out" ||
+awk '/game over \(lost\)/ { lost = 1 } lost && /^\[info\] stage [0-9]+ cleared/ { ok = 1 } END { exit !ok }' "$out" ||
     { echo "no attempt was won after a loss"; exit 1; }
 grep -q '"FirstLogin"\|Stage' "$data/analytics.jsonl" || { echo "no stage analytics"; exit 1; }
 echo "progression ok"

@@ -26,7 +26,8 @@ SHOP_COLUMNS = (251, 671)
 
 def shop_item(index, scrolled):
     row = index // 2 - (3 if scrolled else 0)
-    return tap_at(SHOP_COLUMNS[index % 2], 730 + 470 * row - (50 if scrolled else 0))
+    # Scrolled to its end, the list's last rows stand 136 higher than the first rows unscrolled.
+    return tap_at(SHOP_COLUMNS[index % 2], (730 if scrolled else 866) + 470 * row)
 
 
 # The daily ads in the order watched, two a minute: the free dia, the dungeon tickets, the stones,
@@ -42,16 +43,16 @@ def shop(m):
         lines += [shop_item(index, False), "wait 6"]
     lines += ["drag 461 1700 461 500 0.4", "wait 1", shop_item(9, True), "frames 3", "drag 461 500 461 1700 0.4",
               "wait 1"]
-    return lines + close_at(836, 143)
+    return lines + close_at(836, 279)
 
 
 def summon():
     """Ten skills, then ten weapons, on the summon popup when the dia reaches the offer (a covered
     offer does nothing); the result popup closes once its slots have popped in."""
     lines = ["wait 2.6", "tap SummonButton", "frames 3"]
-    for panel_y in (1446, 498):
+    for panel_y in (1562, 614):
         lines += [tap_at(456, panel_y), "frames 2", "wait 1.2"] + close_at(241, 1464)
-    return lines + close_at(826, 163)
+    return lines + close_at(826, 279)
 
 
 # The skill grid: four cards a row, 288 apart (a card and the spacing), four rows in sight from 576.
@@ -77,8 +78,10 @@ def skills():
     strong skills of those last rows."""
     # A stage-failed banner that is up would take the bar's tap: let it go first.
     lines = ["wait 2.6", "tap SkillButton", "frames 3", "wait 0.3"]
+    # The fourth row, the strongest in sight before the scroll, takes growth stones too.
     for card in range(16):
-        lines += skill_card(card, SKILL_COLUMNS[card % 4], 671 + 288 * (card // 4), last=card == 15)
+        lines += skill_card(card, SKILL_COLUMNS[card % 4], 671 + 288 * (card // 4), grow=3 if card >= 12 else 0,
+                            last=card == 15)
     # The last skill (24) in sight, last of the twenty-four cards the grid keeps laid out.
     lines += SKILL_SCROLL + ["expect /skills/cards/23/id == 24"]
     for card in range(16, 24):
@@ -90,7 +93,8 @@ def skills():
 def last_weapon():
     """The weapon grid scrolled to its end (five cards a row, 252 apart): the last weapon's card
     opens its detail, whose growth takes no stones while it is not owned; then back to the grid."""
-    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/29/id == 35",
+    # A stage-failed banner that came meanwhile goes first: it would take the tap on the card.
+    return ["drag 461 1500 461 700 0.5", "wait 1.5", "expect /inventory/weapons/29/id == 35", "wait 2.6",
             tap_at(809, 1476), "frames 3", 'expect /ui/popups contains "UI_Weapon"', tap_at(256, 1518),
             "frames 2"] + close_at(826, 319)
 
@@ -146,7 +150,7 @@ def minute(m):
     entrance = {8: 750, 16: 750, 24: 750, 12: 1194, 20: 1194, 28: 1194}.get(m)
     if entrance:
         # A stage-failed banner holds the screen for 2.5 s: let one that is up go first.
-        lines += ["wait 2.6", "tap DungeonButton", "frames 3", tap_at(461, entrance), "frames 3", tap_at(261, 1659),
+        lines += ["wait 2.6", "tap DungeonButton", "frames 3", tap_at(461, entrance), "frames 3", tap_at(261, 1693),
                   "frames 3", "key back", "frames 2", "key back", "frames 2", tap_at(286, 1192), "frames 2",
                   "wait 40"]
     return lines
@@ -185,9 +189,9 @@ def script():
         "expect /records/DbUserQuest/3/Count >= 10",
         "expect /records/DbUserEquip/0/Skills/0 != -1",
         "expect /records/DbUserEquip/0/Skills/3 != -1",
-        # A skill of the grid's last rows (22), reached by scrolling, grown and equipped from its card.
-        "expect /records/DbUserSkill/21/Growth > 1",
-        "expect /records/DbUserEquip/0/Skills contains 22",
+        # The strongest skill the summons gave (16, on the fourth row), grown and equipped from its card.
+        "expect /records/DbUserSkill/15/Growth > 1",
+        "expect /records/DbUserEquip/0/Skills contains 16",
         "quit",
     ]
     return "\n".join(lines) + "\n"

@@ -2,7 +2,7 @@
 import math
 
 import currencies
-from palette import BADGE_RED, GOLD
+from palette import GOLD
 from svg import (OUTLINE, Svg, circle, darken, ellipse, embed, group, lighten, path, poly, rect, regular, star_points)
 
 S = 112
@@ -69,8 +69,8 @@ def setting(svg):
 
 
 def post(svg):
-    return [_o("M 18 32 H 94 V 84 H 18 Z", fill="#F2E6D0"), _o("M 18 32 L 56 62 L 94 32", fill="none"),
-            circle(84, 32, 10, fill=BADGE_RED, stroke=W, sw=3)]
+    # No red dot of its own: unread mail is shown by the badge drawn over the button.
+    return [_o("M 18 32 H 94 V 84 H 18 Z", fill="#F2E6D0"), _o("M 18 32 L 56 62 L 94 32", fill="none")]
 
 
 def attend(svg):

@@ -3,6 +3,8 @@
 Sliced pieces are drawn small with their corners at full size; their 9-slice insets are listed in
 assets/Art/UI/sprites.json (keep the two in step when a corner radius changes).
 """
+import math
+
 from palette import BADGE_RED, DISABLED_ALPHA, GOLD, PANEL, PANEL_ALPHA, TEXT
 from svg import (OUTLINE, Svg, circle, darken, group, lighten, path, poly, rect)
 
@@ -50,6 +52,21 @@ def badge():
     svg = Svg(40, 40)
     svg.add(circle(20, 20, 16, fill=BADGE_RED, stroke="#FFFFFF", sw=3.5))
     svg.add(circle(15, 14, 4.5, fill="#FFFFFF", stroke="none", opacity="0.45"))
+    return svg
+
+
+def reveal_glow():
+    """The halo behind a high-grade card of a summon's result: white, so the game tints it with the
+    grade's colour; soft rays over a radial fade to nothing at the edge."""
+    svg = Svg(160, 160)
+    halo = svg.rad([(0, "#FFFFFF", 0.95), (0.45, "#FFFFFF", 0.55), (1, "#FFFFFF", 0)])
+    svg.add(circle(80, 80, 80, fill=halo, stroke="none"))
+    rays = svg.rad([(0, "#FFFFFF", 0.7), (1, "#FFFFFF", 0)])
+    for k in range(12):
+        a = math.radians(k * 30)
+        b = math.radians(k * 30 + 9)
+        svg.add(poly([(80, 80), (80 + 80 * math.cos(a), 80 + 80 * math.sin(a)), (80 + 80 * math.cos(b), 80 + 80 * math.sin(b))],
+                     fill=rays, stroke="none"))
     return svg
 
 
@@ -149,6 +166,7 @@ def build(write):
     write("UI/Widgets/TabOn.svg", tab(True))
     write("UI/Widgets/TabOff.svg", tab(False))
     write("UI/Widgets/Badge.svg", badge())
+    write("UI/Widgets/RevealGlow.svg", reveal_glow())
     write("UI/Widgets/BarFrame.svg", bar_frame())
     write("UI/Widgets/BarFillHp.svg", bar_fill("#FF8A7A", "#E5484D"))
     write("UI/Widgets/BarFillExp.svg", bar_fill("#B8F27A", "#4CC04A"))

@@ -169,6 +169,18 @@ Buffer Reward() {
     return Finish(out);
 }
 
+// A high grade turns up in a summon: a quick rising sparkle over a warm low bell, brighter and
+// shorter than the reward chime.
+Buffer Reveal() {
+    Buffer out(Samples(0.5f));
+    MixInto(out, Bell(NoteHz(67), 0.48f, 0.18f, 0.01f), 0, 0.35f);
+    const std::array<float, 5> notes = {79, 83, 86, 91, 95};
+    for (size_t k = 0; k < notes.size(); ++k)
+        MixInto(out, Bell(NoteHz(notes[k]), 0.46f - 0.05f * k, 0.09f), Samples(0.045f * k), 0.5f);
+    out.resize(Samples(0.5f));
+    return Finish(out);
+}
+
 // --- Music --------------------------------------------------------------------------------------
 
 struct Song {
@@ -302,7 +314,7 @@ Song Field() {
 
 const std::vector<std::string>& EffectNames() {
     static const std::vector<std::string> names = {"Skill1", "Skill2", "Skill3",   "Skill6", "Skill7",
-                                                   "Skill9", "Attack", "Attacked", "Reward"};
+                                                   "Skill9", "Attack", "Attacked", "Reward", "Reveal"};
     return names;
 }
 
@@ -314,7 +326,7 @@ const std::vector<std::string>& MusicNames() {
 Buffer MakeEffect(const std::string& name) {
     static const std::map<std::string, Buffer (*)()> recipes = {
         {"Skill1", Skill1}, {"Skill2", Skill2}, {"Skill3", Skill3},     {"Skill6", Skill6}, {"Skill7", Skill7},
-        {"Skill9", Skill9}, {"Attack", Attack}, {"Attacked", Attacked}, {"Reward", Reward}};
+        {"Skill9", Skill9}, {"Attack", Attack}, {"Attacked", Attacked}, {"Reward", Reward}, {"Reveal", Reveal}};
     auto it = recipes.find(name);
     if (it == recipes.end()) throw std::invalid_argument("sfxgen: no effect named \"" + name + "\"");
     return it->second();

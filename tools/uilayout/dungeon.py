@@ -89,8 +89,9 @@ def block(name):
 
 def stage_popup():
     # The popup's own buttons sit right below its root (the lines hold buttons of the same name).
-    w, h = 880, 1620
-    top = (2048 - h) // 2 - 60
+    # Between the top bar (gold and dia stay in sight) and the bottom bar.
+    w, h = 880, TALL_PANEL
+    top = TOP_BAR + 8
     content = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                "sizeDelta": [0, 1000]}
     return screen("UI_DungeonStage", [], 10, [

@@ -7,6 +7,7 @@ import os
 # Popup panels are opaque: neither the fight nor the screen beneath shows through a panel.
 PANEL = "#1E2230"
 BOTTOM_BAR = 232  # the field's bottom bar, which a bottom popup leaves clear
+TOP_BAR = 196  # the field's top bar, drawn over the screens that spend gold and dia
 LIGHT = "#F2F2F2"
 GOLD = "#FFC845"
 RED = "#FF5A4F"
@@ -84,9 +85,14 @@ def dim(color="#000000A0", bottom=0):
 
 
 def bottom_panel(size, children, color=PANEL):
-    """The panel of a popup the bottom bar opens: just above the bar, so the bar stays in reach."""
+    """The panel of a popup the bottom bar opens: just above the bar, so the bar stays in reach.
+    At most TALL_PANEL high, so the top bar stays clear above it."""
     box = rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -BOTTOM_BAR - 8), size=size)
     return node("Panel", box, image("PanelPopup", color, sliced=True), children=children)
+
+
+# The tallest panel between the bottom bar and the top bar, with a margin to each.
+TALL_PANEL = 2048 - BOTTOM_BAR - TOP_BAR - 16
 
 
 def panel(size, children, pos=(0, 0), color=PANEL):

@@ -51,9 +51,9 @@ def tab(name, id_, english):
         node(name, rect(stretch=True), text(english, 35, LIGHT, style="Outline", wrap=False), lang(id_))])
 
 
-def page(name, parent, card=CARD):
+def page(name, parent, height, card=CARD):
     w, h = card
-    return node(name, rect(**top(0, 270, 840, 1420, anchor=(0.5, 0))),
+    return node(name, rect(**top(0, 270, 840, height, anchor=(0.5, 0))),
                 {"type": "ScrollRect", "content": "Viewport/" + parent, "movementType": "Elastic"}, children=[
                     node("Viewport", rect(stretch=True), {"type": "RectMask2D"}, image(color="#00000001"), children=[
                         node(parent, rect(**top(0, 0, 840, 100, anchor=(0.5, 0))),
@@ -65,7 +65,7 @@ def page(name, parent, card=CARD):
 
 
 def shop_popup():
-    w, h = 900, 1740
+    w, h = 900, TALL_PANEL  # the top bar with gold and dia stays in sight
     return screen("UI_Shop", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), children=[
         title(24500, "Shop", w),
         node("CloseButton", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 20), size=(110, 110)),
@@ -77,8 +77,9 @@ def shop_popup():
                  tab("InGameTab", 24501, "Items"),
                  tab("InAppTab", 24502, "Premium"),
              ]),
-        page("InGameView", "InGameParent"),
-        page("InAppView", "InAppParent", PACK_CARD),
+        # The list fills the panel below the tabs, with a margin.
+        page("InGameView", "InGameParent", h - 270 - 30),
+        page("InAppView", "InAppParent", h - 270 - 30, PACK_CARD),
     ])])
 
 

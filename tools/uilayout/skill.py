@@ -100,7 +100,7 @@ def preview():
     # Stays up after the long press, until the next tap anywhere (the finger hid the card while held).
     w = 880
     return node("Preview", rect(stretch=True), image(color="#00000066"), children=[
-        node("PreviewPanel", rect(**top_center(60, (w, 520))),
+        node("PreviewPanel", rect(**top_center(TOP_BAR + 8, (w, 520))),
              image("PanelPopup", OPAQUE, sliced=True, raycast=False), children=[
                  plain("PreviewNameText", top_center(20, (w - 60, 60)), 40, GOLD, style="Outline"),
                  plain("PreviewLevelText", top_center(90, (w - 60, 220)), 30, LIGHT, align="UpperLeft"),

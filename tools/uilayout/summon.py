@@ -51,7 +51,7 @@ def summon_item():
 
 
 def summon_popup():
-    w, h = 900, 1720  # wide enough to cover the side buttons whole
+    w, h = 900, TALL_PANEL  # wide enough to cover the side buttons whole; the top bar stays in sight
     return screen("UI_Summon", [], 10, [dim(bottom=BOTTOM_BAR), bottom_panel((w, h), children=[
         title(24000, "Summon", w),
         close_button_top(),
@@ -69,6 +69,8 @@ def result_slot():
     return {"name": "UI_SummonResult_Item",
             "components": [rect(size=(124, 124))],
             "children": [
+                # Behind the frame: the halo a high grade shows (hidden for the others).
+                node("Glow", rect(size=(176, 176)), image("RevealGlow", raycast=False)),
                 node("GradeImage", rect(stretch=True), {"type": "Image", "raycastTarget": False}),
                 node("EquipmentImage", rect(size=(96, 96)),
                      {"type": "Image", "raycastTarget": False, "preserveAspect": True}),

@@ -20,24 +20,34 @@ void SdlBackend::Init(const BackendConfig& config) {
     }
     _ownsVideo = true;
 
-    int height = config.WindowHeight;
-    if (height <= 0) {
-        height = 1000;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-            height = std::min(height, static_cast<int>(usable.h * 0.9));
-        }
-    }
-    height = std::max(height, 200);
-    int width =
-        static_cast<int>(std::lround(static_cast<double>(height) * config.ReferenceWidth / config.ReferenceHeight));
+    // Unless told a height, the window takes the largest portrait size the display's usable area
+    // holds (its frame included once the window manager reports it).
+    SDL_Rect usable{};
+    const bool fitDisplay = config.WindowHeight <= 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+                            usable.w > 0 && usable.h > 0;
+    Letterbox::Size size{0, config.WindowHeight > 0 ? config.WindowHeight : FallbackHeight};
+    if (fitDisplay) size = Letterbox::LargestWindow(usable.w, usable.h, config.ReferenceWidth, config.ReferenceHeight);
+    size.Height = std::max(size.Height, MinimumHeight);
+    if (!fitDisplay || size.Width <= 0)
+        size.Width = static_cast<int>(
+            std::lround(static_cast<double>(size.Height) * config.ReferenceWidth / config.ReferenceHeight));
 
-    _window.reset(SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE));
+    _window.reset(SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                                   size.Height, SDL_WINDOW_RESIZABLE));
     if (!_window) {
         std::string error = SDL_GetError();
         Shutdown();
         throw std::runtime_error("cannot open the window: " + error);
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (fitDisplay && SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) == 0 &&
+        top + bottom + left + right > 0) {
+        Letterbox::Size framed = Letterbox::LargestWindow(usable.w - left - right, usable.h - top - bottom,
+                                                          config.ReferenceWidth, config.ReferenceHeight);
+        if (framed.Height >= MinimumHeight) {
+            SDL_SetWindowSize(_window.get(), framed.Width, framed.Height);
+            SDL_SetWindowPosition(_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
     }
     _screen = SdlRenderer::ForWindow(_window.get(), config.ReferenceWidth, config.ReferenceHeight);
     if (!_screen) {

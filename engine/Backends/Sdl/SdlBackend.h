@@ -12,12 +12,17 @@ union SDL_Event;
 
 namespace Engine {
 
-// A resizable portrait window (letterboxed to the reference aspect) drawn by an SdlRenderer.
+// A resizable portrait window (as large as the display allows unless a height is given;
+// letterboxed to the reference aspect) drawn by an SdlRenderer.
 // Mouse button 0 and touches drive the pointer (the first finger down is the primary one;
 // every finger is a pointer of its own in the event stream); Escape and the system back key are the back
 // key; closing the window asks to quit.
 class SdlBackend : public Backend {
 public:
+    // Window heights when the display cannot say how much room it has, and the least one.
+    static constexpr int FallbackHeight = 1000;
+    static constexpr int MinimumHeight = 200;
+
     ~SdlBackend() override;
     void Init(const BackendConfig& config) override;
     void Shutdown() override;

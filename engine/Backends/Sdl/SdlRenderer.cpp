@@ -263,7 +263,7 @@ bool SdlRenderer::Screenshot(const std::string& path) {
         Log::Error("screenshot " + path + " not written: " + IMG_GetError());
         return false;
     }
-    Log::Info("screenshot written: " + path);
+    // The caller says where the picture went: it may be a scratch file on its way elsewhere.
     return true;
 }
 

@@ -18,8 +18,11 @@ enum class EffectSound : int32_t {
     Attacked = 7,
     Reward = 8,
     None = 9,
+    // A high grade revealed in a summon's result (after None, which the skill table's values keep).
+    Reveal = 10,
 };
 
 IDLE_RPG_ENUM_INFO(EffectSound, "SoundManager.EffectSound", {E::Skill1, "Skill1"}, {E::Skill2, "Skill2"},
                    {E::Skill3, "Skill3"}, {E::Skill6, "Skill6"}, {E::Skill7, "Skill7"}, {E::Skill9, "Skill9"},
-                   {E::Attack, "Attack"}, {E::Attacked, "Attacked"}, {E::Reward, "Reward"}, {E::None, "None"});
+                   {E::Attack, "Attack"}, {E::Attacked, "Attacked"}, {E::Reward, "Reward"}, {E::None, "None"},
+                   {E::Reveal, "Reveal"});

@@ -30,6 +30,8 @@ public:
     // Every sprite it set up takes this colour.
     void ChangeColor(Engine::Color color);
     size_t SpriteCount() const { return _sprites.size(); }
+    // The sprites it set up (gone ones read as null).
+    const std::vector<Engine::Ref<Engine::SpriteRenderer>>& Sprites() const { return _sprites; }
 
     // Template type "SpriteMaterialSetter" with "material" ("Screen").
     static void Register();

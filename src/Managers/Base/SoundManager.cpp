@@ -60,9 +60,11 @@ void SoundManager::Init() {
         _bgSounds.push_back(std::move(clip));
     }
     _effectSounds.clear();
-    for (int32_t i = 0; i <= EnumToInt(EffectSound::Reward); ++i)
-        _effectSounds.push_back(Engine::Resources::Load<Engine::AudioClip>(
-            "Sounds/SFX_" + std::string(EnumName(static_cast<EffectSound>(i)))));
+    // Indexed by value: None keeps its place without a clip.
+    for (EffectSound e : EnumValues<EffectSound>())
+        _effectSounds.push_back(e == EffectSound::None ? nullptr
+                                                       : Engine::Resources::Load<Engine::AudioClip>(
+                                                             "Sounds/SFX_" + std::string(EnumName(e))));
 
     // Weak handles: a handler that outlives this component does nothing.
     DbUserSetting& settings = SettingController::Data();

@@ -11,6 +11,7 @@
 #include "Managers/Game/SkillManager.h"
 #include "Managers/Manager.h"
 
+#include "engine/Core/FrameHooks.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
@@ -48,9 +49,12 @@ FieldManager::FieldManager() : _monsters(MaxMonsterId) {
     _chosen.reserve(64);
     _picked.reserve(64);
     _slots.reserve(64);
+    // After every move of the frame (the camera's too), before the draw.
+    _viewHook = Engine::FrameHooks::Add(Engine::FramePhase::AfterLateUpdate, [this] { _view.Keep(_monsters); });
 }
 
 FieldManager::~FieldManager() {
+    Engine::FrameHooks::Remove(_viewHook);
     Engine::Routines::Kill(_spawnHandle);
     for (Engine::RoutineHandle handle : _pending) Engine::Routines::Kill(handle);
 }
@@ -154,9 +158,12 @@ void FieldManager::SpawnMonsters(bool isFirst) {
 int32_t FieldManager::PickSpawnPositions(int32_t count, Engine::Vec3 base, std::vector<Engine::Vec3>& slots) {
     slots.assign(static_cast<size_t>(std::max(count, 0)), Engine::Vec3{});
     if (count <= 0) return 0;
+    const Engine::Rect area = SpawnArea();
+    auto inX = [&area](float x) { return std::clamp(x, area.X, area.XMax()); };
+    auto inY = [&area](float y) { return std::clamp(y, area.Y, area.YMax()); };
     Engine::Vec3& first = slots[0];
-    first.X = ClampX(Engine::Random::Range(base.X - 4.0f, base.X + 4.0f) + Engine::Random::Range(-0.5f, 0.5f));
-    first.Y = ClampY(Engine::Random::Range(base.Y - 4.0f, base.Y + 4.0f) + Engine::Random::Range(-0.5f, 0.5f));
+    first.X = inX(Engine::Random::Range(base.X - 4.0f, base.X + 4.0f) + Engine::Random::Range(-0.5f, 0.5f));
+    first.Y = inY(Engine::Random::Range(base.Y - 4.0f, base.Y + 4.0f) + Engine::Random::Range(-0.5f, 0.5f));
     first.Z = 0.0f;
 
     static constexpr float Offsets[4][2] = {{-1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}};
@@ -167,7 +174,7 @@ int32_t FieldManager::PickSpawnPositions(int32_t count, Engine::Vec3 base, std::
             // Every placed position is boxed in: the rest of the wave does not fit.
             if (!_warnedNoRoom) {
                 Engine::Log::Warning("wave of " + std::to_string(count) + " monsters: room for only " +
-                                     std::to_string(placed) + " positions on the field");
+                                     std::to_string(placed) + " positions in sight on the field");
                 _warnedNoRoom = true;
             }
             break;
@@ -178,21 +185,32 @@ int32_t FieldManager::PickSpawnPositions(int32_t count, Engine::Vec3 base, std::
             if (placed >= count) break;
             const float g = from.X + offset[0];
             const float h = from.Y + offset[1];
-            if (!(g >= 0.0f && g < BoundaryX && h >= BoundaryY && h < 0.0f)) continue;
+            if (!(g >= area.X && g < area.XMax() && h >= area.Y && h < area.YMax())) continue;
             // Unfilled slots stand at the origin and count too.
             const bool taken = std::any_of(slots.begin(), slots.end(), [g, h](const Engine::Vec3& s) {
                 return std::fabs(s.X - g) + std::fabs(s.Y - h) < 0.5f;
             });
             if (taken) continue;
             Engine::Vec3& slot = slots[static_cast<size_t>(placed)];
-            slot.X = ClampX(g + Engine::Random::Range(-0.5f, 0.5f));
-            slot.Y = ClampY(h + Engine::Random::Range(-0.5f, 0.5f));
+            slot.X = inX(g + Engine::Random::Range(-0.5f, 0.5f));
+            slot.Y = inY(h + Engine::Random::Range(-0.5f, 0.5f));
             slot.Z = 0.0f;
             ++placed;
         }
         source = placed == before ? source + 1 : 0;
     }
     return placed;
+}
+
+Engine::Rect FieldManager::SpawnArea() const {
+    const Engine::Rect field{0.0f, BoundaryY, BoundaryX, -BoundaryY};
+    const std::optional<Engine::Rect> visible = _view.VisibleWorld();
+    if (!visible) return field;
+    const float x0 = std::max(field.X, visible->X), x1 = std::min(field.XMax(), visible->XMax());
+    const float y0 = std::max(field.Y, visible->Y), y1 = std::min(field.YMax(), visible->YMax());
+    // Out of sight of the field's limits (a camera looking elsewhere): the whole field.
+    if (x1 <= x0 || y1 <= y0) return field;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void FieldManager::MonsterDie(int32_t id) {
@@ -357,11 +375,12 @@ void FieldManager::GameOver(bool isWin, bool enterDungeon, Define::DungeonType p
     if (!enterDungeon && CurDungeon.Value() != Define::DungeonType::Field)
         CurDungeon.SetValue(Define::DungeonType::Field);
     if (!isWin) LevelController::I().OnStageFailed(prevType, prevStage);
-    Engine::Log::Info(std::string("field: game over (") +
-                      (isWin          ? "won"
-                       : enterDungeon ? "to a dungeon"
-                                      : "lost") +
-                      "); the next attempt, on stage " + std::to_string(LevelController::StageMeta().Id) +
+    // A win is the move on after a clear (the clear itself is logged by the rules).
+    Engine::Log::Info(std::string("field: ") +
+                      (isWin          ? "moving on after a clear"
+                       : enterDungeon ? "game over (to a dungeon)"
+                                      : "game over (lost)") +
+                      "; the next attempt, on stage " + std::to_string(LevelController::StageMeta().Id) +
                       ", starts in 2 s");
     FadeInOut();
 

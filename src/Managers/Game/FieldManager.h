@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "Controller/Ports/FieldPort.h"
+#include "Managers/Game/FieldView.h"
 #include "Managers/Game/MonsterTable.h"
 #include "Utils/Define.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Rect.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routines.h"
 #include "engine/Core/Vec3.h"
@@ -85,9 +87,14 @@ public:
     // One wave, unless a walk is in progress (then right after it) or the table is too full.
     void SpawnMonsters(bool isFirst);
     // Fills slots[0 .. count) with wave positions on a rough one-unit grid around a random point
-    // within 4 units of base, and returns how many could be placed: when the field has no free
+    // within 4 units of base, inside SpawnArea, and returns how many could be placed: when the field has no free
     // neighbour left, the rest are dropped (logged once per field) rather than searched for ever.
     int32_t PickSpawnPositions(int32_t count, Engine::Vec3 base, std::vector<Engine::Vec3>& slots);
+    // Where waves stand: the monsters' limits, within the part of the field in sight (FieldView)
+    // when there is a camera. World units, y up.
+    Engine::Rect SpawnArea() const;
+    // The part of the field in sight, and the monsters kept in it.
+    const FieldView& View() const { return _view; }
 
     // A monster leaves the table (its clear). Ignored during a game over; deferred during a walk.
     void MonsterDie(int32_t id);
@@ -160,4 +167,7 @@ private:
     std::vector<Monster*> _picked;
     // The delayed steps of game overs not yet run; they must not outlive the field.
     std::vector<Engine::RoutineHandle> _pending;
+    // Keeps the monsters in sight after each frame's moves.
+    FieldView _view;
+    uint64_t _viewHook = 0;
 };

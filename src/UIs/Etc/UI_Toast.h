@@ -7,7 +7,9 @@
 class UI_Toast : public UI_Scene {
 public:
     static constexpr float Seconds = 1.5f;
-    static constexpr int SortingOrder = 200;
+    // Above every other layer, the energy-save screen and the service overlays included: it asks
+    // for no touch, so it covers nothing a player must reach.
+    static constexpr int SortingOrder = 1100;
 
     void Init() override;
     bool NeedRaycast() const override { return false; }

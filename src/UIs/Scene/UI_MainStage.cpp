@@ -43,7 +43,9 @@ void UI_MainStage::Init() {
 }
 
 void UI_MainStage::OnDestroy() {
-    if (_dungeonToken) Manager::Field().CurDungeon.ValueChanged.Unsubscribe(_dungeonToken);
+    // At shutdown the root may be gone already, and its field with the event: asking for it would
+    // build a new root.
+    if (_dungeonToken && Manager::Exists()) Manager::Field().CurDungeon.ValueChanged.Unsubscribe(_dungeonToken);
 }
 
 void UI_MainStage::Show(Objects which, bool shown) {

@@ -7,6 +7,7 @@
 #include "Data/DbUser/DbUserLevel.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIBases/UI_Popup.h"
 #include "UIs/Character/UI_Character.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Scene/UI_MainBottom.h"
@@ -17,6 +18,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
@@ -46,6 +48,13 @@ void UI_MainTop::Init() {
                                                      NumberFormat::Format(LevelController::Data().Power.Value(), "N0"));
                    },
                    {&level.Power});
+}
+
+void UI_MainTop::LateUpdate() {
+    int order = 0;
+    if (UI_Popup* top = Manager::UI().TopPopup(); top && top->KeepsCurrenciesInSight())
+        if (auto* canvas = top->Owner()->GetComponent<Engine::Canvas>()) order = canvas->SortingOrder() + 1;
+    if (auto* own = GetComponent<Engine::Canvas>(); own && own->SortingOrder() != order) own->SetSortingOrder(order);
 }
 
 void UI_MainTop::SetText(Texts which, const std::string& value) {

@@ -20,6 +20,7 @@ public:
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
+    bool KeepsCurrenciesInSight() const override { return true; }
     void WhenPopupClosed() override;
 
     void OpenSkill(DbUserSkill& skill);

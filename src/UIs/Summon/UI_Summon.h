@@ -16,6 +16,7 @@ public:
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
+    bool KeepsCurrenciesInSight() const override { return true; }
     void WhenPopupClosed() override;
 
     const std::vector<Engine::Ref<UI_Summon_Item>>& Items() const { return _items; }

@@ -9,8 +9,10 @@
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/Enums/EnumTraits.h"
 #include "Data/Utils/EventsManager.h"
+#include "Managers/Base/SoundManager.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Summon/GradePulse.h"
 #include "UIs/Summon/SummonPurchase.h"
 #include "UIs/Summon/UI_SummonResult_Item.h"
 #include "UIs/Utils/ChildByName.h"
@@ -40,10 +42,10 @@ const Row& ItemOfFullGrade(FullGradeType fullGrade) {
     return *found;
 }
 
-// The sprite names a slot shows: the grade's member name and the item's picture.
+// What a slot shows: the grade (its frame) and the item's picture.
 template <typename Row>
-std::pair<std::string, std::string> Pictures(const Row& row) {
-    return {std::string(EnumName(row.Grade)), row.Resource};
+std::pair<GradeType, std::string> Pictures(const Row& row) {
+    return {row.Grade, row.Resource};
 }
 
 } // namespace
@@ -58,6 +60,10 @@ void UI_SummonResult::Init() {
     _repeatLook.Attach(Get<Engine::GameObject>(Objects::RepeatButton), {"RepeatCostText"});
     _diaEvents = std::make_unique<EventsManager>(
         this, EventsManager::Config{[this] { WhenDiaChanged(); }, {&CurrencyController::Data().Dia}, {}});
+    // A tap anywhere on the panel while the slots come in shows them all.
+    if (Engine::GameObject* panel = ChildByName(Owner(), "Panel"))
+        BindEvent(panel, Functions::TrueCondition, [this](const UIPointerEvent&) { SkipReveal(); },
+                  Define::UIEffect::None);
     BindEvent(Get<Engine::GameObject>(Objects::CloseButton), Functions::TrueCondition,
               [this](const UIPointerEvent&) { ClosePopupUI(); });
     BindEvent(
@@ -71,7 +77,10 @@ void UI_SummonResult::Init() {
     }
 }
 
-void UI_SummonResult::WhenPopupClosed() { StopTimers(); }
+void UI_SummonResult::WhenPopupClosed() {
+    StopTimers();
+    _drawn.clear();
+}
 
 void UI_SummonResult::SetOffer(SummonType type, bool isFirst) {
     EnsureInit();
@@ -84,26 +93,46 @@ void UI_SummonResult::SetOffer(SummonType type, bool isFirst) {
 }
 
 void UI_SummonResult::SetResult(bool isWeapon, const std::vector<FullGradeType>& drawn) {
-    EnsureInit();
-    StopTimers();
-    ShowButtons(false);
-    for (size_t i = 0; i < drawn.size() && i < _slots.size(); ++i) {
-        auto [grade, picture] =
-            isWeapon ? Pictures(ItemOfFullGrade<DbWeapon>(drawn[i])) : Pictures(ItemOfFullGrade<DbAccessory>(drawn[i]));
-        PopIn(static_cast<int>(i), std::move(grade), std::move(picture));
-    }
-    Disabling(static_cast<int>(drawn.size()));
+    std::vector<std::pair<GradeType, std::string>> shown;
+    for (FullGradeType fullGrade : drawn)
+        shown.push_back(isWeapon ? Pictures(ItemOfFullGrade<DbWeapon>(fullGrade))
+                                 : Pictures(ItemOfFullGrade<DbAccessory>(fullGrade)));
+    Reveal(std::move(shown));
 }
 
 void UI_SummonResult::SetResult(const std::vector<const DbSkill*>& drawn) {
+    std::vector<std::pair<GradeType, std::string>> shown;
+    for (const DbSkill* skill : drawn) shown.push_back(Pictures(*skill));
+    Reveal(std::move(shown));
+}
+
+void UI_SummonResult::Reveal(std::vector<std::pair<GradeType, std::string>> drawn) {
     EnsureInit();
     StopTimers();
     ShowButtons(false);
-    Disabling(static_cast<int>(drawn.size()));
-    for (size_t i = 0; i < drawn.size() && i < _slots.size(); ++i) {
-        auto [grade, picture] = Pictures(*drawn[i]);
-        PopIn(static_cast<int>(i), std::move(grade), std::move(picture));
+    if (drawn.size() > _slots.size()) drawn.resize(_slots.size());
+    _drawn = std::move(drawn);
+    _revealSounded = false;
+    const int n = static_cast<int>(_drawn.size());
+    for (int i = 0; i < n; ++i) PopIn(i);
+    Disabling(n);
+}
+
+void UI_SummonResult::SkipReveal() {
+    if (!Revealing()) return;
+    StopTimers();
+    for (size_t i = 0; i < _drawn.size(); ++i) {
+        if (UI_SummonResult_Item* slot = _slots[i].Get()) slot->ShowNow(_drawn[i].first, _drawn[i].second);
+        SoundHighGrade(_drawn[i].first);
     }
+    _drawn.clear();
+    ShowButtons(true);
+}
+
+void UI_SummonResult::SoundHighGrade(GradeType grade) {
+    if (_revealSounded || !GradePulse::StandsOut(grade)) return;
+    _revealSounded = true;
+    Manager::Sound().PlayEffect(SoundManager::EffectSound::Reveal);
 }
 
 float UI_SummonResult::CloseDelay(int n) { return static_cast<float>(n - 1) * SlotInterval + CloseAfterLastSlot; }
@@ -113,22 +142,29 @@ void UI_SummonResult::Disabling(int n) {
     _timers.push_back(Engine::Routines::CallDelayed(
         CloseDelay(n),
         [self] {
-            if (UI_SummonResult* popup = self.Get()) popup->ShowButtons(true);
+            if (UI_SummonResult* popup = self.Get()) {
+                popup->_drawn.clear();
+                popup->ShowButtons(true);
+            }
         },
         Owner()));
     for (size_t i = static_cast<size_t>(std::max(n, 0)); i < _slots.size(); ++i)
         if (UI_SummonResult_Item* slot = _slots[i].Get()) slot->Hide();
 }
 
-void UI_SummonResult::PopIn(int index, std::string grade, std::string picture) {
+void UI_SummonResult::PopIn(int index) {
     UI_SummonResult_Item* slot = _slots[static_cast<size_t>(index)].Get();
     if (!slot) return;
     slot->Hide();
-    Engine::Ref<UI_SummonResult_Item> ref(slot);
+    Engine::Ref<UI_SummonResult> self(this);
     _timers.push_back(Engine::Routines::CallDelayed(
         static_cast<float>(index) * SlotInterval,
-        [ref, grade = std::move(grade), picture = std::move(picture)] {
-            if (UI_SummonResult_Item* s = ref.Get()) s->PopIn(grade, picture);
+        [self, index] {
+            UI_SummonResult* popup = self.Get();
+            if (popup == nullptr || static_cast<size_t>(index) >= popup->_drawn.size()) return;
+            const auto& [grade, picture] = popup->_drawn[static_cast<size_t>(index)];
+            if (UI_SummonResult_Item* s = popup->_slots[static_cast<size_t>(index)].Get()) s->PopIn(grade, picture);
+            popup->SoundHighGrade(grade);
         },
         Owner()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/Enums/FullGradeType.h"
+#include "Data/Enums/GradeType.h"
 #include "Data/Enums/SummonType.h"
 #include "UIBases/UI_Popup.h"
 #include "UIs/Utils/PriceButtonLook.h"
@@ -9,6 +10,8 @@
 #include "engine/Core/Routines.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class DbSkill;
@@ -16,8 +19,10 @@ class EventsManager;
 class UI_SummonResult_Item;
 
 // What a summon drew: one slot per item under "Summoned", popping in one after another 0.05 s
-// apart. The close button and the repeat button (the same offer once more) come back when the
-// last slot has started to appear. Made once and reused for every summon.
+// apart; a high grade shows a pulsing halo and, the first time one appears, the reveal sound. A
+// tap on the panel while they come in shows them all at once. The close button and the repeat
+// button (the same offer once more) come back when the last slot has started to appear. Made once
+// and reused for every summon.
 class UI_SummonResult : public UI_Popup {
 public:
     static constexpr float SlotInterval = 0.05f;
@@ -45,6 +50,9 @@ public:
     // Slots whose pop-in has started (shown), in order from the first.
     int ShownSlots() const;
     bool CloseShown() const;
+    // Slots are still coming in; SkipReveal shows the rest at once.
+    bool Revealing() const { return !_drawn.empty(); }
+    void SkipReveal();
     bool RepeatShown() const;
     // The repeat button is covered and greyed: the dia does not reach the offer.
     bool RepeatBlocked() const;
@@ -59,10 +67,15 @@ private:
     void StopTimers();
     void ShowButtons(bool shown);
     void WhenDiaChanged();
-    void PopIn(int index, std::string grade, std::string picture);
+    void Reveal(std::vector<std::pair<GradeType, std::string>> drawn);
+    void PopIn(int index);
+    void SoundHighGrade(GradeType grade);
 
     std::vector<Engine::Ref<UI_SummonResult_Item>> _slots;
     std::vector<Engine::RoutineHandle> _timers;
+    // The result being revealed (grade and picture per slot); empty once every slot is shown.
+    std::vector<std::pair<GradeType, std::string>> _drawn;
+    bool _revealSounded = false;
     SummonType _type = SummonType::Weapon;
     bool _isFirst = true;
     std::unique_ptr<EventsManager> _diaEvents;

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -69,6 +70,30 @@ TEST_F(SdlOffscreen, PortraitWindowFromTheReferenceAspect) {
     screen.EndFrame();
     screen.Present();
     EXPECT_EQ(screen.FramesDrawn(), 1);
+}
+
+// Without a height the window is the largest portrait window the display's usable area holds,
+// of the reference aspect.
+TEST(SdlWindowSize, FitsTheDisplayWhenNoHeightIsGiven) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ResetForTests();
+    SdlBackend backend;
+    try {
+        backend.Init(BackendConfig{});
+    } catch (const std::exception& e) {
+        unsetenv("SDL_VIDEODRIVER");
+        GTEST_SKIP() << "no offscreen SDL video here: " << e.what();
+    }
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const Letterbox::Size expected = Letterbox::LargestWindow(usable.w, usable.h, 922, 2048);
+    int w = 0;
+    int h = 0;
+    backend.WindowSize(w, h);
+    EXPECT_EQ(h, std::max(expected.Height, SdlBackend::MinimumHeight)) << usable.w << "x" << usable.h;
+    EXPECT_EQ(w, expected.Width) << usable.w << "x" << usable.h;
+    backend.Shutdown();
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 // A window's renderer keeps its own copy of what it draws: a PNG's pixels are let go of once

@@ -423,3 +423,29 @@ TEST(LetterboxFit, MapsWindowPixelsToReferenceCoordinates) {
     Letterbox degenerate = Letterbox::Fit(0, 0, 922, 2048);
     EXPECT_EQ(degenerate.Scale, 1.0f) << "a minimised window does not divide by zero";
 }
+
+TEST(LetterboxLargestWindow, TheTallestPortraitWindowTheRoomHolds) {
+    struct Case {
+        int AvailableW, AvailableH;
+        int W, H;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {1920, 1050, 473, 1050, "a landscape desktop: the height decides"},
+        {2560, 1400, 630, 1400, "a larger landscape desktop"},
+        {1080, 2400, 1080, 2398, "a phone-shaped display: the width decides"},
+        {922, 2048, 922, 2048, "exactly the reference"},
+        {400, 5000, 400, 888, "a narrow column"},
+        {0, 1000, 0, 0, "no room at all"},
+    };
+    for (const auto& c : cases) {
+        Letterbox::Size s = Letterbox::LargestWindow(c.AvailableW, c.AvailableH, 922, 2048);
+        EXPECT_EQ(s.Width, c.W) << c.Why;
+        EXPECT_EQ(s.Height, c.H) << c.Why;
+        EXPECT_LE(s.Width, c.AvailableW) << c.Why;
+        EXPECT_LE(s.Height, c.AvailableH) << c.Why;
+        if (s.Height > 0) {
+            EXPECT_NEAR(static_cast<double>(s.Width) / s.Height, 922.0 / 2048.0, 1.0 / s.Height) << c.Why;
+        }
+    }
+}

@@ -245,9 +245,11 @@ TEST_F(SoundManagerTest, ShippedClipsLoad) {
     SoundManager* sound = StartSound();
     Seconds(SoundManager::FadeSeconds + 0.05);
     EXPECT_GT(sound->BgPlayer()->Clip()->Length(), 10.0);
-    for (int32_t i = 0; i <= EnumToInt(SoundManager::EffectSound::Reward); ++i) {
-        sound->PlayEffect(static_cast<SoundManager::EffectSound>(i));
-        EXPECT_TRUE(sound->EffectPlayer(static_cast<size_t>(i))->IsPlaying()) << i;
+    size_t players = 0;
+    for (SoundManager::EffectSound e : EnumValues<SoundManager::EffectSound>()) {
+        if (e == SoundManager::EffectSound::None) continue;
+        sound->PlayEffect(e);
+        EXPECT_TRUE(sound->EffectPlayer(players++)->IsPlaying()) << EnumName(e);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/PopupOpeners.h"
 #include "UIs/Stage/UI_StageClear.h"
@@ -68,11 +69,15 @@ protected:
     void SetUp() override {
         LiveFieldTest::SetUp();
         RegisterScreens();
-        // The fight goes on beneath every popup, but a stage it clears must not open its result
-        // popup over the one under test (the result popups are opened by name like the others).
-        StageResultPort::Set(nullptr);
+        // The fight's own stage results are counted, not shown: a clear's popup coming up over the
+        // screen under test would hide it.
+        StageResultPort::Set(&results);
         renderer = Engine::SdlRenderer::Offscreen(922, 2048);
         ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        StageResultPort::Set(nullptr);
+        LiveFieldTest::TearDown();
     }
 
 public:
@@ -144,6 +149,7 @@ protected:
         EXPECT_EQ(differences(after, alone, around), "") << "the panel showed the screen beneath it";
     }
     std::unique_ptr<Engine::SdlRenderer> renderer;
+    HeadlessStageResults results;
 };
 
 } // namespace
@@ -262,4 +268,64 @@ TEST_F(PopupLayersTest, TheToastHidesTheFightAndThePopupBeneath) {
     Frames(10);
     ExpectPanelHidesWhatLiesBeneath("UI_Toast", false, false);
     Manager::UI().CloseAllPopupUI();
+}
+
+// A notice stays readable over the energy-save screen: its panel shows the same pixels with the
+// dark screen up as without it, while the rest of the frame darkens.
+TEST_F(PopupLayersTest, TheToastReadsOverTheEnergySaveScreen) {
+    Frames(120);
+    Manager::UI().ShowSingleUI<UI_Toast>();
+    Frames(10);
+    std::optional<Engine::Rect> panel;
+    for (const Engine::UIElementInfo& e : Engine::UIQuery::Elements())
+        if (e.Path == "@UI_Root/UI_Toast/Panel") panel = e.ScreenRect;
+    ASSERT_TRUE(panel.has_value());
+    const Box inside = ToBox(*panel, 40);
+    const Frame alone = Draw();
+    Manager::UI().ShowSingleUI<UI_EnergySave>();
+    Frames(2);
+    const Frame dark = Draw();
+    ASSERT_TRUE(alone.Valid() && dark.Valid());
+    int covered = 0, darkened = 0;
+    for (int y = 0; y < alone.Height(); ++y)
+        for (int x = 0; x < alone.Width(); ++x) {
+            const bool differ = Frame::Differ(alone.At(x, y), dark.At(x, y));
+            if (inside.Holds(x, y))
+                covered += differ ? 1 : 0;
+            else
+                darkened += differ ? 1 : 0;
+        }
+    EXPECT_EQ(covered, 0) << "the energy-save screen lies over the notice";
+    EXPECT_GT(darkened, alone.Width() * alone.Height() / 2) << "the energy-save screen is not up";
+}
+
+// The icons of the bottom bar and the side menu carry no red dot of their own: a dot means
+// something waits, so only the badges, which the badge rules show and hide, may draw one.
+TEST_F(PopupLayersTest, MenuIconsDrawNoBadgeOfTheirOwn) {
+    Frames(30);
+    TapThrough(Engine::UIQuery::Find("MenuButton"));
+    Frames(10);
+    std::vector<std::pair<std::string, Box>> icons;
+    std::vector<Box> badges;
+    for (const Engine::UIElementInfo& e : Engine::UIQuery::Elements()) {
+        if (!e.Path.starts_with("@UI_Root/UI_MainLeft/") && !e.Path.starts_with("@UI_Root/UI_MainBottom/")) continue;
+        if (e.Name == "Icon") icons.emplace_back(e.Path, ToBox(e.ScreenRect));
+        if (e.Name.ends_with("Badge")) badges.push_back(ToBox(e.ScreenRect));
+    }
+    ASSERT_GE(icons.size(), 10u) << "the side menu did not open";
+    const Frame frame = Draw();
+    ASSERT_TRUE(frame.Valid());
+    auto badgeRed = [](uint32_t pixel) { // #FF3B30, give or take the edges' blending
+        const int r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
+        return r > 235 && g > 40 && g < 80 && b > 30 && b < 70;
+    };
+    for (const auto& [path, box] : icons) {
+        int red = 0;
+        for (int y = std::max(box.Y0, 0); y < std::min(box.Y1, frame.Height()); ++y)
+            for (int x = std::max(box.X0, 0); x < std::min(box.X1, frame.Width()); ++x)
+                if (badgeRed(frame.At(x, y)) &&
+                    std::none_of(badges.begin(), badges.end(), [&](const Box& b) { return b.Holds(x, y); }))
+                    ++red;
+        EXPECT_LT(red, 20) << path << " draws a red dot of its own";
+    }
 }

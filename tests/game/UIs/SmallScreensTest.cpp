@@ -15,8 +15,10 @@
 #include "UIBases/UI_EventHandler.h"
 #include "UIs/Etc/UI_Fade.h"
 #include "UIs/Etc/UI_Quit.h"
+#include "UIs/Etc/UI_ServiceOverlay.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Etc/UI_Toast.h"
+#include "UIs/Idle/UI_EnergySave.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Stage/UI_StageRewardItem.h"
@@ -242,7 +244,9 @@ TEST_F(SmallScreensTest, TheSaveButtonWorksOncePerTenSeconds) {
 TEST_F(SmallScreensTest, TheToastStandsInFrontAndRemovesItselfAfterOneAndAHalfSeconds) {
     auto* toast = Manager::UI().ShowSingleUI<UI_Toast>();
     Frames(1);
-    EXPECT_EQ(toast->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), 200);
+    // In front of the fade, the energy-save screen and the service overlays.
+    for (int other : {UI_Fade::SortingOrder, UI_EnergySave::SortingOrder, UI_ServiceOverlay::SortingOrder})
+        EXPECT_GT(toast->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), other);
     EXPECT_FALSE(toast->Owner()->GetComponent<Engine::Canvas>()->Raycast());
     Engine::Ref<UI_Toast> ref(toast);
     Seconds(1.0);
@@ -252,7 +256,7 @@ TEST_F(SmallScreensTest, TheToastStandsInFrontAndRemovesItselfAfterOneAndAHalfSe
     auto* again = Manager::UI().ShowSingleUI<UI_Toast>();
     EXPECT_NE(again, nullptr);
     Frames(1);
-    EXPECT_EQ(again->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), 200);
+    EXPECT_EQ(again->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(), UI_Toast::SortingOrder);
 }
 
 TEST_F(SmallScreensTest, TextsTakeTheLanguagesStyleOfTheKindTheirStyleNames) {

@@ -26,6 +26,8 @@
 #include "UIs/Scene/UI_MainBottom.h"
 #include "UIs/Shop/ShopStore.h"
 #include "UIs/Shop/UI_Shop.h"
+#include "Data/DbEquipment/DbSkill.h"
+#include "Managers/Base/SoundManager.h"
 #include "UIs/Shop/UI_ShopInApp_Item.h"
 #include "UIs/Shop/UI_ShopInGame_Item.h"
 #include "UIs/Summon/SummonOdds.h"
@@ -33,11 +35,15 @@
 #include "UIs/Summon/UI_Summon.h"
 #include "UIs/Summon/UI_SummonOdds.h"
 #include "UIs/Summon/UI_SummonResult.h"
+#include "UIs/Summon/GradePulse.h"
+#include "UIs/Summon/UI_SummonResult_Item.h"
 #include "UIs/Summon/UI_Summon_Item.h"
 #include "UIs/Utils/ChildByName.h"
 #include "UIs/Utils/PriceButtonLook.h"
 #include "UIs/Utils/TabStrip.h"
 
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
@@ -721,4 +727,86 @@ TEST_F(SummonShopScreensTest, ClosingTheSummonOrTheShopFreesTheBottomBar) {
         EXPECT_FALSE(bottom->CurOpened().has_value());
         Frames(1);
     }
+}
+
+namespace {
+
+// Skills of each grade in table order: the first one of the grade.
+const DbSkill* FirstSkillOf(GradeType grade) {
+    const DbSkill* found = nullptr;
+    DbSkill::ForEach([&](const DbSkill& s) {
+        if (!found && s.Grade == grade) found = &s;
+    });
+    return found;
+}
+
+// The clips the effect players are playing now.
+std::vector<std::string> PlayingEffects() {
+    std::vector<std::string> names;
+    SoundManager& sound = Manager::Sound();
+    for (size_t i = 0; i < sound.EffectPlayerCount(); ++i)
+        if (Engine::AudioSource* p = sound.EffectPlayer(i); p && p->IsPlaying() && p->Clip())
+            names.push_back(p->Clip()->Name());
+    return names;
+}
+
+} // namespace
+
+// The cards come in one after another; the high grades get a pulsing halo and, once per result,
+// the reveal sound; a tap on the panel while they come in shows the rest at once with the buttons.
+TEST_F(SummonShopScreensTest, TheResultRevealsItsCardsHighGradesStandOutAndATapSkips) {
+    SettingController::Data().SfxSound.SetValue(1.0f);
+    Manager::Sound().SetSfxSound();
+    auto* result = Manager::UI().ShowPopupUI<UI_SummonResult>();
+    Frames(1);
+    struct Case {
+        GradeType grade;
+        bool glows;
+    };
+    const std::vector<Case> cases = {{GradeType::Normal, false}, {GradeType::Rare, false},
+                                     {GradeType::Unique, true},  {GradeType::Legendary, true},
+                                     {GradeType::Magic, false},  {GradeType::Mythic, true}};
+    std::vector<const DbSkill*> drawn;
+    for (const Case& c : cases) {
+        drawn.push_back(FirstSkillOf(c.grade));
+        ASSERT_NE(drawn.back(), nullptr) << EnumName(c.grade);
+    }
+    result->SetResult(drawn);
+    EXPECT_TRUE(result->Revealing());
+    EXPECT_EQ(result->ShownSlots(), 0);
+    Seconds(0.07); // the Normal and the Rare have started: no high grade yet, no sound
+    EXPECT_EQ(result->ShownSlots(), 2);
+    const std::vector<std::string> early = PlayingEffects();
+    EXPECT_TRUE(std::none_of(early.begin(), early.end(), [](const std::string& n) { return n.ends_with("SFX_Reveal"); }));
+    Seconds(0.05); // the Unique comes in at 0.1 s
+    const std::vector<std::string> playing = PlayingEffects();
+    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const std::string& n) { return n.ends_with("SFX_Reveal"); }),
+              1)
+        << "the reveal sound, once";
+    EXPECT_FALSE(result->CloseShown());
+
+    // The rest at once on a tap of the panel.
+    Tap(Named(result->Owner(), "Panel"));
+    EXPECT_FALSE(result->Revealing());
+    EXPECT_EQ(result->ShownSlots(), static_cast<int>(cases.size()));
+    EXPECT_TRUE(result->CloseShown());
+    EXPECT_TRUE(result->RepeatShown());
+    Frames(2);
+    Engine::Transform* grid = Named(result->Owner(), "Summoned")->GetTransform();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto* slot = grid->GetChild(i)->Owner()->GetComponent<UI_SummonResult_Item>();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->Glows(), cases[i].glows) << EnumName(cases[i].grade);
+        EXPECT_FLOAT_EQ(slot->GetTransform()->LocalScale().X, 1.0f) << "shown at its size";
+    }
+    // The halo pulses while shown.
+    auto* glow = Named(grid->GetChild(5)->Owner(), "Glow");
+    const float before = glow->GetTransform()->LocalScale().X;
+    Seconds(GradePulse::Period / 2);
+    EXPECT_NE(glow->GetTransform()->LocalScale().X, before);
+    EXPECT_LT(GradePulse::AlphaAt(0), GradePulse::AlphaAt(GradePulse::Period / 2));
+    // A tap once everything is shown changes nothing.
+    Tap(Named(result->Owner(), "Panel"));
+    EXPECT_EQ(Manager::UI().GetPopupUI<UI_SummonResult>(), result);
+    EXPECT_TRUE(result->CloseShown());
 }

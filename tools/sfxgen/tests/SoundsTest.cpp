@@ -21,7 +21,7 @@ float Rms(const Buffer& b, size_t from, size_t count) {
 } // namespace
 
 TEST(Effects, ShortSoftStartedAndBelowFullScale) {
-    ASSERT_EQ(EffectNames().size(), 9u);
+    ASSERT_EQ(EffectNames().size(), 10u);
     for (const std::string& name : EffectNames()) {
         SCOPED_TRACE(name);
         const Buffer b = MakeEffect(name);
