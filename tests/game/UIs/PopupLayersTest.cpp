@@ -1,6 +1,8 @@
 #include "game/UIs/LiveFieldFixture.h"
 
+#include "Controller/CurrencyController.h"
 #include "Controller/Ports/StageResultPort.h"
+#include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserPlay.h"
 #include "Data/Enums/CurrencyType.h"
 #include "Managers/Manager.h"
@@ -226,6 +228,9 @@ TEST_F(PopupLayersTest, EveryPopupsPanelHidesTheFightAndTheScreensBeneath) {
         Manager::UI().CloseAllPopupUI();
         // However many popups there are, the walk clears no stage: its popup would come on top.
         DbUserPlay::Get(0).KillCount.SetValue(0);
+        // More gold than the fight could change the meaning of: no button turns affordable between
+        // the two moments compared.
+        CurrencyController::Data().Gold.SetValue(1'000'000'000'000'000);
         Frames(1);
         cases[i].open(*this);
         Settle();
