@@ -85,13 +85,14 @@ Info Info::Get(const std::string& now) {
     return info;
 }
 
-std::string Info::ToJson() const { return Write(*this).dump(); }
+std::string Info::ToJson() const { return Write(*this); }
 
 std::optional<Info> Info::FromJson(std::string_view text) {
     const std::string key = Key;
-    nlohmann::json root = Parse(text, key);
-    if (root.is_null()) return std::nullopt;
-    Info info = Read<Info>(root, key, "");
+    ParsedText parsed;
+    const rapidjson::Value& root = Parse(text, key, parsed);
+    if (root.IsNull()) return std::nullopt;
+    Info info = Read<Info>(root, key, Path{});
     if (info.equip.skills.size() < static_cast<size_t>(DbUserEquip::SkillSlotCount)) {
         // Every slot must exist for the equipment rules; missing ones are empty.
         Engine::Log::Warning("Info.equip.skills: " + std::to_string(info.equip.skills.size()) + " slots saved, " +
