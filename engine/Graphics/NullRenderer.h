@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// The renderer of headless runs: counts what would be drawn and draws nothing. No SDL video.
+// The renderer of headless runs: counts what would be drawn (not sorted) and draws nothing. No SDL video.
 // One that says it draws (`drawsOverlays`) has the overlays (canvases, text) laid out and sent
 // to it as a screen would: what the UI benchmarks measure.
 class NullRenderer : public Renderer {
