@@ -120,12 +120,18 @@ LoginResult SqliteStorage::SignIn(const std::string& accountId, const std::strin
             throw BackendRefusal(BackendRefusal::Kind::NotSignedIn,
                                  "the server authorisation code is refused (already used)");
     }
-    SqliteDatabase::Statement find(db, "SELECT id, entity_id FROM players WHERE account_id = ?");
-    find.Bind(1, accountId);
-    if (find.Step()) {
-        result.PlayerId = find.Text(0);
-        result.Entity = {find.Text(1), "title_player_account"};
-    } else {
+    bool found = false;
+    {
+        // Finished before the commit, as in WriteSnapshot.
+        SqliteDatabase::Statement find(db, "SELECT id, entity_id FROM players WHERE account_id = ?");
+        find.Bind(1, accountId);
+        if (find.Step()) {
+            found = true;
+            result.PlayerId = find.Text(0);
+            result.Entity = {find.Text(1), "title_player_account"};
+        }
+    }
+    if (!found) {
         if (!create) throw BackendRefusal(BackendRefusal::Kind::NotFound, "no player for this account");
         result.PlayerId = fresh.PlayerId;
         result.Entity = {fresh.EntityId, "title_player_account"};
@@ -189,9 +195,14 @@ void SqliteStorage::WriteSnapshot(const std::string& playerId, const SnapshotWri
     auto writing = Writing();
     SqliteDatabase& db = *_db;
     SqliteDatabase::Transaction t(db);
-    SqliteDatabase::Statement seq(db, "SELECT save_sequence FROM players WHERE id = ?");
-    seq.Bind(1, playerId);
-    int64_t stored = seq.Step() ? seq.Int(0) : 0;
+    int64_t stored = 0;
+    {
+        // Finished before the commit: a statement still open then keeps SQLite from folding the
+        // write-ahead log back into the database, and the log would grow with every save.
+        SqliteDatabase::Statement seq(db, "SELECT save_sequence FROM players WHERE id = ?");
+        seq.Bind(1, playerId);
+        if (seq.Step()) stored = seq.Int(0);
+    }
     if (write.Sequence <= stored) throw BackendRefusal::StaleSave(write.Sequence, stored);
     PutObjects(db, playerId, write.Objects);
     PutData(db, playerId, write.PlayerData);
