@@ -99,9 +99,17 @@ void BM_SaveCommitOnTheWorker(benchmark::State& state) {
         loop.Drain();
         if (!ok) state.SkipWithError("the write failed");
     }
+    // Thousands of saves in: SQLite's log must have been folded back into the database, or every
+    // later save searches a longer one (a day-long session slows down).
+    std::error_code ec;
+    const auto log = std::filesystem::file_size(dir / "backend.db-wal", ec);
+    state.counters["saves"] = static_cast<double>(sequence);
+    if (!ec && sequence >= 1000)
+        BenchGoals::Record("save log after 1,000 saves or more", static_cast<double>(log) / (1 << 20), 8,
+                           BenchGoals::Kind::AtMost, "MiB");
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveCommitOnTheWorker)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCommitOnTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 struct Snapshot {
     std::string Info, Weapons, Accessories, Skills, Quests;
