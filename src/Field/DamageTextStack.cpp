@@ -50,6 +50,12 @@ std::size_t DamageTextStack::BucketOf(int x, int y, int height) {
     return h & (BucketCount - 1);
 }
 
+std::size_t DamageTextStack::BandOf(int x, int band, int height) {
+    const auto h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(band) * 40503u ^
+                   static_cast<std::uint32_t>(height) * 97u;
+    return h & (BandCount - 1);
+}
+
 int DamageTextStack::HeightClass(float halfH) {
     for (int i = 0; i < _heightCount; ++i)
         if (_heights[i] == halfH) return i;
@@ -100,6 +106,8 @@ void DamageTextStack::Refresh() {
     _pad = DamageText::Rise * std::max(0.0f, Engine::Time::DeltaTime()) / DamageText::Lifetime;
     for (std::size_t b : _usedBuckets) _buckets[b] = Bucket{};
     _usedBuckets.clear();
+    for (std::size_t b : _usedBands) _bandOldest[b] = ~std::uint64_t{0};
+    _usedBands.clear();
     _wide = Bucket{};
     _entries.clear();
     _slots.clear();
@@ -160,6 +168,9 @@ void DamageTextStack::Register(DamageText* text) {
         else if (_entries[bucket.Tail].Slot == entry.Slot)
             continue; // columns that share a bucket list it there once
         Insert(bucket, entry);
+        std::uint64_t& oldest = _bandOldest[BandOf(x, Band(cells.Y0), height)];
+        if (oldest == ~std::uint64_t{0}) _usedBands.push_back(BandOf(x, Band(cells.Y0), height));
+        oldest = std::min(oldest, entry.Order);
     }
 }
 
@@ -212,8 +223,16 @@ const DamageText* DamageTextStack::FirstOver(const Box& mine, const DamageText* 
             }
             return best;
         }
-        for (int y = cells.Y0; y <= cells.Y1; ++y)
-            for (int x = cells.X0; x <= cells.X1; ++x) consider(_buckets[BucketOf(x, y, height)]);
+        for (int x = cells.X0; x <= cells.X1; ++x) {
+            // From the top down: the numbers above have risen longest, the oldest are found first
+            // and whole bands below are skipped.
+            for (int band = Band(cells.Y1); band >= Band(cells.Y0); --band) {
+                if (_bandOldest[BandOf(x, band, height)] >= bestOrder) continue;
+                const int top = std::min(cells.Y1, band * RowsPerBand + RowsPerBand - 1);
+                const int bottom = std::max(cells.Y0, band * RowsPerBand);
+                for (int y = top; y >= bottom; --y) consider(_buckets[BucketOf(x, y, height)]);
+            }
+        }
     }
     return best;
 }

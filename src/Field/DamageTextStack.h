@@ -63,6 +63,12 @@ private:
         float MinY = 0, MaxY = 0, MaxHalfH = 0;
     };
     static constexpr std::size_t BucketCount = 4096;
+    // Rows are summed up in bands: the oldest number in any cell of a band, so a search skips a
+    // band with nothing older than what it has found (shared slots keep the oldest of theirs).
+    static constexpr int RowsPerBand = 16;
+    static constexpr std::size_t BandCount = 1024;
+    static std::size_t BandOf(int x, int band, int height);
+    static int Band(int row) { return row >= 0 ? row / RowsPerBand : -((-row - 1) / RowsPerBand) - 1; }
 
     static Box BoxOf(const DamageText& text);
     static int Cell(float v, float size);
@@ -93,6 +99,8 @@ private:
     std::vector<Entry> _entries;
     std::vector<Bucket> _buckets = std::vector<Bucket>(BucketCount);
     std::vector<std::size_t> _usedBuckets;
+    std::vector<std::uint64_t> _bandOldest = std::vector<std::uint64_t>(BandCount, ~std::uint64_t{0});
+    std::vector<std::size_t> _usedBands;
     Bucket _wide;
     // The half heights of the grids.
     static constexpr int MaxHeights = 8;
