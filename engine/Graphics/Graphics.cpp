@@ -150,8 +150,9 @@ void Graphics::DrawFrame(Renderer& renderer) {
     float scale = Scale(renderer);
     if (camera && !renderer.Draws()) {
         // An output that shows nothing only counts what would be drawn: no order, no depth.
-        for (const DrawEntry& e : State().drawables)
-            if (e.Drawable->DrawVisible()) e.Drawable->DrawWorld(renderer, *camera, scale);
+        if (renderer.CountsWorld())
+            for (const DrawEntry& e : State().drawables)
+                if (e.Drawable->DrawVisible()) e.Drawable->DrawWorld(renderer, *camera, scale);
     } else if (camera) {
         // Kept between frames: drawing allocates nothing once it has grown.
         static std::vector<WorldDrawable*> visible;

@@ -46,7 +46,8 @@ public:
 
     // One whole picture into a renderer: clear, world, overlays. The draw step calls it with
     // Output(); tests call it with their own renderer. A renderer that shows nothing (Draws()
-    // false) is sent the world's quads to count, in no particular order, and no overlay.
+    // false) is sent the world's quads to count (if it CountsWorld), in no particular order, and
+    // no overlay.
     static void DrawFrame(Renderer& renderer);
 
     // Drops offscreen output and overlays (tests).
