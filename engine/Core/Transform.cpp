@@ -12,7 +12,25 @@ namespace Engine {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// Takes an item out of a list that holds it once, looking from both ends: what was added last
+// (a pooled copy taken again) or first (the oldest of a crowd going back) is found at once.
+template <typename T>
+void EraseOne(std::vector<T*>& list, const T* item) {
+    std::size_t front = 0, back = list.size();
+    while (front < back) {
+        if (list[front] == item) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(front));
+            return;
+        }
+        if (list[--back] == item) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(back));
+            return;
+        }
+        ++front;
+    }
 }
+} // namespace
 
 Transform::Transform() : Component(false) {}
 
@@ -34,12 +52,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // An object taken out of a tree stays in the tree's scene: out of a surviving tree, it survives.
     const bool survives = Owner()->SurvivesSceneLoad();
     auto& roots = World::I().Roots();
-    if (_parent) {
-        auto& list = _parent->_children;
-        list.erase(std::find(list.begin(), list.end(), this));
-    } else {
-        std::erase(roots, Owner());
-    }
+    if (_parent)
+        EraseOne(_parent->_children, this);
+    else
+        EraseOne(roots, Owner());
     _parent = parent;
     ParentChanged();
     if (_parent) {

@@ -148,7 +148,12 @@ void Graphics::DrawFrame(Renderer& renderer) {
     Camera* camera = Camera::Main();
     renderer.BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
     float scale = Scale(renderer);
-    if (camera) {
+    if (camera && !renderer.Draws()) {
+        // An output that shows nothing only counts what would be drawn: no order, no depth.
+        if (renderer.CountsWorld())
+            for (const DrawEntry& e : State().drawables)
+                if (e.Drawable->DrawVisible()) e.Drawable->DrawWorld(renderer, *camera, scale);
+    } else if (camera) {
         // Kept between frames: drawing allocates nothing once it has grown.
         static std::vector<WorldDrawable*> visible;
         visible.clear();

@@ -45,7 +45,9 @@ public:
     static void RemoveOverlay(OverlayId id);
 
     // One whole picture into a renderer: clear, world, overlays. The draw step calls it with
-    // Output(); tests call it with their own renderer.
+    // Output(); tests call it with their own renderer. A renderer that shows nothing (Draws()
+    // false) is sent the world's quads to count (if it CountsWorld), in no particular order, and
+    // no overlay.
     static void DrawFrame(Renderer& renderer);
 
     // Drops offscreen output and overlays (tests).

@@ -37,6 +37,8 @@ public:
     virtual int Height() const = 0;
     // False for the null renderer: nothing is drawn, screenshots are refused.
     virtual bool Draws() const = 0;
+    // An output that does not draw is still sent the world's quads to count, unless it says no.
+    virtual bool CountsWorld() const { return true; }
 
     virtual void BeginFrame(Color clear) = 0;
     // Corners in order top-left, top-right, bottom-right, bottom-left. A null texture fills.

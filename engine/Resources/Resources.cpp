@@ -60,10 +60,10 @@ std::vector<std::filesystem::path> Resources::Roots() {
 
 void Resources::Reset() { State() = StoreState{}; }
 
-void Resources::UnloadUnused() {
+void Resources::UnloadUnused(std::string_view folder) {
     auto& cache = State().cache;
     for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.use_count() == 1)
+        if (it->second.use_count() == 1 && std::string_view(it->first.second).starts_with(folder))
             it = cache.erase(it);
         else
             ++it;

@@ -28,8 +28,8 @@ public:
 
     // Forgets every root and every cached resource.
     static void Reset();
-    // Drops cached resources nobody else holds.
-    static void UnloadUnused();
+    // Drops cached resources nobody else holds; with a folder, only those under it.
+    static void UnloadUnused(std::string_view folder = {});
 
     // "a//b/./c" -> "a/b/c". Empty when the path is unsafe (absolute, "..") or empty.
     static std::string Normalize(std::string_view path);

@@ -1,6 +1,7 @@
 #include "Field/DamageText.h"
 
 #include "Field/DamageTextArea.h"
+#include "Field/DamageTextStack.h"
 #include "Managers/Base/PoolManager.h"
 #include "Managers/Base/Poolable.h"
 #include "Managers/Base/ResourceManager.h"
@@ -26,18 +27,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// A world box around a centre.
-struct WorldBox {
-    float X, Y, HalfW, HalfH;
-    bool Overlaps(const WorldBox& o) const {
-        return std::abs(X - o.X) < HalfW + o.HalfW && std::abs(Y - o.Y) < HalfH + o.HalfH;
-    }
-};
-
-} // namespace
-
 DamageText* DamageText::Spawn(Engine::Vec3 position, int64_t damage, bool isPlayerAttack, bool isCritical) {
     const auto& source = Manager::Pool().Damage();
     if (!source) return nullptr;
@@ -59,22 +48,9 @@ void DamageText::Show(Engine::Vec3 position, int64_t damage, float size,
     // Above the numbers still up where it lands, each on its own line: they all rise alike, so
     // they stay apart.
     _worldSize = MeasureWorldSize();
-    _start = position;
-    // The numbers in its column, once: a crowded fight keeps many up.
-    static std::vector<WorldBox> column;
-    column.clear();
-    for (const DamageText* other : DamageTextArea::I().Live) {
-        if (other == this) continue;
-        const Engine::Vec3 p = other->Position();
-        const WorldBox box{p.X, p.Y, other->_worldSize.X * 0.5f, other->_worldSize.Y * 0.5f};
-        if (std::abs(box.X - _start.X) < box.HalfW + _worldSize.X * 0.5f) column.push_back(box);
-    }
-    for (int round = 0; round < 8; ++round) {
-        const WorldBox mine{_start.X, _start.Y, _worldSize.X * 0.5f, _worldSize.Y * 0.5f};
-        auto under = std::find_if(column.begin(), column.end(), [&](const WorldBox& o) { return mine.Overlaps(o); });
-        if (under == column.end()) break;
-        _start.Y = under->Y + under->HalfH + mine.HalfH;
-    }
+    DamageTextStack& stack = DamageTextStack::I();
+    _start = stack.Place(this, position, _worldSize);
+    stack.Moved(this);
     GetTransform()->SetPosition(_start);
 }
 
@@ -105,14 +81,14 @@ float DamageText::Pop() const {
 }
 
 void DamageText::OnEnable() {
-    DamageTextArea::I().Live.push_back(this);
+    DamageTextStack::I().Add(this);
     // An overlay: skipped by an output that shows nothing (headless), drawn over the world.
     if (_overlay == 0)
         _overlay = Engine::Graphics::AddOverlay(DrawOrder, [this](Engine::Renderer& r, float s) { Draw(r, s); });
 }
 
 void DamageText::OnDisable() {
-    std::erase(DamageTextArea::I().Live, this);
+    DamageTextStack::I().Remove(this);
     if (_overlay != 0) Engine::Graphics::RemoveOverlay(_overlay);
     _overlay = 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/Core/Vec3.h"
 #include "engine/Graphics/Graphics.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ struct RenderedText;
 // the hit landed, fades out and goes back to its pool. It belongs to the field: drawn right after
 // the world, under the HUD and every screen, kept on the screen and off the HUD's elements
 // (DamageTextArea), in the size and gradient of who struck (Define::DamageSize,
-// Define::DamageColor). A hit next to numbers still up stands above them rather than on them.
+// Define::DamageColor). A hit next to numbers still up stands above them rather than on them
+// (DamageTextStack).
 class DamageText : public Engine::Component {
 public:
     // Seconds a number is shown, and how far (world units) it rises meanwhile, evenly, so numbers
@@ -53,6 +55,8 @@ public:
     float Alpha() const;
     // Where it is now (it rises from where it was shown).
     Engine::Vec3 Position() const;
+    // World width and height of its box at its largest, as the stacking of numbers sees it.
+    Engine::Vec3 WorldSize() const { return _worldSize; }
     // Extra scale: critical hits pop in larger and settle at CriticalScale.
     float Pop() const;
     // Where it is drawn now, in reference pixels; none when it is not drawn (no camera, no font,
@@ -88,4 +92,10 @@ private:
     Engine::Vec3 _worldSize;
     float _elapsed = 0;
     Engine::Graphics::OverlayId _overlay = 0;
+
+    // Kept by DamageTextStack: the place among the live numbers, the order it came in, its grid slot.
+    friend class DamageTextStack;
+    std::size_t _stackIndex = ~std::size_t{0};
+    std::uint64_t _stackOrder = 0;
+    std::uint32_t _stackSlot = ~std::uint32_t{0};
 };

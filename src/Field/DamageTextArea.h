@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-class DamageText;
-
 // Where damage numbers may stand on the screen: inside it, and off the HUD's elements, which the
 // screens name (the field does not know them). Reference pixels, y down. One per session.
 class DamageTextArea {
@@ -30,9 +28,6 @@ public:
     // none when the centre is off the screen or no room is found nearby.
     static std::optional<Engine::Rect> Place(Engine::Vec2 centre, Engine::Vec2 size, Engine::Vec2 screen,
                                              const std::vector<Engine::Rect>& keepOut);
-
-    // The numbers on the screen now, in the order they came.
-    std::vector<DamageText*> Live;
 
 private:
     KeepOut _keepOut;

@@ -199,3 +199,19 @@ TEST_F(LocalBackendTest, TheDatabaseUsesWriteAheadLoggingAndFullSync) {
     mode.Step();
     EXPECT_EQ(mode.Text(0), "wal");
 }
+
+// Saves go on for days in a long session: the write-ahead log must be folded back into the
+// database as they do, not grow with every save (each save slower than the last).
+TEST_F(LocalBackendTest, TheWriteAheadLogStaysBoundedOverManySaves) {
+    BackendHarness h(dir);
+    h.SignIn();
+    // About 75 new pages a save (SQLite writes only the pages whose bytes change): the log is
+    // folded back past 1,000 pages.
+    auto bulk = [](int64_t seq) { return std::string(100'000, static_cast<char>('a' + seq % 26)); };
+    for (int64_t seq = 1; seq <= 120; ++seq) ASSERT_EQ(ErrorOf(h.Write(seq, bulk(seq))), "");
+    const auto wal = std::filesystem::file_size(dir / "backend.db-wal");
+    const auto database = std::filesystem::file_size(dir / "backend.db");
+    EXPECT_LT(wal, 8u << 20) << "120 saves of 300 KB left the log at " << wal << " bytes";
+    EXPECT_GT(database, 300'000u) << "the saves should have reached the database file";
+    EXPECT_EQ(nlohmann::json::parse(h.Objects().Objects.at("Info"))["tag"], bulk(120));
+}

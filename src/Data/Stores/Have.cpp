@@ -1,7 +1,7 @@
 #include "Data/Stores/Have.h"
 
+#include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "Data/Enums/QuestCycleType.h"
 #include "Data/Stores/SnapshotJson.h"
@@ -17,17 +17,26 @@ template <typename Saved, typename Record>
 std::string ListText() {
     std::vector<Saved> list;
     Record::ForEach([&](Record& r) { list.emplace_back(r); });
-    return Write(list).dump();
+    return Write(list);
 }
 
 // Reads one saved list: an array of objects, no id twice.
 template <typename Element>
 std::vector<Element> ReadList(std::string_view text, const std::string& key) {
-    std::vector<Element> list = Read<std::vector<Element>>(Parse(text, key), key, "");
-    std::unordered_set<int32_t> seen;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (!seen.insert(list[i].id).second)
-            throw SnapshotError(key, "[" + std::to_string(i) + "].id", std::to_string(list[i].id) + " is saved twice");
+    ParsedText parsed;
+    std::vector<Element> list = Read<std::vector<Element>>(Parse(text, key, parsed), key, Path{});
+    // The first element whose id came before: the smallest second place of any id.
+    std::vector<std::pair<int32_t, size_t>> byId;
+    byId.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) byId.emplace_back(list[i].id, i);
+    std::sort(byId.begin(), byId.end());
+    size_t twice = list.size();
+    for (size_t i = 1; i < byId.size(); ++i)
+        if (byId[i].first == byId[i - 1].first && (i < 2 || byId[i - 2].first != byId[i].first))
+            twice = std::min(twice, byId[i].second);
+    if (twice < list.size())
+        throw SnapshotError(key, "[" + std::to_string(twice) + "].id",
+                            std::to_string(list[twice].id) + " is saved twice");
     if constexpr (std::is_same_v<Element, Quest>) {
         for (size_t i = 0; i < list.size(); ++i)
             if (!EnumFromInt<QuestType>(list[i].toDo))

@@ -88,12 +88,13 @@ Info Info::Get(const std::string& now) {
     return info;
 }
 
-std::string Info::ToJson() const { return Write(*this).dump(); }
+std::string Info::ToJson() const { return Write(*this); }
 
 Info Info::FromJson(std::string_view text) {
     const std::string key = Key;
-    nlohmann::json root = Parse(text, key);
-    Info info = Read<Info>(root, key, "");
+    ParsedText parsed;
+    // Null is refused like any other non-object (the reader names it): never a new player.
+    Info info = Read<Info>(Parse(text, key, parsed), key, Path{});
     if (info.equip.skills.size() < static_cast<size_t>(DbUserEquip::SkillSlotCount)) {
         // Every slot must exist for the equipment rules; missing ones are empty.
         Engine::Log::Warning("Info.equip.skills: " + std::to_string(info.equip.skills.size()) + " slots saved, " +

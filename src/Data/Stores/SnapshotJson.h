@@ -3,10 +3,15 @@
 // Reading and writing of the snapshot texts, walking each class's saved members (SavedMember.h).
 // Every failure names the saved key and the path inside it. Included by the snapshot sources only
 // (it brings in the JSON library).
+//
+// Reading parses with RapidJSON into a document and walks it into the classes; writing appends
+// the text straight to a string. A text RapidJSON refuses is handed to Engine::JsonText, whose
+// error is the one reported, so a bad snapshot reads the same whichever parser found it.
 
+#include <array>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,8 +20,6 @@
 #include "Data/DbUser/Buying.h"
 #include "Data/Stores/SavedMember.h"
 #include "Data/Stores/SnapshotError.h"
-#include "engine/System/BadInputError.h"
-#include "engine/System/JsonText.h"
 
 namespace Stores {
 
@@ -35,70 +38,91 @@ struct IsList : std::false_type {};
 template <typename V>
 struct IsList<std::vector<V>> : std::true_type {};
 
-inline std::string Shown(const nlohmann::json& v) { return Engine::JsonText::Shown(v); }
+// Where a value is inside its saved key: ".level.stage", "[3].gr". Made into text only for an error.
+struct Path {
+    const Path* Parent = nullptr;
+    const char* Member = nullptr; // this step is ".Member", or "[Index]" when null
+    std::size_t Index = 0;
+    bool IsRoot = true;
 
-inline nlohmann::json Parse(std::string_view text, const std::string& key) {
-    try {
-        return Engine::JsonText::Parse(text, key);
-    } catch (const Engine::BadInputError& e) {
-        std::string at = e.Position().empty() ? "" : e.Position().substr(1) + ": ";
-        throw SnapshotError(key, "", "not valid JSON (" + at + e.Problem() + ")");
-    }
-}
+    Path Dot(const char* name) const { return {this, name, 0, false}; }
+    Path At(std::size_t index) const { return {this, nullptr, index, false}; }
+    std::string Text() const;
+};
 
-inline const nlohmann::json& Object(const nlohmann::json& v, const std::string& key, const std::string& path) {
-    if (!v.is_object()) throw SnapshotError(key, path, "expected an object, got " + Shown(v));
-    return v;
-}
+// A parsed text: its values in a pool that starts on the stack.
+class ParsedText {
+public:
+    ParsedText() : _pool(_buffer, sizeof _buffer), _document(&_pool) {}
+    ParsedText(const ParsedText&) = delete;
+    ParsedText& operator=(const ParsedText&) = delete;
+    rapidjson::Document& Document() { return _document; }
 
-inline const nlohmann::json& Array(const nlohmann::json& v, const std::string& key, const std::string& path) {
-    if (!v.is_array()) throw SnapshotError(key, path, "expected an array, got " + Shown(v));
-    return v;
-}
+private:
+    char _buffer[8192];
+    rapidjson::MemoryPoolAllocator<> _pool;
+    rapidjson::Document _document;
+};
 
-inline const nlohmann::json& Member(const nlohmann::json& object, const char* name, const std::string& key,
-                                    const std::string& path) {
-    auto it = object.find(name);
-    if (it == object.end()) throw SnapshotError(key, path, std::string("the member \"") + name + "\" is missing");
-    return *it;
-}
+// The text of `text` under `key`, into `parsed`. Throws SnapshotError "not valid JSON (...)".
+const rapidjson::Value& Parse(std::string_view text, const std::string& key, ParsedText& parsed);
+
+// A short form of a value for messages, as Engine::JsonText::Shown writes it.
+std::string Shown(const rapidjson::Value& v);
+
+[[noreturn]] void Fail(const std::string& key, const Path& path, const std::string& problem);
+
+// The members of `object` named in `names` (the last one when a text names one twice), into
+// `found`; null for those missing.
+void Locate(const rapidjson::Value& object, const char* const* names, std::size_t count,
+            const rapidjson::Value** found);
+[[noreturn]] void Missing(const char* name, const std::string& key, const Path& path);
 
 template <typename Int>
-Int Integer(const nlohmann::json& v, const std::string& key, const std::string& path) {
-    const char* what = sizeof(Int) == 4 ? "a 32-bit integer" : "a 64-bit integer";
-    bool fits = false;
-    if (v.is_number_unsigned())
-        fits = v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<Int>::max());
-    else if (v.is_number_integer())
-        fits =
-            v.get<int64_t>() >= std::numeric_limits<Int>::min() && v.get<int64_t>() <= std::numeric_limits<Int>::max();
-    if (!fits) throw SnapshotError(key, path, std::string("expected ") + what + ", got " + Shown(v));
-    return static_cast<Int>(v.get<int64_t>());
+Int Integer(const rapidjson::Value& v, const std::string& key, const Path& path) {
+    if (v.IsInt64()) {
+        const int64_t i = v.GetInt64();
+        if (i >= std::numeric_limits<Int>::min() && i <= std::numeric_limits<Int>::max()) return static_cast<Int>(i);
+    } else if (v.IsUint64()) {
+        if (v.GetUint64() <= static_cast<uint64_t>(std::numeric_limits<Int>::max()))
+            return static_cast<Int>(v.GetUint64());
+    }
+    Fail(key, path,
+         std::string("expected ") + (sizeof(Int) == 4 ? "a 32-bit integer" : "a 64-bit integer") + ", got " + Shown(v));
 }
 
 // A value of type V: a bool, an integer, a text, a list, or an object of a class with saved members.
 template <typename V>
-V Read(const nlohmann::json& v, const std::string& key, const std::string& path) {
+V Read(const rapidjson::Value& v, const std::string& key, const Path& path) {
     if constexpr (std::is_same_v<V, bool>) {
-        if (!v.is_boolean()) throw SnapshotError(key, path, "expected true or false, got " + Shown(v));
-        return v.get<bool>();
+        if (!v.IsBool()) Fail(key, path, "expected true or false, got " + Shown(v));
+        return v.GetBool();
     } else if constexpr (std::is_integral_v<V>) {
         return Integer<V>(v, key, path);
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if (!v.is_string()) throw SnapshotError(key, path, "expected a text, got " + Shown(v));
-        return v.get<std::string>();
+        if (!v.IsString()) Fail(key, path, "expected a text, got " + Shown(v));
+        return std::string(v.GetString(), v.GetStringLength());
     } else if constexpr (IsList<V>::value) {
-        Array(v, key, path);
+        if (!v.IsArray()) Fail(key, path, "expected an array, got " + Shown(v));
         V list;
-        list.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
-            list.push_back(Read<typename V::value_type>(v[i], key, path + "[" + std::to_string(i) + "]"));
+        list.reserve(v.Size());
+        for (rapidjson::SizeType i = 0; i < v.Size(); ++i)
+            list.push_back(Read<typename V::value_type>(v[i], key, path.At(i)));
         return list;
     } else {
-        Object(v, key, path);
+        if (!v.IsObject()) Fail(key, path, "expected an object, got " + Shown(v));
+        static constexpr auto Names =
+            std::apply([](const auto&... m) { return std::array<const char*, sizeof...(m)>{m.Name...}; },
+                       SavedLayout<V>::Members());
+        std::array<const rapidjson::Value*, Names.size()> found;
+        Locate(v, Names.data(), Names.size(), found.data());
+        // Read in saved order, so the first member that does not read is the one named.
+        std::size_t next = 0;
         auto member = [&](const auto& m) {
             using M = std::remove_cvref_t<decltype(std::declval<V&>().*(m.Member))>;
-            return Read<M>(Member(v, m.Name, key, path), key, path + "." + m.Name);
+            const rapidjson::Value* value = found[next++];
+            if (value == nullptr) Missing(m.Name, key, path);
+            return Read<M>(*value, key, path.Dot(m.Name));
         };
         if constexpr (std::is_default_constructible_v<V>) {
             V out{};
@@ -115,21 +139,48 @@ V Read(const nlohmann::json& v, const std::string& key, const std::string& path)
     }
 }
 
-// The saved JSON of a value, members in their saved order.
+// Appends a JSON string: the escapes of the saved texts (\uXXXX in lower case for control
+// characters, everything else as it is).
+void AppendText(std::string_view text, std::string& out);
+void AppendInteger(int64_t value, std::string& out);
+
+// Appends the saved JSON of a value, members in their saved order, no spaces.
 template <typename V>
-nlohmann::ordered_json Write(const V& value) {
-    if constexpr (std::is_same_v<V, bool> || std::is_integral_v<V> || std::is_same_v<V, std::string>) {
-        return value;
+void Write(const V& value, std::string& out) {
+    if constexpr (std::is_same_v<V, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<V>) {
+        AppendInteger(static_cast<int64_t>(value), out);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        AppendText(value, out);
     } else if constexpr (IsList<V>::value) {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& e : value) list.push_back(Write(e));
-        return list;
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            Write(value[i], out);
+        }
+        out += ']';
     } else {
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        std::apply([&](const auto&... m) { ((object[m.Name] = Write(value.*(m.Member))), ...); },
-                   SavedLayout<V>::Members());
-        return object;
+        out += '{';
+        bool first = true;
+        auto member = [&](const auto& m) {
+            if (!first) out += ',';
+            first = false;
+            AppendText(m.Name, out);
+            out += ':';
+            Write(value.*(m.Member), out);
+        };
+        std::apply([&](const auto&... m) { (member(m), ...); }, SavedLayout<V>::Members());
+        out += '}';
     }
+}
+
+template <typename V>
+std::string Write(const V& value) {
+    std::string out;
+    out.reserve(256);
+    Write(value, out);
+    return out;
 }
 
 } // namespace SnapshotJson

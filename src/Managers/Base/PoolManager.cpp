@@ -64,6 +64,13 @@ Pool* PoolManager::Find(std::string_view name) const {
     return it == _pool.end() ? nullptr : it->second.get();
 }
 
+void PoolManager::Drop(std::string_view name) {
+    auto it = _pool.find(name);
+    if (it == _pool.end()) return;
+    if (Engine::Transform* root = it->second->Root()) Engine::GameObject::Destroy(root->Owner());
+    _pool.erase(it);
+}
+
 void PoolManager::Clear() {
     if (Engine::Transform* root = _root.Get()) {
         std::vector<Engine::Transform*> children = root->Children();

@@ -35,6 +35,8 @@ public:
     std::shared_ptr<const Engine::Prefab> GetOriginal(std::string_view name) const;
     // Destroys every pool with its waiting copies; copies in use are left alone.
     void Clear();
+    // The same for the pool of that name: a copy still in use is destroyed when it comes back.
+    void Drop(std::string_view name);
 
     Engine::Transform* Root() const { return _root.Get(); }
     // The floating damage number template ("Prefabs/Fonts/DamageText").

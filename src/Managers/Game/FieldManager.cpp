@@ -6,6 +6,7 @@
 #include "Data/DbStage/DbStageBase.h"
 #include "Data/DbStage/DbStageLevel.h"
 #include "Field/Monster.h"
+#include "Managers/Base/PoolManager.h"
 #include "Managers/Base/ResourceManager.h"
 #include "Managers/Game/FieldHero.h"
 #include "Managers/Game/SkillManager.h"
@@ -16,6 +17,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Graphics/SpriteRenderer.h"
+#include "engine/Resources/Resources.h"
 #include "engine/Tweens/ColorTween.h"
 #include "engine/Tweens/Tweens.h"
 
@@ -80,8 +82,16 @@ void FieldManager::Init() {
 }
 
 void FieldManager::SetMap() {
-    if (Engine::GameObject* old = _map.Get()) Manager::Resource().Destroy(old);
-    _map = Manager::Resource().Instantiate("Backgrounds/Chapter" + LevelController::I().GetBackground(), 1);
+    const std::string chapter = "Chapter" + LevelController::I().GetBackground();
+    if (Engine::GameObject* old = _map.Get()) {
+        const std::string left = old->Name();
+        Manager::Resource().Destroy(old);
+        // A chapter's picture is megabytes: the chapter left goes with its pool.
+        if (left != chapter) Manager::Pool().Drop(left);
+    }
+    // Pictures of backgrounds no longer shown (the login's, chapters left before) leave the cache.
+    Engine::Resources::UnloadUnused("Backgrounds/");
+    _map = Manager::Resource().Instantiate("Backgrounds/" + chapter, 1);
     if (Engine::GameObject* map = _map.Get()) {
         map->GetTransform()->SetPosition({Width * 0.5f, 3.44f - Height * 0.5f, 0.0f});
         const float s = std::max(Width / 40.0f, 1.0f);

@@ -23,13 +23,13 @@ using namespace Engine;
 
 namespace {
 
-// Which texture each quad of a frame used, in order.
+// Which texture each quad of a frame used, in order (a screen's order: it says it draws).
 class RecordingRenderer : public Renderer {
 public:
     std::vector<const Texture*> Quads;
     int Width() const override { return 922; }
     int Height() const override { return 2048; }
-    bool Draws() const override { return false; }
+    bool Draws() const override { return true; }
     void BeginFrame(Color) override { Quads.clear(); }
     void DrawQuad(const Texture* texture, const Vertex (&)[4], BlendMode) override { Quads.push_back(texture); }
     void EndFrame() override {}

@@ -9,6 +9,7 @@
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/ColorGradient.h"
 #include "engine/Graphics/Graphics.h"
+#include "engine/Graphics/NullRenderer.h"
 #include "engine/Graphics/Material.h"
 #include "engine/Graphics/ScreenDraw.h"
 #include "engine/Graphics/Sprite.h"
@@ -337,7 +338,12 @@ TEST(HeadlessDrawing, TheNullRendererCountsTheWorldWithoutSdlVideo) {
         GameObject::Create("S")->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture));
     app.RunFrame();
     EXPECT_FALSE(Graphics::Output().Draws());
-    EXPECT_EQ(Graphics::Output().LastFrame().Quads, 3);
+    // The run's own screen counts nothing of the world; a null renderer that counts gets it all.
+    EXPECT_FALSE(Graphics::Output().CountsWorld());
+    EXPECT_EQ(Graphics::Output().LastFrame().Quads, 0);
+    NullRenderer counting;
+    Graphics::DrawFrame(counting);
+    EXPECT_EQ(counting.LastFrame().Quads, 3);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     // A screenshot draws the present state once in software, still without SDL video.
     TempStore store;

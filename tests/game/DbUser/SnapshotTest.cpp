@@ -19,6 +19,8 @@
 #include "Data/Stores/SaveTime.h"
 #include "Data/Stores/SnapshotError.h"
 #include "PlayerTablesFixture.h"
+#include "engine/System/BadInputError.h"
+#include "engine/System/JsonText.h"
 
 using namespace std::chrono;
 using nlohmann::json;
@@ -288,6 +290,103 @@ TEST_F(SnapshotTest, SavedTextsKeepTheirExactForm) {
     const std::string quests = R"([{"id":0,"cnt":2147483647,"isRewarded":true,"toDo":15}])";
     EXPECT_EQ(Stores::Have::FromJson("[]", "[]", "[]", quests).quest,
               (std::vector<Stores::Quest>{{0, INT32_MAX, true, 15}}));
+}
+
+// Saved texts are written as the JSON library always wrote them: quotes, backslashes and control
+// characters escaped (lower-case \u00xx), everything else, UTF-8 included, as it is.
+TEST_F(SnapshotTest, SavedTextsAreEscapedAsTheyAlwaysWere) {
+    const std::string cases[] = {
+        "",
+        "\"2024-03-09T12:00:00Z\"",
+        "quote \" backslash \\ slash /",
+        "\b\f\n\r\t",
+        std::string("\x01\x1f\x7f nul:") + '\0' + ":",
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+    };
+    for (const std::string& time : cases) {
+        SCOPED_TRACE(json(time).dump());
+        Stores::Info info;
+        info.equip.skills = {1, 2};
+        info.time = time;
+        const std::string text = info.ToJson();
+        const std::string tail = ",\"time\":" + json(time).dump() + "}";
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        EXPECT_EQ(json::parse(text)["time"], time);
+        std::optional<Stores::Info> back = Stores::Info::FromJson(text);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->time, time);
+    }
+}
+
+// The snapshot reader takes exactly the texts Engine::JsonText takes, and refuses the others with
+// its message, whichever parser met the text first: lone surrogates, bytes that are not UTF-8, a
+// byte-order mark, a NUL after the value, nesting at and past the limit, numbers at the edges.
+TEST_F(SnapshotTest, ReadsWhatTheJsonReaderReadsAndRefusesTheRest) {
+    const std::string valid = [] {
+        Stores::Info info;
+        info.equip.skills = {-1, -1, -1, -1};
+        info.time = "\"2024-03-09T12:00:00Z\"";
+        return info.ToJson();
+    }();
+    // The text with one more member, "x", holding `value`.
+    auto with = [&](const std::string& value) { return valid.substr(0, valid.size() - 1) + ",\"x\":" + value + "}"; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an escaped pair", with(R"("\ud83d\ude00")")},
+        {"a lone high surrogate", with(R"("\ud800")")},
+        {"a lone low surrogate", with(R"("\udc00")")},
+        {"a lone low surrogate in a name", "{\"\\udc00\":1," + valid.substr(1)},
+        {"the UTF-8 bytes of a surrogate", with("\"\xed\xa0\x80\"")},
+        {"a byte that is never UTF-8", with("\"\xff\"")},
+        {"an overlong slash", with("\"\xc0\xaf\"")},
+        {"past U+10FFFF", with("\"\xf4\x90\x80\x80\"")},
+        {"a character cut short", with("\"\xe2\x82\"")},
+        {"the last character there is", with("\"\xf4\x8f\xbf\xbf\"")},
+        {"a byte that is not UTF-8 outside a text", with("\xc3\xa9")},
+        {"a byte-order mark", "\xef\xbb\xbf" + valid},
+        {"a NUL after the value", valid + std::string(1, '\0')},
+        {"a NUL inside a text", with(std::string("\"a") + '\0' + "b\"")},
+        {"nested to the limit", with(std::string(199, '[') + std::string(199, ']'))},
+        {"nested past the limit", with(std::string(200, '[') + std::string(200, ']'))},
+        {"a number too small to matter", with("1e-400")},
+        {"a number too large", with("-1E400")},
+        {"an integer past 64 bits", with("123456789012345678901234567890")},
+        {"minus zero", with("-0")},
+        {"a trailing comma", with("[1,]")},
+        {"a second value", valid + " {}"},
+        {"nothing", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string expected;
+        try {
+            Engine::JsonText::Parse(c.text, "Info");
+        } catch (const Engine::BadInputError& e) {
+            const std::string at = e.Position().empty() ? "" : e.Position().substr(1) + ": ";
+            expected = "Info: not valid JSON (" + at + e.Problem() + ")";
+        }
+        try {
+            std::optional<Stores::Info> info = Stores::Info::FromJson(c.text);
+            EXPECT_EQ(expected, "") << "read a text the JSON reader refuses";
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(info->time, "\"2024-03-09T12:00:00Z\"");
+        } catch (const SnapshotError& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+    }
+
+    // A member named twice: the last one counts, as it always did.
+    std::string twice = valid;
+    twice.replace(twice.find("\"gold\":0"), 8, "\"gold\":1,\"dia\":5,\"gold\":-0,\"gold\":7");
+    std::optional<Stores::Info> info = Stores::Info::FromJson(twice);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->currency.gold, 7);
+    EXPECT_EQ(info->currency.dia, 0) << "the later \"dia\" of the text";
+    EXPECT_EQ(Stores::Info::FromJson(with("null"))->currency.gold, 0);
 }
 
 TEST_F(SnapshotTest, FullPlayerRoundTrip) {

@@ -2,6 +2,7 @@
 #include "game/Shell/ShellFixture.h"
 
 #include "Field/DamageText.h"
+#include "Field/DamageTextStack.h"
 #include "GameRegistration.h"
 #include "Managers/Base/Pool.h"
 #include "Managers/Base/PoolManager.h"
@@ -16,10 +17,42 @@
 #include "engine/Graphics/Graphics.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
+
+// Where a number stands by the plain rule: above the first number up, in the order they came,
+// that its box overlaps, up to eight times.
+Engine::Vec3 PlacedByWalkingEveryNumber(Engine::Vec3 start, Engine::Vec3 size) {
+    for (int round = 0; round < 8; ++round) {
+        const DamageText* under = nullptr;
+        for (const DamageText* other : DamageTextStack::I().Live()) {
+            const Engine::Vec3 p = other->Position(), s = other->WorldSize();
+            if (std::abs(p.X - start.X) < size.X * 0.5f + s.X * 0.5f &&
+                std::abs(p.Y - start.Y) < size.Y * 0.5f + s.Y * 0.5f) {
+                under = other;
+                break;
+            }
+        }
+        if (under == nullptr) break;
+        start.Y = under->Position().Y + under->WorldSize().Y * 0.5f + size.Y * 0.5f;
+    }
+    return start;
+}
+
+// Runs a step in its Update: in the middle of a frame, before the numbers made after it rise.
+class MidFrame : public Engine::Component {
+public:
+    std::function<void()> Step;
+
+protected:
+    void Update() override {
+        if (Step) Step();
+    }
+};
 
 class DamageTextTest : public ShellTest {
 protected:
@@ -178,6 +211,48 @@ TEST_F(DamageTextTest, NumbersStayWholeOnTheScreen) {
     Engine::Graphics::DrawFrame(rec);
     ASSERT_EQ(rec.Quads.size(), 1u) << "the one on the screen";
     EXPECT_LE(rec.Quads[0].Right, screen.X);
+}
+
+// A crowd's numbers: thousands up at once, piled over one target and spread over the field,
+// spawned in the middle of frames and between them. Every new number must stand exactly where a
+// walk of every number up puts it, whatever the grid the stack searches.
+TEST_F(DamageTextTest, ANewNumberStandsWhereAWalkOfEveryNumberPutsIt) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-4.0f, 4.0f);
+    std::uniform_int_distribution<int> digits(1, 7);
+    int checked = 0, stacked = 0;
+    auto spawnAndCheck = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            // Half on one target, half anywhere; some numbers wide, some critical.
+            const bool pile = i % 2 == 0;
+            const Engine::Vec3 at =
+                pile ? Engine::Vec3{0.3f, -1.0f, 0.0f} : Engine::Vec3{spread(random), spread(random), 0};
+            int64_t damage = 1;
+            for (int d = digits(random); d > 0; --d) damage = damage * 10 + d;
+            const bool critical = i % 5 == 0;
+            // The size the new number takes: measured on a number shown the same way.
+            const Engine::Vec3 size = [&] {
+                DamageText* probe = DamageText::Spawn({100, 100, 0}, damage, true, critical);
+                const Engine::Vec3 s = probe->WorldSize();
+                Manager::Resource().Destroy(probe->Owner());
+                return s;
+            }();
+            const Engine::Vec3 expected = PlacedByWalkingEveryNumber(at, size);
+            const Engine::Vec3 got = DamageTextStack::I().Place(nullptr, at, size);
+            ASSERT_EQ(got.Y, expected.Y) << "number " << checked << " at " << at.X << "," << at.Y;
+            DamageText* text = DamageText::Spawn(at, damage, true, critical);
+            ASSERT_EQ(text->Position().Y, expected.Y);
+            stacked += expected.Y != at.Y;
+            ++checked;
+        }
+    };
+    Engine::GameObject::Create("MidFrame")->AddComponent<MidFrame>()->Step = [&] { spawnAndCheck(60); };
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        spawnAndCheck(20);
+    }
+    EXPECT_GT(DamageTextStack::I().Live().size(), 2000u) << "a crowd's worth of numbers should be up";
+    EXPECT_GT(stacked, checked / 4) << "most piled numbers should have been moved";
 }
 
 TEST_F(DamageTextTest, NoTemplateNoNumber) {

@@ -4,6 +4,7 @@
 #include "Data/DbStage/DbMonster.h"
 #include "Field/DamageText.h"
 #include "Field/DamageTextArea.h"
+#include "Field/DamageTextStack.h"
 #include "Field/Features/PlayerStat.h"
 #include "Field/Monster.h"
 #include "Field/Player.h"
@@ -78,7 +79,7 @@ TEST_F(DamageTextInFightTest, NumbersStayOnTheScreenAndOffTheHud) {
         const std::vector<Engine::UIElementInfo> hud = HudParts();
         ASSERT_GE(hud.size(), 20u);
         const Engine::Vec2 screen = Engine::Graphics::ReferenceSize();
-        for (const DamageText* number : DamageTextArea::I().Live) {
+        for (const DamageText* number : DamageTextStack::I().Live()) {
             std::optional<Engine::Rect> r = number->ScreenRect();
             if (!r) continue;
             ++seen;
@@ -114,7 +115,7 @@ TEST_F(DamageTextInFightTest, NumbersAreDrawnUnderTheHudAndUnderAnOpenPopup) {
         // The world alone: which of its quads are numbers.
         std::vector<size_t> numbers;
         for (size_t i = 0; i < world.Quads.size(); ++i)
-            for (const DamageText* number : DamageTextArea::I().Live)
+            for (const DamageText* number : DamageTextStack::I().Live())
                 if (std::optional<Engine::Rect> r = number->ScreenRect())
                     if (std::abs(world.Quads[i].Left - r->X) < 1 && std::abs(world.Quads[i].Top - r->Y) < 1)
                         numbers.push_back(i);
