@@ -127,7 +127,10 @@ V Read(const rapidjson::Value& v, const std::string& key, const Path& path) {
         if constexpr (std::is_default_constructible_v<V>) {
             V out{};
             auto readInto = [&](const auto& m) {
-                if (m.Optional && !v.contains(m.Name)) return; // an older save: the default stands
+                if (m.Optional && found[next] == nullptr) { // an older save: the default stands
+                    ++next;
+                    return;
+                }
                 out.*(m.Member) = member(m);
             };
             std::apply([&](const auto&... m) { (readInto(m), ...); }, SavedLayout<V>::Members());

@@ -309,9 +309,9 @@ TEST_F(SnapshotTest, SavedTextsAreEscapedAsTheyAlwaysWere) {
         info.equip.skills = {1, 2};
         info.time = time;
         const std::string text = info.ToJson();
-        const std::string tail = ",\"time\":" + json(time).dump() + "}";
-        ASSERT_GE(text.size(), tail.size());
-        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        // The members after it come after a comma.
+        const std::string member = ",\"time\":" + json(time).dump() + ",";
+        EXPECT_NE(text.find(member), std::string::npos) << text;
         EXPECT_EQ(json::parse(text)["time"], time);
         std::optional<Stores::Info> back = Stores::Info::FromJson(text);
         ASSERT_TRUE(back.has_value());
@@ -386,7 +386,7 @@ TEST_F(SnapshotTest, ReadsWhatTheJsonReaderReadsAndRefusesTheRest) {
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->currency.gold, 7);
     EXPECT_EQ(info->currency.dia, 0) << "the later \"dia\" of the text";
-    EXPECT_EQ(Stores::Info::FromJson(with("null"))->currency.gold, 0);
+    EXPECT_EQ(Stores::Info::FromJson(with("null")).currency.gold, 0);
 }
 
 TEST_F(SnapshotTest, FullPlayerRoundTrip) {
