@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # CMake's progress lines stay; make's "Entering/Leaving directory" lines go.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build game run test bench bench-server install uninstall fuzz clean web test-web
+.PHONY: setup configure build game run test bench bench-server install uninstall fuzz clean web test-web bench-web
 
 setup:
 	@./scripts/setup
@@ -79,6 +79,13 @@ web: setup
 		-DIDLE_RPG_GENERATED_DIR=$(abspath $(BUILD_DIR))/generated >/dev/null
 	@cmake --build $(WEB_BUILD_DIR) -j $(WEB_JOBS) --target idle-rpg
 	@./web/build-site $(WEB_BUILD_DIR) $(BUILD_DIR)
+
+# BM_BattleFrame's battle in WebAssembly (node), beside the native benchmark's figure.
+bench-web: web
+	@cmake --build $(WEB_BUILD_DIR) -j $(WEB_JOBS) --target idle-rpg-battle-node
+	@node --no-experimental-fetch $(WEB_BUILD_DIR)/idle-rpg-battle-node.js
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-bench
+	@./$(BUILD_DIR)/bench/idle-rpg-bench --benchmark_filter='BM_BattleFrame/(10|100)/' | grep BM_BattleFrame
 
 # The browser build played in Debian's Chromium, headless, at two phone sizes (web/test/).
 test-web: web
