@@ -53,6 +53,9 @@ async function startToField(page, figures, first) {
   const t0 = Date.now();
   await page.waitFor(state(`s.ui.login === "ready"`), "the login screen ready", 60000);
   figures[first ? "loginReadyMs" : "reloadLoginReadyMs"] = Date.now() - t0;
+  // From the start of the navigation (the page's own clock), within the 0.1 s the check waits.
+  figures[first ? "loginReadySinceNavigationMs" : "reloadReadySinceNavigationMs"] =
+      Math.round(await page.evaluate("performance.now()"));
   if (first) await page.screenshot(path.join(shots, `${tag}-login.png`));
   await touch(page, "TouchToStart");
   await page.waitFor(state(`s.scene === "Field"`), "the field after the touch", 20000);
