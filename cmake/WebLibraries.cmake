@@ -34,8 +34,16 @@ add_library(PkgConfig::ICU INTERFACE IMPORTED)
 add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# Exceptions are the game's error path, so the browser build catches them; the compiler takes the
-# C++20 coroutine types through cmake/web-include/coroutine.
-add_compile_options(-fexceptions -fcoroutines-ts -Wno-deprecated-experimental-coroutine)
+# Exceptions are the game's error path, so the browser build catches them: with WebAssembly's own
+# exceptions (wasm), or emscripten's JavaScript ones (js: slower, every call that may throw goes
+# through JavaScript, but older browsers run it). The compiler takes the C++20 coroutine types
+# through cmake/web-include/coroutine.
+set(IDLE_RPG_WEB_EXCEPTIONS wasm CACHE STRING "How the browser build throws: wasm or js")
+if(IDLE_RPG_WEB_EXCEPTIONS STREQUAL "wasm")
+  set(_eh -fwasm-exceptions)
+else()
+  set(_eh -fexceptions)
+endif()
+add_compile_options(${_eh} -fcoroutines-ts -Wno-deprecated-experimental-coroutine)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-include)
-add_link_options(-fexceptions)
+add_link_options(${_eh})

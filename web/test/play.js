@@ -1,7 +1,7 @@
 // Plays the browser build in headless Chromium at one phone size against a running
 // idle-rpg-server --web: the login screen, touch to start, a minute of the field, the HUD and two
-// screens opened by touch (a screenshot of each), the back gesture, then a reload that must find
-// the progress again. Prints one JSON line of figures.
+// screens opened by touch (a screenshot of each), the back gesture, the settings screen's save,
+// then a reload that must find the progress again. Prints one JSON line of figures.
 //
 //   node play.js URL BACKEND WIDTH HEIGHT DPR SHOTS [KEY_FILE]
 //     BACKEND  embedded (the save in IndexedDB) or server (the save on the server at URL)
@@ -110,8 +110,17 @@ async function main() {
     // that the backend then acknowledged, and the data folder copied to IndexedDB.
     const saves = () => page.evaluate(state(`s.backend.save`));
     const sent0 = (await saves()).sent;
+    // The settings screen's save, by touch, as a player makes sure before leaving.
+    await touch(page, "MenuButton");
+    await touch(page, "SettingButton");
+    await page.waitFor(state(`s.ui.popups.indexOf("UI_Setting") >= 0`), "UI_Setting open");
+    await sleep(600);
+    await page.screenshot(path.join(shots, `${tag}-UI_Setting.png`));
+    await touch(page, "SaveButton");
     await page.waitFor(state(`s.backend.save.sent > ${sent0} && s.backend.save.acked >= s.backend.save.sent`),
-                       "a save acknowledged", 120000);
+                       "the save acknowledged", 30000);
+    await page.evaluate("history.back()");
+    await page.waitFor(state(`s.ui.popups.length === 0`), "UI_Setting closed by the back gesture");
     figures.savesAcknowledged = (await saves()).acked;
     const saved = await progress(page);
     if (!await page.evaluate("idleRpgSyncNow()")) fail("the data folder was not copied to IndexedDB");
