@@ -72,7 +72,12 @@ def main():
     chars = texts(repo)
     for language in FAMILIES:
         file, index = face(language)
-        wanted = sorted(c for c in chars if script_of(c) == "Common" or script_of(c) in SCRIPTS[language])
+        wanted = {c for c in chars if script_of(c) == "Common" or script_of(c) in SCRIPTS[language]}
+        # The Thai shaper splits SARA AM into NIKHAHIT and SARA AA, letters no text holds: the
+        # whole (small) Thai block stays.
+        if "Thai" in SCRIPTS[language]:
+            wanted |= {chr(c) for c in range(0x0E01, 0x0E5C)}
+        wanted = sorted(wanted)
         unicodes = ",".join(f"U+{ord(c):04X}" for c in wanted)
         suffix = ".otf" if file.endswith((".otf", ".ttc")) else ".ttf"
         target = out / f"Font_{language}{suffix}"
