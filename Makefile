@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 # CMake's progress lines stay; make's "Entering/Leaving directory" lines go.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build game run test bench bench-server install uninstall fuzz clean
+.PHONY: setup configure build game run test bench bench-server install uninstall fuzz clean web test-web bench-web
 
 setup:
 	@./scripts/setup
@@ -63,3 +63,32 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The browser build: WebAssembly from Debian's emscripten over libraries scripts/setup-web builds
+# from Debian's sources (once, into a cache outside the checkout), the generated assets from the
+# native build, and a static site in $(WEB_BUILD_DIR)/site that idle-rpg-server --web serves.
+WEB_BUILD_DIR ?= build-web
+WEB_JOBS ?= 3
+export NODE_PATH := /usr/share/nodejs
+
+web: setup
+	@JOBS=$(WEB_JOBS) ./scripts/setup-web
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target generated_assets
+	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DIDLE_RPG_WERROR=OFF \
+		-DIDLE_RPG_WEB_PREFIX=$$(./scripts/setup-web --prefix) \
+		-DIDLE_RPG_GENERATED_DIR=$(abspath $(BUILD_DIR))/generated >/dev/null
+	@cmake --build $(WEB_BUILD_DIR) -j $(WEB_JOBS) --target idle-rpg
+	@./web/build-site $(WEB_BUILD_DIR) $(BUILD_DIR)
+
+# BM_BattleFrame's battle in WebAssembly (node), beside the native benchmark's figure.
+bench-web: web
+	@cmake --build $(WEB_BUILD_DIR) -j $(WEB_JOBS) --target idle-rpg-battle-node
+	@node --no-experimental-fetch $(WEB_BUILD_DIR)/idle-rpg-battle-node.js
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-bench
+	@./$(BUILD_DIR)/bench/idle-rpg-bench --benchmark_filter='BM_BattleFrame/(10|100)/' | grep BM_BattleFrame
+
+# The browser build played in Debian's Chromium, headless, at two phone sizes (web/test/).
+test-web: web
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target idle-rpg-server
+	@./web/test/run $(WEB_BUILD_DIR) $(BUILD_DIR)

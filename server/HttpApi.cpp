@@ -5,6 +5,7 @@
 #include "server/MailApi.h"
 #include "server/RequestReader.h"
 #include "server/SessionToken.h"
+#include "server/StaticSite.h"
 #include "server/StoragePool.h"
 
 #include "platform/Backend/BackendClock.h"
@@ -82,6 +83,7 @@ HttpApi::HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Setting
     if (!_settings.AccessLogPath.empty())
         _access = std::make_unique<AccessLog>(_settings.AccessLogPath,
                                               [this](const std::string& line) { _errors.Report(line, line); });
+    if (!_settings.WebRoot.empty()) _site = std::make_unique<StaticSite>(_settings.WebRoot);
 }
 
 HttpApi::~HttpApi() = default;
@@ -279,6 +281,15 @@ void HttpApi::Run(size_t index, const httplib::Request& req, httplib::Response& 
                   std::chrono::steady_clock::time_point start) {
     if (index < _routes.size()) {
         _routes[index].Handler(req, res);
+    } else if (_site && req.path.rfind("/v1/", 0) != 0) {
+        StaticSite::Answer page = _site->Serve(req.method, req.path, req.get_header_value("Accept-Encoding"),
+                                               req.get_header_value("If-None-Match"));
+        res.status = page.Status;
+        for (auto& [name, value] : page.Headers) res.set_header(name, value);
+        if (page.Status == 404)
+            Fail(res, 404, "there is no file " + req.path);
+        else
+            res.body = std::move(page.Body);
     } else {
         res.status = 404;
         Explain(req, res);
@@ -299,6 +310,11 @@ void HttpApi::Mount(httplib::Server& server) {
         if (_routes[i].Method == "GET") server.Get(_routes[i].Pattern, handler);
         if (_routes[i].Method == "POST") server.Post(_routes[i].Pattern, handler);
     }
+    // The site's files: whatever GET no route took (cpp-httplib answers HEAD from GET handlers).
+    if (_site)
+        server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            Run(_routes.size(), req, res, std::chrono::steady_clock::now());
+        });
     // cpp-httplib inflates compressed bodies past its size cap, and takes the first of differing
     // Content-Lengths: both are refused before the body is read.
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {

@@ -24,6 +24,7 @@ class BackendClock;
 namespace Server {
 
 class AccessLog;
+class StaticSite;
 class StoragePool;
 
 // The backend's operations as an HTTP/1.1 JSON API. The server issues device accounts; sign-in
@@ -38,9 +39,10 @@ public:
         std::chrono::seconds SessionLifetime{24 * 3600};
         bool Metrics = true;       // serve GET /metrics
         std::string AccessLogPath; // empty: no access log
+        std::string WebRoot;       // the browser build's site, served at / beside the API; empty: none
     };
 
-    // Throws std::runtime_error when the access log cannot be opened.
+    // Throws std::runtime_error when the access log cannot be opened or the site is no folder.
     HttpApi(StoragePool& pool, const Platform::BackendClock& clock, Settings settings);
     ~HttpApi();
     // Serves the routes from cpp-httplib (the HTTPS listener).
@@ -73,6 +75,7 @@ private:
     ErrorLog _errors;
     std::unique_ptr<ServerMetrics> _metrics;
     std::unique_ptr<AccessLog> _access;
+    std::unique_ptr<StaticSite> _site;
 };
 
 } // namespace Server

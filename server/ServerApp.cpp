@@ -229,6 +229,7 @@ int RunServer(const ServerOptions& o) {
         settings.SessionLifetime = std::chrono::seconds(o.SessionLifetimeSeconds);
         settings.Metrics = o.Metrics;
         settings.AccessLogPath = o.AccessLog;
+        settings.WebRoot = o.WebRoot;
         // One SQLite connection, holding the file (see FactoryFor); a PostgreSQL one per thread.
         size_t connections = o.IsPostgres() ? static_cast<size_t>(o.Threads) : 1;
         pool = std::make_unique<StoragePool>(FactoryFor(o), connections);

@@ -63,6 +63,8 @@ void Set(ServerOptions& o, const std::string& name, const std::string& value) {
         o.MaxDbBytes = Number(name, value, 0, INT64_MAX);
     else if (name == "access-log")
         text(o.AccessLog);
+    else if (name == "web")
+        text(o.WebRoot);
     else if (name == "metrics") {
         if (value != "on" && value != "off")
             throw ServerOptionsError("option --metrics: '" + value + "' is not on or off");
@@ -138,6 +140,7 @@ std::string ServerOptions::Usage() {
            "  --max-db-bytes BYTES   cap the SQLite file's size (0: no cap)\n"
            "  --metrics on|off       serve GET /metrics for scraping, without a session (default on)\n"
            "  --access-log FILE      append a line a request to FILE (default: none)\n"
+           "  --web DIR              serve the browser build's site (make web: build-web/site) at /\n"
            "  --config FILE          a JSON object of these settings, names without the dashes\n"
            "       idle-rpg-server mail send|token ...   the operator's mail (see idle-rpg-server mail --help)\n";
 }

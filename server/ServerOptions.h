@@ -36,6 +36,7 @@ struct ServerOptions {
     int64_t MaxDbBytes = 0; // SQLite only: 0 no cap
     bool Metrics = true;    // GET /metrics
     std::string AccessLog;  // a line a request appended here; empty: none
+    std::string WebRoot;    // --web: the browser build's site to serve at /; empty: none
     bool Help = false;
 
     bool IsPostgres() const;

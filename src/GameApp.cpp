@@ -111,13 +111,40 @@ std::string Clock(double seconds) {
 
 } // namespace
 
-GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
-
-int GameApp::Run() {
+// What a run holds while its frames run: on the heap, since the browser build's frames outlive
+// the call that starts them. Members go in reverse order, the session last.
+struct GameApp::RunState {
     // Everything of this run (tables, records, controllers, services) lives and dies with it.
     GameSession session;
     // A simulation plays a new player: its save lives in a fresh folder beside its table.
     std::unique_ptr<Simulation> simulation;
+    ScriptCommandSet commands;
+    std::unique_ptr<ScriptRunner> runner;
+    std::unique_ptr<Engine::Application> app;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<double> limit;
+    int exitCode = 0;
+    long long nextProgressMinute = 1;
+};
+
+GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::Run() {
+    _run = std::make_unique<RunState>();
+    const int code = Start();
+    // In the browser build the frames go on after Start returns; the run ends in Finish.
+#ifndef __EMSCRIPTEN__
+    _run.reset();
+#endif
+    return code;
+}
+
+int GameApp::Start() {
+    RunState& run = *_run;
+    std::unique_ptr<Simulation>& simulation = run.simulation;
     if (_options.simulateHours) {
         simulation = std::make_unique<Simulation>(*_options.simulateHours,
                                                   _options.outDir.empty() ? "simulation" : _options.outDir);
@@ -141,22 +168,23 @@ int GameApp::Run() {
     if (simulation) Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
     GameServices::OpenAnalytics(dataDir);
 
-    const bool headless = _options.headless || simulation || !Engine::Application::HasDisplay();
+    const bool headless = run.headless = _options.headless || simulation || !Engine::Application::HasDisplay();
     const bool scripted = !_options.scriptFile.empty();
-    const bool autoplay = headless && !scripted;
-    std::optional<double> limit = _options.seconds;
+    run.autoplay = headless && !scripted;
+    std::optional<double>& limit = run.limit;
+    limit = _options.seconds;
     if (simulation)
         limit = simulation->Seconds();
-    else if (!limit && autoplay)
+    else if (!limit && run.autoplay)
         limit = AutoplaySeconds;
 
     // The script is read and checked before anything starts (the preferences included), so a bad
     // line costs nothing.
-    ScriptCommandSet commands = GameCommands::Create();
-    std::unique_ptr<ScriptRunner> runner;
+    run.commands = GameCommands::Create();
     if (scripted) {
         try {
-            runner = std::make_unique<ScriptRunner>(AutomationScript::Load(_options.scriptFile, commands), commands);
+            run.runner = std::make_unique<ScriptRunner>(AutomationScript::Load(_options.scriptFile, run.commands),
+                                                        run.commands);
         } catch (const ScriptError& e) {
             Engine::Log::Error(e.what());
             return 2;
@@ -204,7 +232,8 @@ int GameApp::Run() {
     config.Headless = headless;
     config.HeadlessCountsDraws = false; // nobody reads a headless game's frame counts
     config.Title = "Idle RPG";
-    Engine::Application app(config);
+    run.app = std::make_unique<Engine::Application>(config);
+    Engine::Application& app = *run.app;
     try {
         app.Init();
     } catch (const std::exception& e) {
@@ -232,56 +261,63 @@ int GameApp::Run() {
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Login");
 
-    int exitCode = 0;
-    long long nextProgressMinute = 1;
-    app.Run([&]() -> bool {
-        // The services' answers arrive between frames.
-        GameServices::Pump();
-        const double now = Engine::Time::NowDouble();
-        if (runner) {
-            try {
-                if (!runner->BeforeFrame(now, static_cast<long long>(Engine::Time::FrameCount()))) return false;
-            } catch (const ScriptError& e) {
-                Engine::Log::Error(e.what());
-                exitCode = 1;
-                return false;
-            }
-        }
-        if (OfflineRewards::Update(now, OnTheField))
-            Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(OfflineRewards::Last());
-        if (autoplay) {
-            // Nobody is there to touch the start screen.
-            if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();
-            if (simulation)
-                simulation->OnFrame(now);
-            else
-                AutoPlayer::Act(now);
-        }
-        if (headless && !simulation && now + 1e-9 >= nextProgressMinute * 60.0) {
-            std::printf("[%s] %s\n", Clock(now).c_str(), ProgressLine().c_str());
-            std::fflush(stdout);
-            ++nextProgressMinute;
-        }
-        if (limit && now + 1e-9 >= *limit) return false;
-        return true;
-    });
+    app.Run([this] { return Frame(); }, [this] { Finish(); });
+    return _run->exitCode;
+}
 
-    // A time limit that cuts a script short must not pass for a script that ran to its end.
-    if (runner && !runner->Finished() && exitCode == 0 && !Engine::Application::QuitRequested()) {
-        Engine::Log::Error(_options.scriptFile + ":" + std::to_string(runner->NextLine()) +
-                           ": the run reached --seconds before the script ended");
-        exitCode = 1;
-    }
-    if (simulation) {
+bool GameApp::Frame() {
+    RunState& run = *_run;
+    // The services' answers arrive between frames.
+    GameServices::Pump();
+    const double now = Engine::Time::NowDouble();
+    if (run.runner) {
         try {
-            simulation->Finish(Engine::Time::NowDouble());
+            if (!run.runner->BeforeFrame(now, static_cast<long long>(Engine::Time::FrameCount()))) return false;
+        } catch (const ScriptError& e) {
+            Engine::Log::Error(e.what());
+            run.exitCode = 1;
+            return false;
+        }
+    }
+    if (OfflineRewards::Update(now, OnTheField))
+        Manager::UI().ShowPopupUI<UI_OfflineReward>()->SetPayment(OfflineRewards::Last());
+    if (run.autoplay) {
+        // Nobody is there to touch the start screen.
+        if (UI_Login* login = UI_Login::I(); login && login->Offered()) login->LoadScene();
+        if (run.simulation)
+            run.simulation->OnFrame(now);
+        else
+            AutoPlayer::Act(now);
+    }
+    if (run.headless && !run.simulation && now + 1e-9 >= run.nextProgressMinute * 60.0) {
+        std::printf("[%s] %s\n", Clock(now).c_str(), ProgressLine().c_str());
+        std::fflush(stdout);
+        ++run.nextProgressMinute;
+    }
+    if (run.limit && now + 1e-9 >= *run.limit) return false;
+    return true;
+}
+
+// What ends the run, once its last frame has run.
+void GameApp::Finish() {
+    RunState& run = *_run;
+    // A time limit that cuts a script short must not pass for a script that ran to its end.
+    if (run.runner && !run.runner->Finished() && run.exitCode == 0 && !Engine::Application::QuitRequested()) {
+        Engine::Log::Error(_options.scriptFile + ":" + std::to_string(run.runner->NextLine()) +
+                           ": the run reached --seconds before the script ended");
+        run.exitCode = 1;
+    }
+    if (run.simulation) {
+        try {
+            run.simulation->Finish(Engine::Time::NowDouble());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "idle-rpg: %s\n", e.what());
-            exitCode = 1;
+            run.exitCode = 1;
         }
     }
     Engine::Log::Info("idle-rpg stopped at " + Clock(Engine::Time::NowDouble()) + " game time");
     GameServices::Close();
-    app.Shutdown();
-    return exitCode;
+    run.app->Shutdown();
+    if (_onExit) _onExit(run.exitCode);
 }
+

@@ -1,6 +1,31 @@
 #include "AppOptions.h"
 #include "GameApp.h"
 
+#ifdef __EMSCRIPTEN__
+#include "Automation/GameStateReport.h"
+
+#include "engine/UI/UIQuery.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <emscripten.h>
+
+namespace {
+// A malloc'd copy the page frees.
+char* ForPage(const std::string& text) {
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+} // namespace
+
+// The page's window.idleRpgState(): the state report the `state` command writes.
+extern "C" EMSCRIPTEN_KEEPALIVE char* idle_rpg_state() { return ForPage(GameStateReport::Build()); }
+// The page's window.idleRpgUi(): the active UI tree the `ui` command writes (with each element's
+// rectangle in reference pixels, for touching it).
+extern "C" EMSCRIPTEN_KEEPALIVE char* idle_rpg_ui() { return ForPage(Engine::UIQuery::ToJson()); }
+#endif
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,5 +42,13 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The run outlives main in the browser, as long as the page: the game is never destroyed, and
+    // the page hears how the run ended.
+    auto* game = new GameApp(std::move(options));
+    game->OnExit([](int code) { EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code); });
+    return game->Run();
+#else
     return GameApp(std::move(options)).Run();
+#endif
 }

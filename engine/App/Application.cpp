@@ -15,6 +15,10 @@
 #include "engine/Input/Input.h"
 #include "engine/Tweens/Tweens.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +35,13 @@ bool g_quit = false;
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// The browser calls each frame at its display's rate: a sleep on its thread would only stall it.
+#ifdef __EMSCRIPTEN__
+constexpr bool BrowserPaces = true;
+#else
+constexpr bool BrowserPaces = false;
+#endif
 
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
@@ -140,7 +151,7 @@ void Application::RunFrame() {
         }
         // The moment the frame is let out counts, not when Present returns: the pacer's grid then
         // holds the rate whatever Present itself costs.
-        const double release = _config.Headless ? SteadySeconds() : Pace();
+        const double release = _config.Headless || BrowserPaces ? SteadySeconds() : Pace();
         screen.Present();
         ++_presented;
         _pacer.Presented(release);
@@ -154,7 +165,7 @@ void Application::RunFrame() {
     FrameHooks::Run(FramePhase::EndOfFrame);
 
     // Shown frames keep to the pacer's grid; a hidden window still needs the loop held back.
-    if (!_config.Headless && _config.TargetFps > 0 && !_backend->Visible()) {
+    if (!_config.Headless && !BrowserPaces && _config.TargetFps > 0 && !_backend->Visible()) {
         auto budget = std::chrono::duration<double>(1.0 / _config.TargetFps);
         auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
@@ -181,11 +192,40 @@ void Application::Run(std::function<bool()> beforeFrame) {
     }
 }
 
+void Application::Run(std::function<bool()> beforeFrame, std::function<void()> afterRun) {
+#ifdef __EMSCRIPTEN__
+    if (!_backend) Init();
+    _beforeFrame = std::move(beforeFrame);
+    _afterRun = std::move(afterRun);
+    // The browser paces the frames itself (0: at its display's rate), and the window draws
+    // nothing while its tab is hidden.
+    emscripten_set_main_loop_arg(&Application::BrowserFrame, this, 0, 1);
+#else
+    Run(std::move(beforeFrame));
+    if (afterRun) afterRun();
+#endif
+}
+
+void Application::BrowserFrame(void* application) {
+#ifdef __EMSCRIPTEN__
+    auto* app = static_cast<Application*>(application);
+    if (!QuitRequested() && (!app->_beforeFrame || app->_beforeFrame())) {
+        app->RunFrame();
+        return;
+    }
+    emscripten_cancel_main_loop();
+    if (auto after = std::move(app->_afterRun)) after();
+#else
+    (void)application;
+#endif
+}
+
 void Application::RequestQuit() { g_quit = true; }
 bool Application::QuitRequested() { return g_quit; }
 Application* Application::Current() { return g_current; }
 
 bool Application::HasDisplay() {
+    if (BrowserPaces) return true; // the page's canvas
     if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) {
         std::string d = driver;
         if (d == "offscreen" || d == "dummy") return false;

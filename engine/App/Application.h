@@ -30,6 +30,10 @@ public:
     void RunFrame();
     // Frames until a quit is asked for or beforeFrame (called before each frame) returns false.
     void Run(std::function<bool()> beforeFrame = nullptr);
+    // The same, then afterRun once the last frame has run. The browser build runs each frame from
+    // the browser's animation frame instead of a loop: this call then never returns to its caller,
+    // whose locals stay alive for the frames (they are not destroyed), and afterRun ends the run.
+    void Run(std::function<bool()> beforeFrame, std::function<void()> afterRun);
     // Closes the backend. The world is left as it is (see ResetForTests).
     void Shutdown();
 
@@ -66,6 +70,10 @@ private:
     long long _presented = 0;
     // Sleeps until the pacer lets the next frame out; returns that moment (steady seconds).
     double Pace();
+    // The browser's frame: one frame, or the end of the run.
+    static void BrowserFrame(void* application);
+    std::function<bool()> _beforeFrame;
+    std::function<void()> _afterRun;
 };
 
 // A fresh engine: destroys every object (with OnDisable/OnDestroy), forgets every scene

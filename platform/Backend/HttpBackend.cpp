@@ -1,11 +1,12 @@
 #include "platform/Backend/HttpBackend.h"
 
+#include "platform/Backend/HttpTransport.h"
 #include "platform/Backend/MailJson.h"
 #include "platform/Backend/RequestQueue.h"
 #include "platform/GameServices/DeviceCredential.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace Platform {
 
@@ -39,24 +40,11 @@ std::map<std::string, std::string> TextsOf(const Json& json, const char* field) 
 
 struct HttpBackend::Worker {
     const Options& options;
-    std::unique_ptr<httplib::Client> client;
+    std::unique_ptr<HttpTransport> transport;
     std::string playerId;
     std::string token;
     std::chrono::steady_clock::time_point renewAt;
     Json signIn; // the last sign-in's body, kept for the run (null after a sign-out)
-
-    void Connect() {
-        client = std::make_unique<httplib::Client>(options.Url);
-        auto seconds = std::chrono::duration_cast<std::chrono::seconds>(options.Timeout).count();
-        auto micros = std::chrono::duration_cast<std::chrono::microseconds>(options.Timeout).count() % 1000000;
-        client->set_connection_timeout(seconds, micros);
-        client->set_read_timeout(seconds, micros);
-        client->set_write_timeout(seconds, micros);
-        client->set_keep_alive(true);
-        // On a kept connection a body sent after its header would wait for the server's delayed ACK.
-        client->set_tcp_nodelay(true);
-        if (!options.CaFile.empty()) client->set_ca_cert_path(options.CaFile);
-    }
 
     void TakeSession(const Json& answer) {
         token = answer.value("sessionToken", "");
@@ -82,27 +70,22 @@ struct HttpBackend::Worker {
 
     // One attempt. Throws HttpFailure.
     Json Once(const std::string& method, const std::string& path, const Json* body) {
-        if (!client) Connect();
-        httplib::Headers headers;
-        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-        httplib::Result res = method == "GET"
-                                  ? client->Get(path.c_str(), headers)
-                                  : client->Post(path.c_str(), headers, body ? body->dump() : "{}", "application/json");
-        if (!res) {
-            client.reset(); // a connection that failed is not used again
-            throw HttpFailure(
-                "the server " + options.Url + " does not answer (" + httplib::to_string(res.error()) + ")", 0, true);
-        }
-        Json answer = Json::parse(res->body, nullptr, false);
-        if (res->status != 200) {
-            std::string message = "HTTP " + std::to_string(res->status);
+        if (!transport) transport = HttpTransport::Open({options.Url, options.Timeout, options.CaFile});
+        HttpTransport::Headers headers;
+        if (!token.empty()) headers.emplace_back("Authorization", "Bearer " + token);
+        HttpTransport::Reply res = transport->Send(method, path, headers, body ? body->dump() : "{}");
+        if (res.Status == 0)
+            throw HttpFailure("the server " + options.Url + " does not answer (" + res.Failure + ")", 0, true);
+        Json answer = Json::parse(res.Body, nullptr, false);
+        if (res.Status != 200) {
+            std::string message = "HTTP " + std::to_string(res.Status);
             if (!answer.is_discarded() && answer.contains("error") && answer["error"].is_object())
                 message = answer["error"].value("message", message);
-            bool transient = res->status >= 500 || res->status == 429 || res->status == 408;
-            throw HttpFailure(message, res->status, transient);
+            bool transient = res.Status >= 500 || res.Status == 429 || res.Status == 408;
+            throw HttpFailure(message, res.Status, transient);
         }
         if (answer.is_discarded() || !answer.is_object())
-            throw HttpFailure("the server's answer is not a JSON object", res->status, false);
+            throw HttpFailure("the server's answer is not a JSON object", res.Status, false);
         return answer;
     }
 

@@ -2,9 +2,22 @@
 
 namespace Platform {
 
-RequestQueue::RequestQueue(MainLoop& loop) : _loop(loop), _thread([this] { Run(); }) {}
+namespace {
+// The browser build has no threads: a request runs when it is made, and its result is still
+// delivered through the loop, at a later pump, as a worker's would be.
+#ifdef __EMSCRIPTEN__
+constexpr bool RunsInline = true;
+#else
+constexpr bool RunsInline = false;
+#endif
+} // namespace
+
+RequestQueue::RequestQueue(MainLoop& loop) : _loop(loop) {
+    if (!RunsInline) _thread = std::thread([this] { Run(); });
+}
 
 RequestQueue::~RequestQueue() {
+    if (RunsInline) return;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -33,6 +46,10 @@ void RequestQueue::Perform(std::function<void()> work) {
 }
 
 void RequestQueue::Enqueue(std::packaged_task<Delivery()> task) {
+    if (RunsInline) {
+        task();
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));

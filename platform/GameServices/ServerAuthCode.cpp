@@ -86,6 +86,11 @@ std::string LoadOrCreateSigningKey(const std::string& path) {
     fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
     fs::create_hard_link(temp, path, ec);
     std::error_code ignored;
+    // A file system without hard links (the browser's memory one) has no second process to race.
+    if (ec && ec != std::errc::file_exists && !fs::exists(path, ignored)) {
+        ec.clear();
+        fs::rename(temp, path, ec);
+    }
     fs::remove(temp, ignored);
     if (ec == std::errc::file_exists) return read();
     if (ec) throw std::runtime_error("cannot write the sign-in key file " + path + ": " + ec.message());

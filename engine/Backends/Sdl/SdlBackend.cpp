@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -32,8 +36,16 @@ void SdlBackend::Init(const BackendConfig& config) {
         size.Width = static_cast<int>(
             std::lround(static_cast<double>(size.Height) * config.ReferenceWidth / config.ReferenceHeight));
 
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page and follows its size (rotation too), drawn at the device's pixel
+    // ratio; the letterbox keeps the portrait picture inside whatever shape that is.
+    size.Width = EM_ASM_INT({ return window.innerWidth; });
+    size.Height = EM_ASM_INT({ return window.innerHeight; });
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     _window.reset(SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                   size.Height, SDL_WINDOW_RESIZABLE));
+                                   size.Height, flags));
     if (!_window) {
         std::string error = SDL_GetError();
         Shutdown();

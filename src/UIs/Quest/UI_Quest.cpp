@@ -41,8 +41,9 @@ void UI_Quest::Init() {
         const Objects view = page.second;
         tabs.push_back(
             {Get<Engine::GameObject>(tab), Get<Engine::Text>(static_cast<Texts>(tab)), Get<Engine::GameObject>(view)});
+        const TabButtons clicked = tab; // a copy: not every compiler captures a structured binding
         BindEvent(Get<Engine::GameObject>(tab), Functions::TrueCondition,
-                  [this, tab](const UIPointerEvent&) { OnTabClicked(tab); });
+                  [this, clicked](const UIPointerEvent&) { OnTabClicked(clicked); });
     }
     _tabs = TabStrip(Get<Engine::Transform>(Transforms::SelectedTab), Get<Engine::Transform>(Transforms::TabParent),
                      std::move(tabs));
