@@ -220,7 +220,7 @@ int GameApp::Start() {
 
     // The unattended demo tells its player where the game it plays is kept, and so where the next
     // run goes on from.
-    if (autoplay && !simulation) {
+    if (run.autoplay && !simulation) {
         const long long seconds = static_cast<long long>(*limit + 1e-6);
         const std::string span = seconds % 60 == 0 ? std::to_string(seconds / 60) + " minutes"
                                                    : std::to_string(seconds) + " seconds";

@@ -335,8 +335,10 @@ TEST_F(ServerMetricsProcessTest, ConnectionsOpenAndRefusedAreCounted) {
     // The two kept alive, and the scraper's own.
     EXPECT_EQ(s["idle_rpg_server_open_connections"], 3);
 
-    // A request the listener refuses before any route is counted as no route's.
-    RawConnection large(server->Port());
+    // A request the listener refuses before any route is counted as no route's. From an address of
+    // its own: the scrapes' address is under the cap of two, and a connection closed a moment ago
+    // may not have been seen closed yet.
+    RawConnection large(server->Port(), "127.0.0.3");
     ASSERT_TRUE(large.Send("GET /v1/time HTTP/1.1\r\nX-Big: " + std::string(2048, 'x') + "\r\n\r\n"));
     EXPECT_EQ(large.Read(std::chrono::seconds(5)).status, 431);
     EXPECT_TRUE(large.Closed(std::chrono::seconds(5)));
