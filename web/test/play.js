@@ -3,15 +3,15 @@
 // screens opened by touch (a screenshot of each), the back gesture, the settings screen's save,
 // then a reload that must find the progress again. Prints one JSON line of figures.
 //
-//   node play.js URL BACKEND WIDTH HEIGHT DPR SHOTS [KEY_FILE]
-//     BACKEND  embedded (the save in IndexedDB) or server (the save on the server at URL)
-//     KEY_FILE the server's sign-in key, handed to the game's data folder (server only)
+//   node play.js URL BACKEND WIDTH HEIGHT DPR SHOTS
+//     BACKEND  embedded (the save in IndexedDB) or server (the save on the server at URL, as a
+//              device account the server issues at the first visit)
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const {Browser, sleep} = require("./cdp.js");
 
-const [url, backend, width, height, dpr, shots, keyFile] = process.argv.slice(2);
+const [url, backend, width, height, dpr, shots] = process.argv.slice(2);
 const viewport = {width: Number(width), height: Number(height), dpr: Number(dpr)};
 const tag = `${backend}-${width}x${height}`;
 const FIELD_SECONDS = Number(process.env.FIELD_SECONDS || 60);
@@ -66,9 +66,6 @@ async function main() {
   const figures = {tag, backend, viewport};
   try {
     const page = await browser.newPage(viewport);
-    if (keyFile)
-      await page.send("Page.addScriptToEvaluateOnNewDocument", {source:
-        `window.idleRpgSeedFiles = {"signin.key": ${JSON.stringify(fs.readFileSync(keyFile, "utf8"))}};`});
     let bytes = 0;
     await page.send("Network.enable");
     browser.listeners.push((msg) => {
