@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium at one phone size against a running
 // idle-rpg-server --web: the login screen, touch to start, a minute of the field, the HUD and two
-// screens opened by touch (a screenshot of each), the back gesture, the settings screen's save,
+// screens opened by touch (a screenshot of each), the back gesture, the side menu's check-in and
+// mailbox (a day and a mail claimed by touch), the settings screen's save,
 // then a reload that must find the progress again. Prints one JSON line of figures.
 //
 //   node play.js URL BACKEND WIDTH HEIGHT DPR SHOTS
@@ -103,13 +104,45 @@ async function main() {
       await page.waitFor(state(`s.ui.popups.length === 0`), `${popup} closed by the back gesture`);
     }
 
+    // The side menu's check-in and mailbox, by touch: today's day claimed, and the mail claimed
+    // where there is some (the embedded backend greets a new player with a welcome mail).
+    const fromSideMenu = async (button) => {
+      const shown = await page.evaluate(`(function () { const ui = window.idleRpgUi && idleRpgUi();
+          return !!(ui && ui.find(function (e) { return e.name === ${JSON.stringify(button)} && e.visible; })); })()`);
+      if (!shown) await touch(page, "MenuButton");
+      await sleep(300);
+      await touch(page, button);
+    };
+    const currency = (kind) => page.evaluate(state(`s.records.DbUserCurrency[0].${kind}`));
+    await fromSideMenu("AttendButton");
+    await page.waitFor(state(`s.ui.popups.indexOf("UI_Attendance") >= 0`), "UI_Attendance open");
+    await sleep(600);
+    await page.screenshot(path.join(shots, `${tag}-UI_Attendance.png`));
+    await touch(page, "ClaimButton");
+    await page.waitFor(state(`s.controllers.AttendanceController && s.controllers.AttendanceController.ClaimedDays >= 1`),
+                       "a check-in claimed by touch");
+    await page.evaluate("history.back()");
+    await page.waitFor(state(`s.ui.popups.length === 0`), "UI_Attendance closed by the back gesture");
+    const dia0 = await currency("Dia");
+    await fromSideMenu("PostButton");
+    await page.waitFor(state(`s.ui.popups.indexOf("UI_Post") >= 0`), "UI_Post open");
+    await sleep(1000);
+    await page.screenshot(path.join(shots, `${tag}-UI_Post.png`));
+    if (backend === "embedded") {
+      await touch(page, "ClaimAllButton");
+      await page.waitFor(state(`s.records.DbUserCurrency[0].Dia > ${dia0}`), "the welcome mail's dia claimed by touch");
+      await sleep(600);
+      await page.screenshot(path.join(shots, `${tag}-UI_Post-claimed.png`));
+    }
+    await page.evaluate("history.back()");
+    await page.waitFor(state(`s.ui.popups.length === 0`), "UI_Post closed by the back gesture");
+
     // Everything acknowledged is still there after a reload: progress as it stood before a save
     // that the backend then acknowledged, and the data folder copied to IndexedDB.
     const saves = () => page.evaluate(state(`s.backend.save`));
     const sent0 = (await saves()).sent;
     // The settings screen's save, by touch, as a player makes sure before leaving.
-    await touch(page, "MenuButton");
-    await touch(page, "SettingButton");
+    await fromSideMenu("SettingButton");
     await page.waitFor(state(`s.ui.popups.indexOf("UI_Setting") >= 0`), "UI_Setting open");
     await sleep(600);
     await page.screenshot(path.join(shots, `${tag}-UI_Setting.png`));
