@@ -2,19 +2,23 @@
 #include "game/UIs/HandlerTap.h"
 
 #include "Controller/CurrencyController.h"
+#include "Controller/EquipController.h"
 #include "Controller/LevelController.h"
 #include "Controller/Ports/UIReward.h"
 #include "Controller/SettingController.h"
+#include "Data/DbEquipment/DbSkill.h"
 #include "Data/DbStage/DbStageLevel.h"
 #include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
 #include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
-#include "Data/Enums/StageType.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Enums/StageType.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
 #include "GameRegistration.h"
 #include "Managers/Manager.h"
+#include "Scenes/GameScenes.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIBases/UI_Popup.h"
@@ -33,7 +37,6 @@
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Summon/UI_SummonOdds.h"
-#include "Scenes/GameScenes.h"
 #include "Utils/Define.h"
 #include "Utils/NumberFormat.h"
 #include "Utils/Util.h"
@@ -230,8 +233,8 @@ TEST_P(ScreenTextFitTest, TheFieldHudShowsItsTextsReadableAndInside) {
     GameScenes::Register();
     Engine::SceneManager::LoadScene("Field");
     Frames(3);
-    std::vector<UI_Scene*> hud = {Manager::UI().GetSceneUI<UI_MainTop>(),   Manager::UI().GetSceneUI<UI_MainStage>(),
-                                  Manager::UI().GetSceneUI<UI_MainLeft>(),  Manager::UI().GetSceneUI<UI_MainRight>(),
+    std::vector<UI_Scene*> hud = {Manager::UI().GetSceneUI<UI_MainTop>(),    Manager::UI().GetSceneUI<UI_MainStage>(),
+                                  Manager::UI().GetSceneUI<UI_MainLeft>(),   Manager::UI().GetSceneUI<UI_MainRight>(),
                                   Manager::UI().GetSceneUI<UI_MainBottom>(), Manager::UI().GetSceneUI<UI_MainSkill>()};
     for (UI_Scene* part : hud) ASSERT_NE(part, nullptr);
     DbUserLevel& level = LevelController::Data();
@@ -239,6 +242,7 @@ TEST_P(ScreenTextFitTest, TheFieldHudShowsItsTextsReadableAndInside) {
     for (int32_t id = 1; id <= DbStageLevel::Count() && !boss; ++id)
         if (DbStageLevel::Get(id).StageType == StageType::Boss) boss = id;
     ASSERT_NE(boss, 0) << "no boss stage to show";
+    ASSERT_TRUE(DbSkill::Have(1) && DbSkill::Have(2)) << "two skills to swap in the bar";
     auto cleared = [&level](int32_t stage) {
         level.Stage.SetValue(stage);
         level.IsStageClear.SetValue(true);
@@ -249,7 +253,8 @@ TEST_P(ScreenTextFitTest, TheFieldHudShowsItsTextsReadableAndInside) {
     };
     const Case cases[] = {
         {"as the fight starts", [] {}},
-        {"the side menu open", [] { HandlerTap(Util::FindChild(Manager::UI().GetSceneUI<UI_MainLeft>()->Owner(), "MenuButton", true)); }},
+        {"the side menu open",
+         [] { HandlerTap(Util::FindChild(Manager::UI().GetSceneUI<UI_MainLeft>()->Owner(), "MenuButton", true)); }},
         {"auto progress on", [] { SettingController::Data().IsAutoProgress.SetValue(true); }},
         {"auto progress off", [] { SettingController::Data().IsAutoProgress.SetValue(false); }},
         {"a level-up waiting", [&level] { level.Exp.SetValue(level.Exp.Value() + 1'000'000'000LL); }},
@@ -273,6 +278,9 @@ TEST_P(ScreenTextFitTest, TheFieldHudShowsItsTextsReadableAndInside) {
              level.Power.SetValue(9'876'543'210LL);
              level.Level.SetValue(9999);
          }},
+        // A skill swapped into an occupied slot starts its whole cool-down: the bar shows its seconds.
+        {"a skill in the bar", [] { EquipController::Data().Skills.SetValue(0, 1); }},
+        {"a swapped skill cooling down", [] { EquipController::Data().Skills.SetValue(0, 2); }},
         {"a bottom popup open",
          [] {
              auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>();
@@ -286,6 +294,10 @@ TEST_P(ScreenTextFitTest, TheFieldHudShowsItsTextsReadableAndInside) {
         Frames(2);
         for (UI_Scene* part : hud) CheckTexts(part->Owner());
     }
+    auto* cooling =
+        Util::FindChild<Engine::Text>(Manager::UI().GetSceneUI<UI_MainSkill>()->Owner(), "SkillCoolTimeText", true);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_FALSE(cooling->ShownText().empty()) << "the swapped skill's seconds were checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextFitTest, ::testing::ValuesIn(EnumValues<Define::Language>()),

@@ -47,7 +47,7 @@ std::vector<Caption> Captions() {
             c.Rect = t.ScreenRect;
             if (state)
                 c.Key = SettingController::Data().IsAutoProgress.Value() ? UI_MainRight::AutoOnText
-                                                                          : UI_MainRight::AutoOffText;
+                                                                         : UI_MainRight::AutoOffText;
             else if (Engine::GameObject* obj = Engine::UIQuery::Find(t.Path))
                 if (auto* setter = obj->GetComponent<TextLanguageIdSetter>()) c.Key = setter->id;
         }
