@@ -80,6 +80,7 @@ std::shared_ptr<const Engine::Font> Manager::Font() { return Instance()._font; }
 std::shared_ptr<const Engine::TextStyle> Manager::ThinFont() { return Instance()._thinFont; }
 std::shared_ptr<const Engine::TextStyle> Manager::OutlineFont() { return Instance()._outlineFont; }
 std::shared_ptr<const Engine::TextStyle> Manager::ShadowFont() { return Instance()._shadowFont; }
+std::shared_ptr<const Engine::TextStyle> Manager::CaptionFont() { return Instance()._captionFont; }
 AdManager& Manager::Ad() { return *Instance()._ad; }
 std::shared_ptr<const Engine::TextStyle> Manager::NormalFont() { return Instance()._normalFont; }
 
@@ -120,8 +121,9 @@ void Manager::LoadTextStyles() {
     _outlineFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Outline_" + l);
     _shadowFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Shadow_" + l);
     _thinFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/ThinOutline_" + l);
+    _captionFont = Engine::Resources::Load<Engine::TextStyle>("Fonts/Caption_" + l);
     _font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
-    if (!_font || !_normalFont || !_outlineFont || !_shadowFont || !_thinFont)
+    if (!_font || !_normalFont || !_outlineFont || !_shadowFont || !_thinFont || !_captionFont)
         Engine::Log::Error("text styles for " + l + " are incomplete in the resources");
 }
 

@@ -44,13 +44,16 @@ public:
     // The hero on the field (set by the hero when it is made), or null. Does not build the root.
     static ::Player* Player();
     static void SetPlayer(::Player* player);
-    // The font and the four text styles of the language chosen when the root started (a later
+    // The font and the five text styles of the language chosen when the root started (a later
     // change of the language setting shows at the next start). Null when the store lacks one.
     static std::shared_ptr<const Engine::Font> Font();
     static std::shared_ptr<const Engine::TextStyle> ThinFont();
     static std::shared_ptr<const Engine::TextStyle> OutlineFont();
     static std::shared_ptr<const Engine::TextStyle> ShadowFont();
     static std::shared_ptr<const Engine::TextStyle> NormalFont();
+    // The word under a HUD icon: a thin outline, and a floor of its own below the other styles',
+    // as a phone's tab bar captions its icons.
+    static std::shared_ptr<const Engine::TextStyle> CaptionFont();
 
     // Builds the root once; later calls do nothing.
     static void Init();
@@ -81,5 +84,5 @@ private:
     AdManager* _ad = nullptr;
     Engine::Ref<SoundManager> _sound;
     std::shared_ptr<const Engine::Font> _font;
-    std::shared_ptr<const Engine::TextStyle> _thinFont, _outlineFont, _shadowFont, _normalFont;
+    std::shared_ptr<const Engine::TextStyle> _thinFont, _outlineFont, _shadowFont, _normalFont, _captionFont;
 };

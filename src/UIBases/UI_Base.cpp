@@ -67,7 +67,9 @@ void UI_Base::ApplyTextStyles(Engine::GameObject* root) {
         const std::string& style = text->StyleName;
         if (font) text->SetFont(std::const_pointer_cast<Engine::Font>(font));
         std::shared_ptr<const Engine::TextStyle> chosen;
-        if (style.find("Thin") != std::string::npos)
+        if (style.find("Caption") != std::string::npos)
+            chosen = Manager::CaptionFont();
+        else if (style.find("Thin") != std::string::npos)
             chosen = Manager::ThinFont();
         else if (style.find("Outline") != std::string::npos)
             chosen = Manager::OutlineFont();

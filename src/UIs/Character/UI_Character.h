@@ -25,6 +25,8 @@ public:
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
+    // Stats are bought with gold.
+    bool KeepsCurrenciesInSight() const override { return true; }
     void WhenPopupClosed() override;
 
     void OnTabClicked(TabButtons tab);

@@ -21,6 +21,8 @@ public:
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
+    // The reset is paid in dia.
+    bool KeepsCurrenciesInSight() const override { return true; }
     void WhenPopupClosed() override {}
 
     void Set(LevelPointLevel& levelPoint);

@@ -1,22 +1,39 @@
 #include "game/ShippedResourcesFixture.h"
 #include "game/UIs/HandlerTap.h"
 
+#include "Controller/CurrencyController.h"
+#include "Controller/EquipController.h"
+#include "Controller/LevelController.h"
 #include "Controller/Ports/UIReward.h"
 #include "Controller/SettingController.h"
+#include "Data/DbEquipment/DbSkill.h"
+#include "Data/DbStage/DbStageLevel.h"
+#include "Data/DbUser/DbUserCurrency.h"
+#include "Data/DbUser/DbUserEquip.h"
+#include "Data/DbUser/DbUserLevel.h"
 #include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/EnumTraits.h"
+#include "Data/Enums/StageType.h"
 #include "Data/Stores/PlayerData.h"
 #include "Data/Utils/StaticTables.h"
 #include "GameRegistration.h"
 #include "Managers/Manager.h"
+#include "Scenes/GameScenes.h"
 #include "UIBases/UIManager.h"
 #include "UIBases/UI_EventHandler.h"
 #include "UIBases/UI_Popup.h"
+#include "UIBases/UI_Scene.h"
 #include "UIs/Dungeon/UI_DungeonStage.h"
 #include "UIs/Etc/UI_Quit.h"
 #include "UIs/Etc/UI_Setting.h"
 #include "UIs/Idle/UI_OfflineReward.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Scene/UI_MainBottom.h"
+#include "UIs/Scene/UI_MainLeft.h"
+#include "UIs/Scene/UI_MainRight.h"
+#include "UIs/Scene/UI_MainSkill.h"
+#include "UIs/Scene/UI_MainStage.h"
+#include "UIs/Scene/UI_MainTop.h"
 #include "UIs/Stage/UI_StageClear.h"
 #include "UIs/Stage/UI_StageFailed.h"
 #include "UIs/Summon/UI_SummonOdds.h"
@@ -25,6 +42,8 @@
 #include "Utils/Util.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Core/Transform.h"
 #include "engine/Text/Font.h"
 #include "engine/Text/FontLocator.h"
@@ -204,6 +223,81 @@ TEST_P(ScreenTextFitTest, TheSmallerPopupsShowTheirTextsReadableAndInside) {
         Manager::UI().CloseAllPopupUI();
         Frames(1);
     }
+}
+
+// The field's HUD as the fight shows it, in the states that change what it reads: the side menu
+// open, a bottom popup open (its close button), each auto-progress state, a level-up waiting, the
+// stage button's three labels, a boss stage and the figures of a long-played account.
+TEST_P(ScreenTextFitTest, TheFieldHudShowsItsTextsReadableAndInside) {
+    Engine::Random::Seed(7);
+    GameScenes::Register();
+    Engine::SceneManager::LoadScene("Field");
+    Frames(3);
+    std::vector<UI_Scene*> hud = {Manager::UI().GetSceneUI<UI_MainTop>(),    Manager::UI().GetSceneUI<UI_MainStage>(),
+                                  Manager::UI().GetSceneUI<UI_MainLeft>(),   Manager::UI().GetSceneUI<UI_MainRight>(),
+                                  Manager::UI().GetSceneUI<UI_MainBottom>(), Manager::UI().GetSceneUI<UI_MainSkill>()};
+    for (UI_Scene* part : hud) ASSERT_NE(part, nullptr);
+    DbUserLevel& level = LevelController::Data();
+    int32_t boss = 0;
+    for (int32_t id = 1; id <= DbStageLevel::Count() && !boss; ++id)
+        if (DbStageLevel::Get(id).StageType == StageType::Boss) boss = id;
+    ASSERT_NE(boss, 0) << "no boss stage to show";
+    ASSERT_TRUE(DbSkill::Have(1) && DbSkill::Have(2)) << "two skills to swap in the bar";
+    auto cleared = [&level](int32_t stage) {
+        level.Stage.SetValue(stage);
+        level.IsStageClear.SetValue(true);
+    };
+    struct Case {
+        const char* state;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"as the fight starts", [] {}},
+        {"the side menu open",
+         [] { HandlerTap(Util::FindChild(Manager::UI().GetSceneUI<UI_MainLeft>()->Owner(), "MenuButton", true)); }},
+        {"auto progress on", [] { SettingController::Data().IsAutoProgress.SetValue(true); }},
+        {"auto progress off", [] { SettingController::Data().IsAutoProgress.SetValue(false); }},
+        {"a level-up waiting", [&level] { level.Exp.SetValue(level.Exp.Value() + 1'000'000'000LL); }},
+        {"stage cleared, on to the next", [&] { cleared(2); }},
+        {"stage cleared, the lost one again",
+         [&] {
+             level.Stage.SetValue(2);
+             level.IsStageClear.SetValue(false);
+             LevelController::I().OnStageFailed(Define::DungeonType::Field, 2);
+         }},
+        {"the last stage cleared", [&] { cleared(DbStageLevel::Count()); }},
+        {"a boss stage",
+         [&] {
+             level.Stage.SetValue(boss);
+             level.IsStageClear.SetValue(false);
+         }},
+        {"a long-played account",
+         [&level] {
+             CurrencyController::Data().Gold.SetValue(987'654'321'098LL);
+             CurrencyController::Data().Dia.SetValue(98'765'432LL);
+             level.Power.SetValue(9'876'543'210LL);
+             level.Level.SetValue(9999);
+         }},
+        // A skill swapped into an occupied slot starts its whole cool-down: the bar shows its seconds.
+        {"a skill in the bar", [] { EquipController::Data().Skills.SetValue(0, 1); }},
+        {"a swapped skill cooling down", [] { EquipController::Data().Skills.SetValue(0, 2); }},
+        {"a bottom popup open",
+         [] {
+             auto* bottom = Manager::UI().GetSceneUI<UI_MainBottom>();
+             bottom->OnButtonClicked(UI_MainBottom::Buttons::CharacterButton,
+                                     bottom->Get<Engine::Transform>(UI_MainBottom::Transforms::CharacterButton));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.set();
+        Frames(2);
+        for (UI_Scene* part : hud) CheckTexts(part->Owner());
+    }
+    auto* cooling =
+        Util::FindChild<Engine::Text>(Manager::UI().GetSceneUI<UI_MainSkill>()->Owner(), "SkillCoolTimeText", true);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_FALSE(cooling->ShownText().empty()) << "the swapped skill's seconds were checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextFitTest, ::testing::ValuesIn(EnumValues<Define::Language>()),

@@ -1,15 +1,19 @@
 #include "game/UIs/LiveFieldFixture.h"
 
 #include "Controller/CurrencyController.h"
+#include "Controller/LevelPointController.h"
 #include "Data/DbUser/DbUserCurrency.h"
 #include "Data/DbUser/DbUserSkill.h"
 #include "Managers/Manager.h"
 #include "UIBases/UIManager.h"
+#include "UIs/Character/UI_ResetLevelPoint.h"
 #include "UIs/PopupOpeners.h"
+#include "UIs/Scene/UI_MainTop.h"
 #include "UIs/Skill/UI_SkillInventory.h"
 #include "Utils/NumberFormat.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/UIQuery.h"
 
 #include <algorithm>
@@ -60,6 +64,13 @@ TEST_F(CurrencyBarTest, TheCurrenciesStayInSightOverEveryScreenThatSpendsThem) {
              t.Frames(20);
              t.TapThrough(Engine::UIQuery::Find("AwakeningStoneEntranceButton"));
          }},
+        {"UI_Character", [](CurrencyBarTest&) { PopupOpeners::Show("UI_Character"); }},
+        {"UI_ResetLevelPoint",
+         [](CurrencyBarTest& t) {
+             PopupOpeners::Show("UI_Character");
+             t.Frames(20);
+             Manager::UI().ShowPopupUI<UI_ResetLevelPoint>()->Set(LevelPointController::Attack());
+         }},
         {"UI_SkillInventory",
          [](CurrencyBarTest& t) {
              auto* inventory = static_cast<UI_SkillInventory*>(PopupOpeners::Show("UI_SkillInventory"));
@@ -79,6 +90,11 @@ TEST_F(CurrencyBarTest, TheCurrenciesStayInSightOverEveryScreenThatSpendsThem) {
         Frames(30);
         ASSERT_NE(Manager::UI().TopPopup(), nullptr);
         ASSERT_EQ(Manager::UI().TopPopup()->Owner()->Name(), s.Screen);
+        // In front of the screen, not only clear of it where the screen's panels happen to end.
+        auto* top = Manager::UI().GetSceneUI<UI_MainTop>();
+        ASSERT_NE(top, nullptr);
+        EXPECT_GT(top->Owner()->GetComponent<Engine::Canvas>()->SortingOrder(),
+                  Manager::UI().TopPopup()->Owner()->GetComponent<Engine::Canvas>()->SortingOrder());
         // Spent or earned while the screen is up: the bar follows.
         gold -= 1000;
         dia += 35;

@@ -1,13 +1,17 @@
 #include "game/UIs/LiveFieldFixture.h"
 
+#include "Controller/SettingController.h"
 #include "Data/DbString/DbLanguage.h"
+#include "Data/DbUser/DbUserSetting.h"
 #include "Data/Enums/EnumTraits.h"
+#include "UIs/Scene/UI_MainRight.h"
 #include "UIs/Utils/TextLanguageIdSetter.h"
 #include "Utils/GameLanguages.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Text/Font.h"
+#include "engine/Text/TextStyle.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/UIQuery.h"
 
@@ -17,9 +21,6 @@
 
 namespace {
 
-// A caption smaller than this cannot be read on a phone.
-constexpr int ReadableSize = 18;
-
 struct Caption {
     std::string Button;
     Engine::Rect ButtonRect;
@@ -28,19 +29,26 @@ struct Caption {
     int32_t Key = 0;
 };
 
-// Every button of the bottom bar and the side menu (opened) with the caption inside it.
+// Every button of the bottom bar, the side menu (opened) and the right column with the caption
+// inside it. The auto-progress switch's caption is its state, which the screen writes.
 std::vector<Caption> Captions() {
     std::vector<Caption> found;
     const std::vector<Engine::UIElementInfo> elements = Engine::UIQuery::Elements();
     for (const Engine::UIElementInfo& b : elements) {
-        if (!b.Path.starts_with("@UI_Root/UI_MainBottom/") && !b.Path.starts_with("@UI_Root/UI_MainLeft/")) continue;
+        if (!b.Path.starts_with("@UI_Root/UI_MainBottom/") && !b.Path.starts_with("@UI_Root/UI_MainLeft/") &&
+            !b.Path.starts_with("@UI_Root/UI_MainRight/"))
+            continue;
         if (std::find(b.Kinds.begin(), b.Kinds.end(), "Button") == b.Kinds.end()) continue;
         Caption c{b.Path, b.ScreenRect, "", {}, 0};
         for (const Engine::UIElementInfo& t : elements) {
-            if (!t.Path.starts_with(b.Path + "/") || !t.Name.ends_with("Caption")) continue;
+            const bool state = t.Name == "AutoProgressText";
+            if (!t.Path.starts_with(b.Path + "/") || !(t.Name.ends_with("Caption") || state)) continue;
             c.Path = t.Path;
             c.Rect = t.ScreenRect;
-            if (Engine::GameObject* obj = Engine::UIQuery::Find(t.Path))
+            if (state)
+                c.Key = SettingController::Data().IsAutoProgress.Value() ? UI_MainRight::AutoOnText
+                                                                         : UI_MainRight::AutoOffText;
+            else if (Engine::GameObject* obj = Engine::UIQuery::Find(t.Path))
                 if (auto* setter = obj->GetComponent<TextLanguageIdSetter>()) c.Key = setter->id;
         }
         found.push_back(c);
@@ -50,12 +58,13 @@ std::vector<Caption> Captions() {
 
 } // namespace
 
-// Each icon button of the bottom bar and the side menu says what it opens, in a caption inside the
-// button that every language's text fits at a readable size.
+// Each icon button of the bottom bar, the side menu and the right column says what it opens or
+// switches, in a caption inside the button that every language's text fits at the caption style's
+// floor.
 TEST_F(LiveFieldTest, MenuButtonsCarryCaptionsThatFitInEveryLanguage) {
     TapThrough(Engine::UIQuery::Find("MenuButton"));
     const std::vector<Caption> captions = Captions();
-    ASSERT_GE(captions.size(), 12u) << "the bottom bar's six and the opened side menu's";
+    ASSERT_GE(captions.size(), 15u) << "the bottom bar's six, the opened side menu's and the right column's three";
     for (const Caption& c : captions) {
         ASSERT_NE(c.Key, 0) << c.Button << " has no caption from the language table";
         EXPECT_TRUE(c.ButtonRect.Contains(c.Rect.Min()) && c.ButtonRect.Contains(c.Rect.Max()))
@@ -70,10 +79,13 @@ TEST_F(LiveFieldTest, MenuButtonsCarryCaptionsThatFitInEveryLanguage) {
         DbLanguage::SetFileNameByLanguage(language);
         auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
         ASSERT_NE(font, nullptr) << EnumName(language);
+        auto style = Engine::Resources::Load<Engine::TextStyle>("Fonts/Caption_" + std::string(EnumName(language)));
+        ASSERT_NE(style, nullptr) << EnumName(language);
+        ASSERT_GT(style->MinSize, 0) << "a caption's floor of its own";
         for (const Caption& c : captions) {
             const std::string& text = DbLanguage::Get(c.Key).Value;
             EXPECT_FALSE(text.empty()) << EnumName(language) << " " << c.Key;
-            EXPECT_LE(font->Measure(text, ReadableSize), c.Rect.Width)
+            EXPECT_LE(font->Measure(text, style->MinSize) + 2 * style->OutlinePixels(style->MinSize), c.Rect.Width)
                 << EnumName(language) << ": \"" << text << "\" does not fit " << c.Button;
         }
     }

@@ -268,6 +268,7 @@ TEST_F(SmallScreensTest, TextsTakeTheLanguagesStyleOfTheKindTheirStyleNames) {
     const std::vector<Case> cases = {
         {"Fonts/Shadow_Korean", Manager::ShadowFont()},
         {"ThinOutline", Manager::ThinFont()},
+        {"Caption", Manager::CaptionFont()},
         {"Outline", Manager::OutlineFont()},
         {"Shadow", Manager::ShadowFont()},
         {"Bold", Manager::NormalFont()},
