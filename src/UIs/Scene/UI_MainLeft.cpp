@@ -23,14 +23,14 @@ void UI_MainLeft::Init() {
         BindEvent(Util::FindChild(Owner(), name, true), Functions::TrueCondition,
                   [action = std::move(action)](const UIPointerEvent&) { action(); });
     };
-    bind("MenuButton", [this] { Show(Objects::Menu, true); });
-    bind("CloseButton", [this] { Show(Objects::Menu, false); });
+    bind("MenuButton", [this] { OpenMenu(true); });
+    bind("CloseButton", [this] { OpenMenu(false); });
     bind("QuestButton", [] { HudParts::OpenPopup("UI_Quest"); });
     bind("SettingButton", [] { Manager::UI().ShowPopupUI<UI_Setting>(); });
     bind("EnergySaveModeButton", [] { EnergySaveMode::TurnOn(); });
     bind("AttendButton", [] { HudParts::OpenPopup("UI_Attendance"); });
     bind("PostButton", [] { HudParts::OpenPopup("UI_Post"); });
-    Show(Objects::Menu, false);
+    OpenMenu(false);
 
     BadgeController::I();
     _events.Listen(
@@ -48,6 +48,13 @@ void UI_MainLeft::Init() {
         // the quest entries flip one by one
         BadgeSources(BadgeController::Data().Quests,
                      {&BadgeController::Data().Attendance, &BadgeController::Data().Mail}));
+}
+
+void UI_MainLeft::OpenMenu(bool open) {
+    Show(Objects::Menu, open);
+    // The open menu lies over the two buttons: their captions and dots would peek out at its edges.
+    Show(Objects::MenuButton, !open);
+    Show(Objects::QuestButton, !open);
 }
 
 void UI_MainLeft::Show(Objects which, bool shown) {

@@ -6,7 +6,7 @@
 // The left column: the quests, and the side menu (settings, mail, attendance, energy saving).
 class UI_MainLeft : public UI_Scene {
 public:
-    UI_BINDING(Objects, Menu, QuestBadge, Badge, AttendBadge, PostBadge);
+    UI_BINDING(Objects, Menu, MenuButton, QuestButton, QuestBadge, Badge, AttendBadge, PostBadge);
 
     void Init() override;
     bool NeedRaycast() const override { return true; }
@@ -17,6 +17,8 @@ protected:
 
 private:
     void Show(Objects which, bool shown);
+    // The side menu open (over the menu and quest buttons) or closed.
+    void OpenMenu(bool open);
 
     HudEvents _events;
 };

@@ -54,10 +54,13 @@ protected:
         NewPlayerTest::TearDown();
     }
     static void Press(Engine::GameObject* obj) { HandlerTap(obj); }
-    // Opens the side menu and presses its energy-save button.
+    // Opens the side menu (unless it is open, its button hidden under it) and presses its
+    // energy-save button.
     void PressEnergySave() {
-        Press(Util::FindChild(left->Owner(), "MenuButton", true));
-        Frames(1);
+        if (Engine::GameObject* menu = Util::FindChild(left->Owner(), "MenuButton", true)) {
+            Press(menu);
+            Frames(1);
+        }
         Press(Util::FindChild(left->Owner(), "EnergySaveModeButton", true));
         Frames(2);
     }

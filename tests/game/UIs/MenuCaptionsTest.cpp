@@ -62,19 +62,30 @@ std::vector<Caption> Captions() {
 // switches, in a caption inside the button that every language's text fits at the caption style's
 // floor.
 TEST_F(LiveFieldTest, MenuButtonsCarryCaptionsThatFitInEveryLanguage) {
+    // Each caption shown says its button's text from the language table, inside the button.
+    auto check = [](const std::vector<Caption>& shown) {
+        for (const Caption& c : shown) {
+            ASSERT_NE(c.Key, 0) << c.Button << " has no caption from the language table";
+            EXPECT_TRUE(c.ButtonRect.Contains(c.Rect.Min()) && c.ButtonRect.Contains(c.Rect.Max()))
+                << c.Button << ": the caption leaves its button";
+            Engine::GameObject* caption = Engine::UIQuery::Find(c.Path);
+            ASSERT_NE(caption, nullptr) << c.Path;
+            auto* text = caption->GetComponent<Engine::Text>();
+            ASSERT_NE(text, nullptr) << c.Path;
+            EXPECT_EQ(text->ShownText(), DbLanguage::Get(c.Key).Value) << c.Button;
+        }
+    };
+    // The menu and quest buttons while the side menu is closed (it lies over them when open).
+    std::vector<Caption> captions = Captions();
+    check(captions);
     TapThrough(Engine::UIQuery::Find("MenuButton"));
-    const std::vector<Caption> captions = Captions();
-    ASSERT_GE(captions.size(), 15u) << "the bottom bar's six, the opened side menu's and the right column's three";
-    for (const Caption& c : captions) {
-        ASSERT_NE(c.Key, 0) << c.Button << " has no caption from the language table";
-        EXPECT_TRUE(c.ButtonRect.Contains(c.Rect.Min()) && c.ButtonRect.Contains(c.Rect.Max()))
-            << c.Button << ": the caption leaves its button";
-        Engine::GameObject* caption = Engine::UIQuery::Find(c.Path);
-        ASSERT_NE(caption, nullptr) << c.Path;
-        auto* shown = caption->GetComponent<Engine::Text>();
-        ASSERT_NE(shown, nullptr) << c.Path;
-        EXPECT_EQ(shown->ShownText(), DbLanguage::Get(c.Key).Value) << c.Button;
-    }
+    const std::vector<Caption> opened = Captions();
+    check(opened);
+    for (const Caption& c : opened)
+        if (std::none_of(captions.begin(), captions.end(), [&](const Caption& k) { return k.Path == c.Path; }))
+            captions.push_back(c);
+    ASSERT_GE(captions.size(), 16u)
+        << "the bottom bar's six, the menu and quest buttons, the opened side menu's and the right column's three";
     for (Define::Language language : EnumValues<Define::Language>()) {
         DbLanguage::SetFileNameByLanguage(language);
         auto font = Engine::Resources::Load<Engine::Font>(GameLanguages::FontPath(language));
