@@ -13,6 +13,7 @@
 #include "engine/Graphics/Graphics.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Input/Input.h"
+#include "engine/System/Prefs.h"
 #include "engine/Tweens/Tweens.h"
 
 #ifdef __EMSCRIPTEN__
@@ -87,6 +88,7 @@ void Application::Init() {
 void Application::Shutdown() {
     if (_backend) {
         FrameHooks::Run(FramePhase::Shutdown);
+        Prefs::Flush();
         // Routines still waiting at exit hold their coroutine frames; release them (and their
         // locals) while everything they may touch is still alive.
         Routines::KillAll();
@@ -163,6 +165,11 @@ void Application::RunFrame() {
     world.ProcessDestroys();
     SceneManager::ProcessPendingLoad();
     FrameHooks::Run(FramePhase::EndOfFrame);
+    // A hidden app is the one a phone kills without asking: what waits goes to the disk now.
+    if (_backend->Visible())
+        Prefs::FlushDue();
+    else
+        Prefs::Flush();
 
     // Shown frames keep to the pacer's grid; a hidden window still needs the loop held back.
     if (!_config.Headless && !BrowserPaces && _config.TargetFps > 0 && !_backend->Visible()) {

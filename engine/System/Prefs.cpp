@@ -1,11 +1,13 @@
 #include "engine/System/Prefs.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/Core/Log.h"
@@ -28,6 +30,8 @@ struct PrefsState {
     bool saveBlocked = false; // the file on disk could be neither read nor moved aside
     int batchDepth = 0;
     bool dirty = false;
+    std::string onDisk; // the file's bytes as last written or read; empty: unknown or none
+    std::optional<std::chrono::steady_clock::time_point> soonSince; // the oldest Soon change waiting
 };
 
 PrefsState& State() {
@@ -101,7 +105,10 @@ void Load(PrefsState& s) {
         MoveAside(s, "does not read" + e.Position() + " (" + e.Problem() + ")");
         return;
     }
-    if (problems.empty()) return;
+    if (problems.empty()) {
+        s.onDisk = std::move(text);
+        return;
+    }
     std::string why = "has bad entries: ";
     for (size_t i = 0; i < problems.size(); ++i) why += (i ? "; " : "") + problems[i];
     // The entries that did fit stay in use and are written back at once, so they outlive this run
@@ -110,10 +117,25 @@ void Load(PrefsState& s) {
     if (!s.saveBlocked && !s.values.empty()) Prefs::Save();
 }
 
-void Changed() {
+// Saves unless the file already holds exactly these values.
+bool SaveIfChanged() {
+    auto& s = State();
+    if (!s.path.empty() && !s.saveBlocked && !s.onDisk.empty() && PrefsFile::Write(s.values) == s.onDisk) {
+        s.dirty = false;
+        s.soonSince.reset();
+        return true;
+    }
+    return Prefs::Save();
+}
+
+void Changed(Prefs::Durability when) {
     auto& s = State();
     s.dirty = true;
-    if (s.batchDepth == 0) Prefs::Save();
+    if (s.batchDepth > 0) return; // the batch's end saves
+    if (when == Prefs::Durability::Now)
+        SaveIfChanged();
+    else if (!s.soonSince)
+        s.soonSince = std::chrono::steady_clock::now();
 }
 
 template <typename T>
@@ -123,21 +145,24 @@ const T* Find(std::string_view key) {
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void Put(std::string_view key, Value value) {
+void Put(std::string_view key, Value value, Prefs::Durability when) {
     auto& values = State().values;
     auto it = values.find(key);
     if (it == values.end())
         values.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    Changed();
+    Changed(when);
 }
 
 } // namespace
 
 void Prefs::Open(const std::string& dataDir) {
+    Flush();
     auto& s = State();
     s.values.clear();
+    s.onDisk.clear();
+    s.soonSince.reset();
     s.saveBlocked = false;
     s.dirty = false;
     std::error_code ec;
@@ -148,8 +173,11 @@ void Prefs::Open(const std::string& dataDir) {
 }
 
 void Prefs::Close() {
+    Flush();
     auto& s = State();
     s.values.clear();
+    s.onDisk.clear();
+    s.soonSince.reset();
     s.path.clear();
     s.saveBlocked = false;
     s.dirty = false;
@@ -188,24 +216,24 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) {
     return std::string(def);
 }
 
-void Prefs::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+void Prefs::SetInt(std::string_view key, int32_t value, Durability when) { Put(key, value, when); }
 
-void Prefs::SetFloat(std::string_view key, float value) {
+void Prefs::SetFloat(std::string_view key, float value, Durability when) {
     // JSON has no NaN or infinity; such a value could not be read back.
     if (!std::isfinite(value)) {
         Log::Error("Prefs: \"" + std::string(key) + "\" not set: the value is not a finite number");
         return;
     }
-    Put(key, value);
+    Put(key, value, when);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
+void Prefs::SetString(std::string_view key, std::string_view value, Durability when) {
     // The file is JSON, which holds only UTF-8: such a value could not be written at all.
     if (!Utf8::IsValid(value)) {
         Log::Error("Prefs: \"" + std::string(key) + "\" not set: the text is not valid UTF-8");
         return;
     }
-    Put(key, std::string(value));
+    Put(key, std::string(value), when);
 }
 
 bool Prefs::HasKey(std::string_view key) { return State().values.find(key) != State().values.end(); }
@@ -215,16 +243,18 @@ void Prefs::DeleteKey(std::string_view key) {
     auto it = values.find(key);
     if (it == values.end()) return;
     values.erase(it);
-    Changed();
+    Changed(Durability::Now);
 }
 
 void Prefs::DeleteAll() {
     State().values.clear();
-    Changed();
+    Changed(Durability::Now);
 }
 
 bool Prefs::Save() {
     auto& s = State();
+    // A failed write is not retried every frame: the next write tries again.
+    s.soonSince.reset();
     if (s.path.empty()) {
         s.dirty = false;
         return true;
@@ -233,19 +263,37 @@ bool Prefs::Save() {
         Log::Warning("Prefs: not saved; " + s.path.string() + " could not be read or moved aside earlier");
         return false;
     }
-    if (std::string error = FileWrite::Replace(s.path.string(), PrefsFile::Write(s.values)); !error.empty()) {
+    std::string text = PrefsFile::Write(s.values);
+    if (std::string error = FileWrite::Replace(s.path.string(), text); !error.empty()) {
         Log::Error("Prefs: cannot create " + s.path.string() + ": " + error);
+        s.onDisk.clear(); // the old file may or may not be there still
         return false;
     }
+    s.onDisk = std::move(text);
     s.dirty = false;
     return true;
 }
+
+bool Prefs::Flush() {
+    auto& s = State();
+    if (!s.soonSince || s.batchDepth > 0) return true;
+    return SaveIfChanged();
+}
+
+void Prefs::FlushDue() {
+    auto& s = State();
+    if (!s.soonSince || s.batchDepth > 0) return;
+    if (std::chrono::steady_clock::now() - *s.soonSince < std::chrono::duration<double>(SoonSeconds)) return;
+    SaveIfChanged();
+}
+
+bool Prefs::Pending() { return State().soonSince.has_value(); }
 
 Prefs::Batch::Batch() { ++State().batchDepth; }
 
 Prefs::Batch::~Batch() {
     auto& s = State();
-    if (--s.batchDepth == 0 && s.dirty) Prefs::Save();
+    if (--s.batchDepth == 0 && s.dirty) SaveIfChanged();
 }
 
 } // namespace Engine

@@ -18,6 +18,8 @@ struct Bound {
     DbUserSetting& data = DbUserSetting::Get(0);
     std::string id;
     bool writersSubscribed = false;
+    // Set while the game itself, not the player, changes a setting.
+    bool byTheGame = false;
 };
 
 Bound& State() { return ClassState<Bound>(); }
@@ -45,8 +47,11 @@ void SettingController::Init() {
     d.Language.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
         Prefs::SetString(KeyOf(SettingType::Language), EnumName(d.Language.Value()));
     });
-    d.IsAutoProgress.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
-        Prefs::SetInt(KeyOf(SettingType::IsAutoProgress), d.IsAutoProgress.Value() ? 1 : 0);
+    d.IsAutoProgress.ValueChanged.Subscribe([&s, &d](DbField<>&, const DbEventArgs&) {
+        // A lost stage's switch-off is undone by the next tap, often within moments: it may wait
+        // for the disk a little. The player's own taps are kept at once.
+        Prefs::SetInt(KeyOf(SettingType::IsAutoProgress), d.IsAutoProgress.Value() ? 1 : 0,
+                      s.byTheGame ? Prefs::Durability::Soon : Prefs::Durability::Now);
     });
     d.IsAutoSkill.ValueChanged.Subscribe([&d](DbField<>&, const DbEventArgs&) {
         Prefs::SetInt(KeyOf(SettingType::IsAutoSkill), d.IsAutoSkill.Value() ? 1 : 0);
@@ -88,5 +93,12 @@ void SettingController::ChangeStatUpCount(int32_t count) { Data().StatUpCount.Se
 void SettingController::ChangeLevelUpCount(int32_t count) { Data().LevelUpCount.SetValue(count); }
 
 void SettingController::OnStageFailed() {
-    if (Data().IsAutoProgress.Value()) Data().IsAutoProgress.SetValue(false);
+    if (!Data().IsAutoProgress.Value()) return;
+    Bound& s = State();
+    s.byTheGame = true;
+    struct Done {
+        Bound& s;
+        ~Done() { s.byTheGame = false; }
+    } done{s};
+    Data().IsAutoProgress.SetValue(false);
 }

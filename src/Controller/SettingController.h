@@ -32,7 +32,8 @@ public:
     void SetAutoEnergySave(bool on);
     void ChangeStatUpCount(int32_t count);
     void ChangeLevelUpCount(int32_t count);
-    // A failed field stage switches automatic progress off.
+    // A failed field stage switches automatic progress off; the preference reaches the disk within
+    // Prefs::SoonSeconds rather than at once.
     void OnStageFailed();
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -41,13 +42,17 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     if (ec) throw std::runtime_error("cannot write '" + file.string() + "': " + ec.message());
 }
 
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 } // namespace
 
 Simulation::Simulation(double hours, std::string outDir)
     : _seconds(hours * 3600.0),
       _outDir(std::move(outDir)),
       _started(std::chrono::steady_clock::now()),
-      _lastBar(_started) {
+      _lastBar(_started),
+      _dayStartCpu(CpuSeconds()),
+      _dayStartWall(_started) {
     AutoPlayer::Reset();
 }
 
@@ -63,6 +68,7 @@ bool Simulation::PrepareFolders(std::string& error) const {
 
 void Simulation::OnFrame(double now) {
     AutoPlayer::Act(now);
+    if (now + 1e-9 >= _dayStart + DaySeconds) TellPace(now);
     if (now + 1e-9 >= _nextSample) {
         Sample(now);
         _nextSample += SampleSeconds;
@@ -105,7 +111,26 @@ void Simulation::DrawBar(double now, bool last) {
     std::fflush(stderr);
 }
 
+void Simulation::TellPace(double now) {
+    const double cpu = CpuSeconds();
+    const auto wallNow = std::chrono::steady_clock::now();
+    const double used = cpu - _dayStartCpu;
+    const double wall = std::chrono::duration<double>(wallNow - _dayStartWall).count();
+    const double played = now - _dayStart;
+    const int day = static_cast<int>((_dayStart + 1e-6) / DaySeconds) + 1;
+    const bool tty = isatty(fileno(stderr)) != 0;
+    // Waiting on the disk costs wall time but no CPU: both paces tell it apart.
+    std::fprintf(stderr, "%sday %d: %.0fx real time per CPU second, %.0fx per wall second (%.1f s CPU, %.1f s wall)\n",
+                 tty ? "\r\033[K" : "", day, used > 0 ? played / used : 0.0, wall > 0 ? played / wall : 0.0, used,
+                 wall);
+    std::fflush(stderr);
+    _dayStart = now;
+    _dayStartCpu = cpu;
+    _dayStartWall = wallNow;
+}
+
 void Simulation::Finish(double now) {
+    if (now > _dayStart + 1.0) TellPace(now);
     if (_table.Rows().empty() || _table.Rows().back().Seconds < now) Sample(now);
     DrawBar(now, true);
     std::filesystem::path out(_outDir);

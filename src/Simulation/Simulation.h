@@ -11,6 +11,8 @@ class Simulation {
 public:
     // One row per simulated minute.
     static constexpr double SampleSeconds = 60.0;
+    // The pace is told once per simulated day.
+    static constexpr double DaySeconds = 86400.0;
 
     Simulation(double hours, std::string outDir);
 
@@ -29,6 +31,8 @@ public:
 private:
     void Sample(double now);
     void DrawBar(double now, bool last);
+    // Simulated seconds per CPU and per wall second since the day began, on standard error.
+    void TellPace(double now);
 
     double _seconds;
     std::string _outDir;
@@ -36,4 +40,7 @@ private:
     double _nextSample = 0;
     std::chrono::steady_clock::time_point _started;
     std::chrono::steady_clock::time_point _lastBar;
+    double _dayStart = 0;
+    double _dayStartCpu = 0;
+    std::chrono::steady_clock::time_point _dayStartWall;
 };

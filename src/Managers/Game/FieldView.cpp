@@ -54,19 +54,36 @@ std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area,
             if (x > area.X && x < area.XMax()) xs.push_back(x);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // Obstacles by their left edge: as the right side moves right, the ones it reaches join in.
+    std::vector<const Engine::Rect*>& byLeft = _byLeft;
+    byLeft.clear();
+    // One wholly above or below the area blocks nothing of it (one below used to pass for a gap).
+    for (const Engine::Rect& o : obstacles)
+        if (o.Width > 0 && o.Height > 0 && o.Y < area.YMax() && o.YMax() > area.Y) byLeft.push_back(&o);
+    std::stable_sort(byLeft.begin(), byLeft.end(),
+                     [](const Engine::Rect* a, const Engine::Rect* b) { return a->X < b->X; });
+    const float height = area.YMax() - area.Y;
     std::optional<Engine::Rect> best;
     float bestArea = 0.0f;
     std::vector<std::pair<float, float>>& blocked = _blocked;
-    for (size_t i = 0; i < xs.size(); ++i)
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const float x0 = xs[i];
+        // Nothing from here on can beat the best, even free from top to bottom.
+        if ((xs.back() - x0) * height <= bestArea) break;
+        blocked.clear();
+        size_t next = 0;
         for (size_t j = i + 1; j < xs.size(); ++j) {
-            const float x0 = xs[i], x1 = xs[j];
-            blocked.clear();
-            for (const Engine::Rect& o : obstacles)
-                if (o.X < x1 && o.XMax() > x0 && o.Width > 0 && o.Height > 0)
-                    blocked.emplace_back(std::max(o.Y, area.Y), std::min(o.YMax(), area.YMax()));
-            std::sort(blocked.begin(), blocked.end());
+            const float x1 = xs[j];
+            for (; next < byLeft.size() && byLeft[next]->X < x1; ++next) {
+                const Engine::Rect& o = *byLeft[next];
+                if (o.XMax() <= x0) continue;
+                const std::pair<float, float> band{std::max(o.Y, area.Y), std::min(o.YMax(), area.YMax())};
+                blocked.insert(std::upper_bound(blocked.begin(), blocked.end(), band), band);
+            }
             float from = area.Y;
+            float widest = 0.0f; // the tallest gap here: a wider band only has fewer and lower ones
             auto consider = [&](float to) {
+                widest = std::max(widest, to - from);
                 const float a = (x1 - x0) * (to - from);
                 if (to > from && a > bestArea) {
                     bestArea = a;
@@ -78,7 +95,9 @@ std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area,
                 from = std::max(from, hi);
             }
             consider(area.YMax());
+            if ((xs.back() - x0) * widest <= bestArea) break;
         }
+    }
     return best;
 }
 

@@ -43,5 +43,6 @@ private:
     std::vector<Bar> _bars;
     std::vector<Engine::Rect> _shown;
     mutable std::vector<float> _edges;
+    mutable std::vector<const Engine::Rect*> _byLeft;
     mutable std::vector<std::pair<float, float>> _blocked;
 };

@@ -8,7 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <chrono>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/Core/Log.h"
@@ -357,4 +361,138 @@ TEST_F(PrefsTest, FloatEntryBeyondAFloatIsABadEntry) {
     EXPECT_FALSE(Engine::Prefs::HasKey("SfxSound"));
     EXPECT_EQ(Engine::Prefs::GetFloat("BGMSound"), 0.5f);
     EXPECT_NE(LogText().find("\"float\".\"SfxSound\" is not a finite 32-bit number"), std::string::npos);
+}
+
+namespace {
+
+using Engine::Prefs;
+using Durability = Engine::Prefs::Durability;
+
+// Every save renames a new file into place, so a changed inode is a write.
+ino_t Inode(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+int32_t OnDisk(const fs::path& file, const char* key) {
+    const auto disk = nlohmann::json::parse(ReadText(file));
+    return disk["int"].contains(key) ? disk["int"][key].get<int32_t>() : -1;
+}
+
+} // namespace
+
+// What a Soon change does next to a Now one, a Flush, a Close or a Batch: the value reads back at
+// once; the disk gets it only when it must, and not at all when the file already says it.
+TEST_F(PrefsTest, SoonChangesWaitAndNeverRewriteWhatTheDiskSays) {
+    struct Case {
+        const char* name;
+        std::function<void()> after; // what follows a Soon switch-off of a switch stored on
+        int32_t inMemory;
+        int32_t onDisk;
+        bool written; // the file was replaced
+    };
+    const Case cases[] = {
+        {"left alone", [] {}, 0, 1, false},
+        {"a Now write of the stored value", [] { Prefs::SetInt("Auto", 1); }, 1, 1, false},
+        {"a Now write of another key", [] { Prefs::SetInt("Other", 5); }, 0, 0, true},
+        {"a Now write of the same value", [] { Prefs::SetInt("Auto", 0); }, 0, 0, true},
+        {"a flush", [] { EXPECT_TRUE(Prefs::Flush()); }, 0, 0, true},
+        {"a due flush too early", [] { Prefs::FlushDue(); }, 0, 1, false},
+        {"a batch, even an empty one", [] { Prefs::Batch batch; }, 0, 0, true},
+        {"a batch that writes", [] { Prefs::Batch batch; Prefs::SetInt("Other", 6); }, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::Close();
+        fs::remove(File());
+        Prefs::Open(_dir.string());
+        Prefs::SetInt("Auto", 1);
+        const ino_t before = Inode(File());
+        ASSERT_NE(before, 0u);
+        Prefs::SetInt("Auto", 0, Durability::Soon);
+        EXPECT_EQ(Prefs::GetInt("Auto"), 0);
+        EXPECT_TRUE(Prefs::Pending());
+        c.after();
+        EXPECT_EQ(Prefs::GetInt("Auto"), c.inMemory);
+        EXPECT_EQ(OnDisk(File(), "Auto"), c.onDisk);
+        EXPECT_EQ(Inode(File()) != before, c.written);
+        // Whatever happened, a clean close leaves the last value for the next start.
+        Prefs::Close();
+        EXPECT_FALSE(Prefs::Pending());
+        Prefs::Open(_dir.string());
+        EXPECT_EQ(Prefs::GetInt("Auto"), c.inMemory);
+        EXPECT_TRUE(AsideFiles(_dir).empty());
+    }
+}
+
+TEST_F(PrefsTest, ReopeningAnUnchangedStoreAndSettingWhatItHoldsWritesNothing) {
+    Prefs::Open(_dir.string());
+    Prefs::SetInt("Setting", 2);
+    Prefs::Close();
+    const ino_t before = Inode(File());
+    Prefs::Open(_dir.string());
+    Prefs::SetInt("Setting", 2);
+    { Prefs::Batch batch; Prefs::SetInt("Setting", 2); }
+    EXPECT_EQ(Inode(File()), before);
+    Prefs::SetInt("Setting", 3);
+    EXPECT_NE(Inode(File()), before);
+    EXPECT_EQ(OnDisk(File(), "Setting"), 3);
+}
+
+// A value the game changes every few milliseconds, flushed when due once a "frame": the disk hears
+// of it at most once per Prefs::SoonSeconds, and not before the first has passed.
+TEST_F(PrefsTest, SoonWritesAreBoundedByTheDelay) {
+    Prefs::Open(_dir.string());
+    Prefs::SetInt("Auto", 1);
+    ino_t last = Inode(File());
+    const auto start = std::chrono::steady_clock::now();
+    const auto span = std::chrono::duration<double>(Prefs::SoonSeconds * 1.5);
+    int writes = 0;
+    double firstWrite = -1;
+    for (int32_t value = 2; std::chrono::steady_clock::now() - start < span; ++value) {
+        Prefs::SetInt("Auto", value, Durability::Soon);
+        Prefs::FlushDue();
+        if (const ino_t now = Inode(File()); now != last) {
+            last = now;
+            if (writes++ == 0)
+                firstWrite = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GE(writes, 1) << "a waiting change reaches the disk once its time is up";
+    EXPECT_LE(writes, 2);
+    EXPECT_GE(firstWrite, Prefs::SoonSeconds);
+}
+
+// A process killed at any moment, Soon and Now writes going on: the next start reads a whole file
+// holding the last Now value or a later one, and nothing is set aside as damaged.
+TEST_F(PrefsTest, AKilledProcessNeverLeavesATornOrLostFile) {
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Prefs::Open(_dir.string());
+            for (int32_t n = 1;; ++n) {
+                Prefs::SetInt("Now", n);
+                Prefs::SetInt("Soon", n, Durability::Soon);
+                Prefs::SetString("Text", std::string(static_cast<size_t>(n % 500), 'x'), Durability::Soon);
+                Prefs::FlushDue();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Prefs::Open(_dir.string());
+        EXPECT_TRUE(AsideFiles(_dir).empty()) << LogText();
+        EXPECT_FALSE(fs::exists(_dir / "prefs.json.tmp"));
+        if (fs::exists(File())) {
+            EXPECT_GE(Prefs::GetInt("Now"), 1);
+            EXPECT_GE(Prefs::GetInt("Now"), Prefs::GetInt("Soon")) << "a Soon value is never ahead of a Now";
+        }
+        Prefs::Close();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "Data/DbUser/DbUserSetting.h"
 #include "engine/Core/Log.h"
 #include "engine/System/Prefs.h"
+
+#include <nlohmann/json.hpp>
 
 using Engine::Prefs;
 
@@ -56,6 +59,13 @@ protected:
         Prefs::Close();
         Prefs::Open(_dir.string());
         return Prefs::GetFloat(key, -1.0f);
+    }
+
+    // What the file holds under the key, read straight from the disk with the store left open.
+    static int32_t StoredIntNoReopen(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const nlohmann::json disk = nlohmann::json::parse(in);
+        return disk["int"].value("IsAutoProgress", -1);
     }
 
     static SettingController& C() { return SettingController::I(); }
@@ -166,3 +176,36 @@ TEST_F(SettingControllerTest, TheAccountIdIsKeptForTheRun) {
 }
 
 } // namespace
+
+// The game's own switch-off after a lost stage may wait for the disk; a player's setting may not.
+TEST_F(SettingControllerTest, ALostStageSwitchOffWaitsAndThePlayersTapDoesNot) {
+    const std::filesystem::path file = _dir / Prefs::FileName;
+    auto onDisk = [&] { return StoredIntNoReopen(file); };
+    ASSERT_TRUE(D().IsAutoProgress.Value()); // first-run default
+    ASSERT_EQ(onDisk(), 1);
+
+    C().OnStageFailed();
+    EXPECT_FALSE(D().IsAutoProgress.Value());
+    EXPECT_EQ(Prefs::GetInt("IsAutoProgress"), 0) << "the store holds it at once";
+    EXPECT_TRUE(Prefs::Pending());
+    EXPECT_EQ(onDisk(), 1) << "the disk hears of it a moment later";
+
+    // Turned back on before then: the disk already says on, and nothing is left waiting.
+    D().IsAutoProgress.SetValue(true);
+    EXPECT_FALSE(Prefs::Pending());
+    EXPECT_EQ(onDisk(), 1);
+
+    C().OnStageFailed();
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_EQ(onDisk(), 0);
+
+    // The player's own switches are on disk when the call returns.
+    D().IsAutoProgress.SetValue(true);
+    EXPECT_FALSE(Prefs::Pending());
+    EXPECT_EQ(onDisk(), 1);
+    C().ChangeAutoSkill();
+    EXPECT_FALSE(Prefs::Pending());
+    Restart();
+    EXPECT_TRUE(D().IsAutoProgress.Value());
+    EXPECT_FALSE(D().IsAutoSkill.Value());
+}
