@@ -14,6 +14,7 @@
 #include "engine/Graphics/SpriteRenderer.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,8 +61,11 @@ std::optional<Engine::Rect> FieldView::LargestFree(const Engine::Rect& area,
     // One wholly above or below the area blocks nothing of it (one below used to pass for a gap).
     for (const Engine::Rect& o : obstacles)
         if (o.Width > 0 && o.Height > 0 && o.Y < area.YMax() && o.YMax() > area.Y) byLeft.push_back(&o);
-    std::stable_sort(byLeft.begin(), byLeft.end(),
-                     [](const Engine::Rect* a, const Engine::Rect* b) { return a->X < b->X; });
+    // Ties keep the obstacles' own order (their addresses in the span): the stable order, without
+    // the buffer a stable sort takes from the heap every frame.
+    std::sort(byLeft.begin(), byLeft.end(), [](const Engine::Rect* a, const Engine::Rect* b) {
+        return a->X < b->X || (a->X == b->X && std::less<const Engine::Rect*>{}(a, b));
+    });
     const float height = area.YMax() - area.Y;
     std::optional<Engine::Rect> best;
     float bestArea = 0.0f;
